@@ -1,0 +1,134 @@
+#include "model/Codecs.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "model/ImageLayout.h"
+
+namespace mr {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// printf("%.*f") without the locale's decimal separator.
+std::string FormatFixed(double value, int decimals)
+{
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
+    if (ec != std::errc())
+        return {};
+    return std::string(buf, end);
+}
+
+}  // namespace
+
+double CAtof(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
+    if (ec == std::errc::result_out_of_range)
+        value = std::numeric_limits<double>::infinity();
+    else if (ec != std::errc())
+        value = 0.0;
+    (void)ptr;
+    return negative ? -value : value;
+}
+
+long CAtol(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long value = 0;
+    std::from_chars(text.data() + i, text.data() + text.size(), value);
+    return negative ? -value : value;
+}
+
+bool FrequencyPresent(const std::uint8_t* b)
+{
+    return b[3] != 0xFF && b[3] != 0x00;
+}
+
+std::string FrequencyToText(const std::uint8_t* b)
+{
+    if (!FrequencyPresent(b))
+        return {};
+    const std::uint32_t units = static_cast<std::uint32_t>(BcdRead(b[3])) * 1000000u +
+                                static_cast<std::uint32_t>(BcdRead(b[2])) * 10000u +
+                                static_cast<std::uint32_t>(BcdRead(b[1])) * 100u +
+                                static_cast<std::uint32_t>(BcdRead(b[0]));
+    return FormatFixed(units * 0.00001, 5);
+}
+
+std::uint32_t TextToUnits(std::string_view text)
+{
+    const double product = std::trunc(DecimalMultiply(CAtof(text), 100000.0));
+    if (product == 0.0)
+        return 0;
+    // Unsigned: a negative, huge or not-a-number value must fail every range check,
+    // never wrap around into the radio's range.
+    if (!(product > 0.0) || product >= 4294967296.0)
+        return std::numeric_limits<std::uint32_t>::max();
+    return static_cast<std::uint32_t>(product);
+}
+
+void UnitsToBytes(std::uint32_t units, std::uint8_t* b)
+{
+    if (units == 0) {
+        b[0] = b[1] = b[2] = b[3] = kErased;
+        return;
+    }
+    static constexpr std::uint32_t kDivisors[4] = {1000000u, 10000u, 100u, 1u};
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t pair = units / kDivisors[i];
+        units %= kDivisors[i];
+        b[3 - i] = static_cast<std::uint8_t>(((pair / 10) << 4) | (pair % 10));
+    }
+}
+
+std::string ToneToText(std::uint8_t high, std::uint8_t low)
+{
+    if (high == 0xFF || high == 0x00)
+        return {};
+    if (high < 0x80) {
+        const int tenths = BcdRead(high) * 100 + BcdRead(low);
+        return FormatFixed(tenths * 0.1, 1);
+    }
+    const bool inverted = high >= 0xC0;
+    const int hundreds = high - (inverted ? 0xC0 : 0x80);
+    const int code = hundreds * 100 + BcdRead(low);
+    return std::string(hundreds == 0 ? "D0" : "D") + std::to_string(code) + (inverted ? "I" : "N");
+}
+
+std::pair<std::uint8_t, std::uint8_t> TextToTone(std::string_view text)
+{
+    if (text.find('D') == std::string_view::npos) {
+        const double t = std::trunc(CAtof(text) * 10.0);
+        if (!(t > 0.0) || t >= 10000.0)  // no signalling, or nothing the two bytes can hold
+            return {kErased, kErased};
+        const int tenths = static_cast<int>(t);
+        return {BcdWrite(tenths / 100), BcdWrite(tenths % 100)};
+    }
+    const std::string_view rest = text.substr(1);
+    const long n = CAtol(rest);
+    const bool normal = rest.find('N') != std::string_view::npos;
+    const long hundreds = n / 100;
+    return {static_cast<std::uint8_t>(hundreds + (normal ? 0x80 : 0xC0)), BcdWrite(static_cast<int>(n % 100))};
+}
+
+}  // namespace mr
