@@ -1,0 +1,141 @@
+#pragma once
+// The software radio: an MR-415DK as the programming cable sees it, one byte at a time.
+//
+// Feed() takes each byte the host sends and returns what the radio answers to it. The radio
+//   - is idle until the program-mode request (0x02 + six letters) has arrived; other bytes are
+//     ignored, and a 0x02 always starts the request afresh;
+//   - answers every program-mode request with SimOptions::answer (0x16, or 0x06: with 0x06 the
+//     host asks its user about the version and sends the request again, which is answered 0x06
+//     as well; either answer lets the ident request follow);
+//   - answers the ident request 'M' 0x02 with the 8 ident bytes, then the host's 0x06 with 0x06
+//     (ready);
+//   - when ready, takes block frames: 'W' Ahi Alo 0x08 + 8 data bytes stores the data and
+//     answers 0x06; 'R' Ahi Alo 0x08 answers 'R' Ahi Alo 0x08 + 8 memory bytes, and the host's
+//     0x06 after it is answered 0x06. A frame with another length or reaching past 0x3FF is
+//     rejected: logged, counted, not answered.
+// A complete program-mode request restarts the session from any state, except inside the
+// data of a write frame, where those bytes are data. A host that stops in the middle of a frame
+// leaves it half received; LineQuiet() (called by the front end after a pause on the line)
+// drops it, as a real radio's receive time-out would.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/RadioImage.h"
+
+namespace mr::sim {
+
+inline constexpr int kNoBlock = -1;
+inline constexpr std::uint8_t kWrongAck = 0x15;     // the answer a faulty radio gives instead of 0x06
+inline constexpr std::uint8_t kGarbageByte = 0xA5;  // the stray byte of the garbage fault
+
+// Faults the radio can be told to show. Block k is the block at address 8 x k.
+struct SimFaults {
+    bool silent = false;            // never answers anything (still listens, logs and counts)
+    bool garbage = false;           // one stray byte before every answer to a program-mode request
+    int shortAtBlock = kNoBlock;    // the read answer of block k has 11 bytes (last data byte lost)
+    int wrongAckAtBlock = kNoBlock; // 0x15 instead of 0x06: after read block k's ack, or to write block k
+    int hangUpAtBlock = kNoBlock;   // stops dead when block k is requested (read or write)
+    int slowMs = 0;                 // delay before every answer, applied by the front end
+};
+
+struct SimOptions {
+    std::uint8_t answer = 0x16;  // answer to the program-mode request: 0x16 or 0x06
+    std::array<std::uint8_t, 8> ident = {'M', 'R', '-', '4', '1', '5', 'D', 'K'};
+    SimFaults faults;
+};
+
+// Parses a --fault argument: "silent", "garbage", "short:K", "wrong-ack:K", "hangup:K",
+// "slow:MS". Returns false (faults unchanged) on anything else.
+bool ParseFault(const std::string& text, SimFaults& faults);
+
+enum class FrameKind {
+    ProgramModeRequest,  // 0x02 + six letters
+    IdentRequest,        // 'M' 0x02
+    Ack,                 // 0x06 from the host: after the ident, or after a read answer
+    ReadBlock,           // 'R' Ahi Alo 0x08
+    WriteBlock,          // 'W' Ahi Alo 0x08 + 8 data bytes
+    Rejected,            // a block frame with a bad length or address, or an unknown 'M' command
+    Incomplete,          // a frame cut short by a pause on the line or a new program-mode request
+};
+const char* FrameKindName(FrameKind kind);
+
+struct Frame {
+    FrameKind kind;
+    std::vector<std::uint8_t> bytes;
+};
+
+struct SimCounters {
+    int programModeRequests = 0;
+    int idents = 0;
+    int acksReceived = 0;  // accepted acknowledgements (handshake and read blocks)
+    int readBlocks = 0;    // read requests answered (a short answer counts)
+    int writeBlocks = 0;   // write frames stored into memory
+    long bytesIn = 0;
+    long bytesOut = 0;
+    int framesRejected = 0;  // rejected and incomplete frames
+};
+
+// Counters as "name=value" lines, in a fixed order (the front end's --stats output).
+std::string CountersText(const SimCounters& counters);
+
+class SimRadio {
+public:
+    explicit SimRadio(const SimOptions& options = {});
+
+    // One byte from the host; returns the radio's answer to it (often nothing).
+    std::vector<std::uint8_t> Feed(std::uint8_t byte);
+    // Convenience for tests: feeds each byte in turn and returns all answers joined.
+    std::vector<std::uint8_t> Feed(const std::vector<std::uint8_t>& bytes);
+
+    // The line has been quiet for a while: a half-received frame is dropped.
+    void LineQuiet();
+
+    RadioImage& Memory() { return m_image; }
+    const RadioImage& Memory() const { return m_image; }
+
+    const std::vector<Frame>& Frames() const { return m_vecFrames; }
+    const SimCounters& Counters() const { return m_counters; }
+    const SimOptions& Options() const { return m_options; }
+
+    // True once a hang-up fault fired; from then on the radio takes and answers nothing.
+    bool HungUp() const { return m_bHungUp; }
+    // Delay the front end applies before each answer, in milliseconds.
+    int AnswerDelayMs() const { return m_options.faults.slowMs; }
+    // True when ready for block frames (the handshake is complete).
+    bool Ready() const;
+
+private:
+    enum class State {
+        Idle,          // waiting for the program-mode request
+        ProgramMode,   // request answered: ident request (or another 'M' command) may follow
+        IdentSent,     // ident sent: waiting for the host's 0x06
+        Ready,         // block frames accepted
+        ReadAnswered,  // read answer sent: waiting for the host's 0x06
+    };
+
+    void StartSession(std::vector<std::uint8_t>& out);
+    void TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out);
+    void TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out);
+    void FinishMCommand(std::vector<std::uint8_t>& out);
+    void FinishBlockHeader(std::vector<std::uint8_t>& out);
+    void FinishWriteFrame(std::vector<std::uint8_t>& out);
+    void AnswerRead(int address, std::vector<std::uint8_t>& out);
+    void Log(FrameKind kind, std::vector<std::uint8_t> bytes);
+    void DropPartialFrame();
+
+    SimOptions m_options;
+    RadioImage m_image;
+    std::vector<Frame> m_vecFrames;
+    SimCounters m_counters;
+    State m_state = State::Idle;
+    bool m_bHungUp = false;
+    int m_nRequestMatched = 0;              // bytes of the program-mode request matched so far
+    std::vector<std::uint8_t> m_vecFrame;   // the block or 'M' frame being received
+    std::size_t m_nFrameSize = 0;           // its full size once known
+    long m_nFrameStart = 0;                 // bytesIn count at its first byte
+    int m_nLastReadBlock = kNoBlock;        // block of the read answer awaiting the host's 0x06
+};
+
+}  // namespace mr::sim
