@@ -1,0 +1,118 @@
+#include "link/BlockTransfer.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "link/LinkTexts.h"
+#include "link/Protocol.h"
+#include "model/FormTexts.h"
+
+namespace mr {
+
+namespace {
+
+void StepProgress(TransferHost& host, int& position, int last)
+{
+    if (position > last)
+        return;
+    ++position;
+    host.SetProgress(position);
+    host.SetStatus(std::to_string(position));
+}
+
+void PutAddress(std::uint8_t* frame, std::size_t address)
+{
+    frame[1] = static_cast<std::uint8_t>(address >> 8);
+    frame[2] = static_cast<std::uint8_t>(address & 0xFF);
+}
+
+std::string TrimRight(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
+                             text.back() == '\n' || text.back() == '\v' || text.back() == '\f'))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+bool CommandWordMatches(const RadioImage& image, const std::string& commandWord)
+{
+    return TrimRight(CommandWordFromImage(image)) == TrimRight(commandWord);
+}
+
+LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image)
+{
+    std::array<std::uint8_t, kBlockHeaderSize> header = {kWriteCommand, 0x00, 0x00, kBlockLength};
+    std::array<std::uint8_t, kBlockSize> data {};
+    std::memcpy(data.data(), image.data(), kBlockSize);
+    int position = 0;
+    for (int k = 0; k < kWriteBlocks; ++k) {
+        const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
+        line.Clear();
+        line.Write(header);
+        host.Sleep(1);
+        line.Clear();
+        line.Write(data);
+        std::uint8_t answer = 0;
+        if (line.Read(std::span<std::uint8_t>(&answer, 1)) != 1 || answer != kAck) {
+            host.ShowMessage(kTextWriteBlockError);
+            return LinkOutcome::kFailed;
+        }
+        if (k + 1 < kWriteBlocks) {
+            PutAddress(header.data(), address + kBlockSize);
+            std::memcpy(data.data(), image.data() + address + kBlockSize, kBlockSize);
+        }
+        StepProgress(host, position, kProgressRange - 2);  // the bar stops at 122
+        for (int i = 0; i < kWriteBlockPumpSteps; ++i) {
+            if (host.CancelRequested())
+                return LinkOutcome::kCancelled;
+            host.PumpStep();
+        }
+        host.Sleep(1);
+    }
+    return LinkOutcome::kCompleted;
+}
+
+LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord)
+{
+    RadioImage staging = image;
+    std::array<std::uint8_t, kBlockHeaderSize> request = {kReadCommand, 0x00, 0x00, kBlockLength};
+    int position = 0;
+    for (int k = 0; k < kReadBlocks; ++k) {
+        const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
+        line.Clear();
+        line.Write(request);
+        std::array<std::uint8_t, kReadAnswerSize> answer {};
+        if (line.Read(answer) < kReadAnswerSize) {
+            host.ShowMessage(kTextShortAnswer);
+            return LinkOutcome::kFailed;
+        }
+        PutAddress(request.data(), address + kBlockSize);
+        line.Clear();
+        std::memcpy(staging.data() + address, answer.data() + kBlockHeaderSize, kBlockSize);
+        if (k == 1 && !CommandWordMatches(staging, commandWord)) {
+            host.ShowMessage(kTextPasswordIncorrect);
+            return LinkOutcome::kFailed;
+        }
+        StepProgress(host, position, kProgressRange - 1);  // the bar stops at 123
+        host.Sleep(15);
+        line.Clear();
+        line.WriteByte(kAck);
+        std::uint8_t ack = 0;
+        if (line.Read(std::span<std::uint8_t>(&ack, 1)) != 1 || ack != kAck) {
+            host.ShowMessage(kTextReadAckError);
+            return LinkOutcome::kFailed;
+        }
+        for (int i = 0; i < kReadBlockPumpSteps; ++i) {
+            if (host.PumpStep())
+                return LinkOutcome::kCancelled;
+        }
+        host.Sleep(20);
+    }
+    image = staging;
+    return LinkOutcome::kCompleted;
+}
+
+}  // namespace mr

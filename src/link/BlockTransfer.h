@@ -1,0 +1,29 @@
+#pragma once
+// Moving the memory image between the program and a radio that is ready (after the
+// handshake), in 8-byte blocks.
+#include <string>
+
+#include "link/LinkOutcome.h"
+#include "link/SerialLine.h"
+#include "link/TransferHost.h"
+#include "model/RadioImage.h"
+
+namespace mr {
+
+inline constexpr int kWriteBlockPumpSteps = 201;
+inline constexpr int kReadBlockPumpSteps = 199;
+
+// Sends image bytes 0x000..0x3D7 (123 blocks). The rest of the image never leaves the
+// program. Errors are reported through the host.
+LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image);
+
+// Fetches all 128 blocks into a staging copy and hands it over only when every block arrived
+// and the radio's command word matched commandWord (trailing white space ignored): after a
+// short answer, a wrong acknowledgement, a mismatch or a cancel, image is exactly as it was.
+LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord);
+
+// The comparison the read makes after block 1: digits of bytes 0x000..0x005 against the
+// typed command word, trailing white space removed from both.
+bool CommandWordMatches(const RadioImage& image, const std::string& commandWord);
+
+}  // namespace mr

@@ -1,0 +1,24 @@
+#pragma once
+// Texts of the programming transfer, as the user sees them.
+namespace mr {
+
+inline constexpr const char* kTextOpenFailed = "无法打开串口，请检查该设备是否正常，或是否被占用";
+inline constexpr const char* kTextCheckingPort = "现在正在检查通信串口,请稍等...";
+inline constexpr const char* kTextWaitingRadio = "正在等待对讲机响应....";
+inline constexpr const char* kTextWaitingRadioAgain = "Waiting the response from radio....";
+inline constexpr const char* kTextVersionTitle = "Korvan规划软件";
+inline constexpr const char* kTextVersionQuestion = "请选择正确的软件版本。";
+inline constexpr const char* kTextVersionContinue = "继续";
+inline constexpr const char* kTextVersionCancel = "取消";
+inline constexpr const char* kTextSendFailed = " 发送数据错误";
+inline constexpr const char* kTextCommError = "通讯错误，请检查连接线是否接触良好或对讲机电源是否开启";
+inline constexpr const char* kTextWriteBlockError = " 接收出错中断，请重试";
+inline constexpr const char* kTextShortAnswer = "未收到足够字节";
+inline constexpr const char* kTextPasswordIncorrect = "Password incorrect";
+inline constexpr const char* kTextReadAckError = "Error had happen,please try again";
+inline constexpr const char* kTextProgressLabel = "现在完成：";
+inline constexpr const char* kTextNotStarted = "未开始";
+inline constexpr const char* kTextReadTitle = "正在读数据";
+inline constexpr const char* kTextWriteTitle = "正在写数据";
+
+}  // namespace mr

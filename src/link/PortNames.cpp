@@ -1,0 +1,141 @@
+#include "link/PortNames.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace mr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Candidate {
+    int group;
+    long number;
+    std::string name;
+};
+
+// Group of a device name, or -1 when it is no serial device we offer.
+int DeviceGroup(const std::string& name, long& number)
+{
+    static const char* const kPrefixes[] = {"ttyUSB", "ttyACM", "ttyS"};
+    for (int g = 0; g < 3; ++g) {
+        const std::string prefix = kPrefixes[g];
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string digits = name.substr(prefix.size());
+        if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+            digits.size() > 6)
+            return -1;
+        number = std::stol(digits);
+        return g;
+    }
+    return -1;
+}
+
+std::string ReadLine(const fs::path& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+// A legacy ttySn node exists for every possible UART; only those with a port type other
+// than "unknown" (0) have hardware behind them.
+bool LegacyPortPresent(const fs::path& sysEntry)
+{
+    std::error_code ec;
+    if (!fs::exists(sysEntry / "device", ec))
+        return false;
+    const std::string type = ReadLine(sysEntry / "type");
+    return type.empty() || type != "0";
+}
+
+std::string UsbDescription(const fs::path& sysEntry)
+{
+    std::error_code ec;
+    fs::path dir = fs::canonical(sysEntry / "device", ec);
+    if (ec)
+        return {};
+    // The tty's device is a USB interface (or a serial port below one); the manufacturer and
+    // product strings sit on the USB device a few levels up.
+    for (int level = 0; level < 5 && !dir.empty() && dir != dir.root_path(); ++level, dir = dir.parent_path()) {
+        if (fs::exists(dir / "product", ec) || fs::exists(dir / "manufacturer", ec)) {
+            const std::string maker = ReadLine(dir / "manufacturer");
+            const std::string product = ReadLine(dir / "product");
+            if (maker.empty())
+                return product;
+            if (product.empty())
+                return maker;
+            return maker + " " + product;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<SerialDeviceInfo> ListSerialDevices(const fs::path& devRoot, const fs::path& sysRoot)
+{
+    std::vector<Candidate> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(devRoot, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        long number = 0;
+        const int group = DeviceGroup(name, number);
+        if (group < 0)
+            continue;
+        if (group == 2 && !LegacyPortPresent(sysRoot / name))
+            continue;
+        found.push_back({group, number, name});
+    }
+    std::sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        return a.group != b.group ? a.group < b.group : a.number < b.number;
+    });
+    std::vector<SerialDeviceInfo> devices;
+    for (const Candidate& c : found)
+        devices.push_back({(devRoot / c.name).string(), UsbDescription(sysRoot / c.name)});
+    return devices;
+}
+
+int PortNumber(const std::string& name)
+{
+    for (int i = 0; i < kPortCount; ++i)
+        if (name == kPortNames[i])
+            return i + 1;
+    return 0;
+}
+
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices,
+                            std::string& whyNot)
+{
+    whyNot.clear();
+    if (!name.empty() && name.front() == '/')
+        return name;
+    const int n = PortNumber(name);
+    if (n == 0) {
+        whyNot = "unknown port \"" + name + "\" (use COM1..COM4 or a device path)";
+        return {};
+    }
+    const std::string variable = "MR415DK_" + name;
+    if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0')
+        return value;
+    if (static_cast<std::size_t>(n) <= devices.size())
+        return devices[static_cast<std::size_t>(n - 1)].path;
+    whyNot = name + ": no serial device found for it (set " + variable + " or plug in the cable)";
+    return {};
+}
+
+std::string ResolvePortName(const std::string& name, std::string& whyNot)
+{
+    if (!name.empty() && name.front() == '/')
+        return name;
+    return ResolvePortName(name, ListSerialDevices(), whyNot);
+}
+
+}  // namespace mr

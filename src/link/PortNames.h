@@ -1,0 +1,33 @@
+#pragma once
+// The port names the user picks (COM1..COM4) and the Linux serial devices behind them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mr {
+
+inline constexpr int kPortCount = 4;
+inline constexpr const char* kPortNames[kPortCount] = {"COM1", "COM2", "COM3", "COM4"};
+
+struct SerialDeviceInfo {
+    std::string path;         // e.g. "/dev/ttyUSB0"
+    std::string description;  // USB manufacturer and product where the system knows them
+};
+
+// Serial devices present on the machine in a stable order: /dev/ttyUSB*, then /dev/ttyACM*,
+// then the /dev/ttyS* that have a real port behind them; numbers in numeric order.
+// devRoot and sysRoot exist so that a fake tree can stand in for /dev and /sys/class/tty.
+std::vector<SerialDeviceInfo> ListSerialDevices(const std::filesystem::path& devRoot = "/dev",
+                                                const std::filesystem::path& sysRoot = "/sys/class/tty");
+
+// "COMn" (n = 1..4) -> $MR415DK_COMn when set, else the n-th entry of ListSerialDevices().
+// A full device path ("/dev/...") is returned as given. Empty when the name resolves to
+// nothing (unknown name, or fewer devices than n); whyNot then says why.
+std::string ResolvePortName(const std::string& name, std::string& whyNot);
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices,
+                            std::string& whyNot);
+
+// 1..4 for "COM1".."COM4" (exactly, upper case), else 0.
+int PortNumber(const std::string& name);
+
+}  // namespace mr

@@ -1,0 +1,20 @@
+#include "link/Transfer.h"
+
+#include "link/BlockTransfer.h"
+#include "link/Handshake.h"
+
+namespace mr {
+
+LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                        const std::string& commandWord)
+{
+    LinkOutcome outcome = RunHandshake(line, host);
+    if (outcome == LinkOutcome::kCompleted) {
+        outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
+                                                         : ReadBlocks(line, host, image, commandWord);
+    }
+    line.Close();
+    return outcome;
+}
+
+}  // namespace mr

@@ -1,0 +1,20 @@
+#pragma once
+// A whole programming transfer on an open line: handshake, then the blocks in one direction.
+#include <string>
+
+#include "link/LinkOutcome.h"
+#include "link/SerialLine.h"
+#include "link/TransferHost.h"
+#include "model/RadioImage.h"
+
+namespace mr {
+
+enum class TransferDirection { kRead, kWrite };
+
+// Runs the handshake and the block transfer and closes the line on every way out (after
+// any message the host showed). A read replaces image only when it completed; a write never
+// changes it. commandWord is the typed command word the read compares with the radio's.
+LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                        const std::string& commandWord);
+
+}  // namespace mr

@@ -1,0 +1,34 @@
+#pragma once
+// What the user sees of an exchange with the radio. The desktop program implements it with
+// the progress dialog and message boxes, the command-line tool with a progress bar and
+// prompts. The exchange itself runs on the caller's thread and hands control to the host
+// only through these calls.
+#include <string>
+
+namespace mr {
+
+class TransferHost {
+public:
+    virtual ~TransferHost() = default;
+
+    // The status line of the progress display.
+    virtual void SetStatus(const std::string& text) = 0;
+    // The progress bar: 0..kProgressRange.
+    virtual void SetProgress(int position) = 0;
+    // Handles at most one pending user event; returns whether cancel has been asked.
+    virtual bool PumpStep() = 0;
+    // Whether cancel has been asked, without handling any event.
+    virtual bool CancelRequested() = 0;
+    // The version question ("请选择正确的软件版本。"); true for "继续".
+    virtual bool AskVersion() = 0;
+    // An OK box.
+    virtual void ShowMessage(const std::string& text) = 0;
+    // A Retry/Cancel box; true for Retry.
+    virtual bool AskRetry(const std::string& text) = 0;
+    // A plain pause of the calling thread.
+    virtual void Sleep(int milliseconds) = 0;
+};
+
+inline constexpr int kProgressRange = 123;
+
+}  // namespace mr
