@@ -1,0 +1,50 @@
+#include "cli/ArgParser.h"
+
+namespace mr::cli {
+
+ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
+                     const std::set<std::string>& flagOptions)
+{
+    ParsedArgs parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
+            parsed.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        std::string name = arg;
+        std::string value;
+        bool inlineValue = false;
+        if (const auto eq = arg.find('='); eq != std::string::npos && arg.starts_with("--")) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            inlineValue = true;
+        }
+        if (valueOptions.count(name)) {
+            if (!inlineValue) {
+                if (i + 1 >= args.size()) {
+                    parsed.error = "option " + name + " needs a value";
+                    return parsed;
+                }
+                value = args[++i];
+            }
+            if (!parsed.values.emplace(name, value).second) {
+                parsed.error = "option " + name + " given twice";
+                return parsed;
+            }
+        } else if (flagOptions.count(name) && !inlineValue) {
+            parsed.flags.insert(name);
+        } else {
+            parsed.error = "unknown option " + arg;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace mr::cli

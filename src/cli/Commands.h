@@ -1,0 +1,23 @@
+#pragma once
+// The commands of mr415dk-cli. Each takes the arguments after its name and returns the exit
+// status: 0 success, 1 failed or abandoned, 2 bad usage.
+#include <string>
+#include <vector>
+
+namespace mr::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitUsage = 2;
+
+using Args = std::vector<std::string>;
+
+int RunPortsCommand(const Args& args);
+int RunReadCommand(const Args& args);
+int RunWriteCommand(const Args& args);
+int RunShowCommand(const Args& args);
+
+// Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
+int UsageError(const std::string& problem);
+
+}  // namespace mr::cli

@@ -1,0 +1,160 @@
+#include "cli/ConsoleHost.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <thread>
+
+#include "link/LinkTexts.h"
+
+namespace mr::cli {
+
+namespace {
+
+volatile std::sig_atomic_t g_bInterrupted = 0;
+
+extern "C" void OnInterrupt(int)
+{
+    g_bInterrupted = 1;
+}
+
+bool IsProgressCount(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+constexpr int kBarWidth = 40;
+
+}  // namespace
+
+ConsoleHost::ConsoleHost(bool assumeYes, bool lineProgress) : m_bAssumeYes(assumeYes), m_bBar(!lineProgress) {}
+
+void ConsoleHost::InstallInterruptHandler()
+{
+    struct sigaction sa {};
+    sa.sa_handler = OnInterrupt;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = 0;  // no restart: a prompt waiting for input gives up on Ctrl+C
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+void ConsoleHost::EndBarLine()
+{
+    if (m_bBarShown) {
+        std::fputc('\n', stderr);
+        m_bBarShown = false;
+    }
+}
+
+void ConsoleHost::SetStatus(const std::string& text)
+{
+    // The block count is what the bar shows; the other texts say what is going on.
+    if (IsProgressCount(text) || text == m_strLastStatus)
+        return;
+    m_strLastStatus = text;
+    EndBarLine();
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+void ConsoleHost::SetProgress(int position)
+{
+    if (m_bBar) {
+        const int filled = position * kBarWidth / kProgressRange;
+        std::string bar(static_cast<std::size_t>(filled), '#');
+        bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
+        std::fprintf(stderr, "\r%s[%s] %3d%%  %d/%d", kTextProgressLabel, bar.c_str(),
+                     position * 100 / kProgressRange, position, kProgressRange);
+        std::fflush(stderr);
+        m_bBarShown = true;
+        return;
+    }
+    const int tenth = position * 10 / kProgressRange;
+    if (tenth > m_nLastTenth) {
+        m_nLastTenth = tenth;
+        std::fprintf(stderr, "%s%d%%\n", kTextProgressLabel, tenth * 10);
+    }
+}
+
+void ConsoleHost::Finish(bool completed)
+{
+    if (completed)
+        SetProgress(kProgressRange);
+    EndBarLine();
+}
+
+bool ConsoleHost::PumpStep()
+{
+    return CancelRequested();
+}
+
+bool ConsoleHost::CancelRequested()
+{
+    return g_bInterrupted != 0;
+}
+
+bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, const char* no, bool& answer)
+{
+    if (!::isatty(STDIN_FILENO))
+        return false;
+    EndBarLine();
+    for (;;) {
+        std::fprintf(stderr, "%s ", prompt.c_str());
+        std::fflush(stderr);
+        char line[64];
+        if (std::fgets(line, sizeof line, stdin) == nullptr) {
+            std::clearerr(stdin);
+            answer = false;
+            return true;
+        }
+        std::string reply(line);
+        while (!reply.empty() && (reply.back() == '\n' || reply.back() == '\r' || reply.back() == ' '))
+            reply.pop_back();
+        if (reply == yes || reply == no) {
+            answer = reply == yes;
+            return true;
+        }
+    }
+}
+
+bool ConsoleHost::AskVersion()
+{
+    EndBarLine();
+    if (m_bAssumeYes) {
+        std::fprintf(stderr, "%s %s\n", kTextVersionQuestion, kTextVersionContinue);
+        return true;
+    }
+    bool answer = false;
+    const std::string prompt = std::string(kTextVersionQuestion) + " [y = " + kTextVersionContinue +
+                               ", n = " + kTextVersionCancel + "]";
+    if (AskOnTerminal(prompt, "y", "n", answer))
+        return answer;
+    std::fprintf(stderr, "%s %s\n", kTextVersionQuestion, kTextVersionCancel);
+    return false;
+}
+
+void ConsoleHost::ShowMessage(const std::string& text)
+{
+    EndBarLine();
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+bool ConsoleHost::AskRetry(const std::string& text)
+{
+    EndBarLine();
+    bool answer = false;
+    if (AskOnTerminal(text + " [r = retry, c = cancel]", "r", "c", answer))
+        return answer;
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return false;
+}
+
+void ConsoleHost::Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace mr::cli

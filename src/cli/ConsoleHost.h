@@ -1,0 +1,40 @@
+#pragma once
+// The transfer's user interface on a terminal: progress on stderr, questions on stdin.
+#include <string>
+
+#include "link/TransferHost.h"
+
+namespace mr::cli {
+
+class ConsoleHost : public TransferHost {
+public:
+    // assumeYes answers the version question with "继续". lineProgress forces one line per
+    // 10 % instead of a bar (used when stderr is no terminal, and with the byte trace).
+    ConsoleHost(bool assumeYes, bool lineProgress);
+
+    void SetStatus(const std::string& text) override;
+    void SetProgress(int position) override;
+    bool PumpStep() override;
+    bool CancelRequested() override;
+    bool AskVersion() override;
+    void ShowMessage(const std::string& text) override;
+    bool AskRetry(const std::string& text) override;
+    void Sleep(int milliseconds) override;
+
+    // Ends the bar's line; prints 100 % after a completed transfer.
+    void Finish(bool completed);
+    // Ctrl+C asks for cancel instead of killing the program mid-exchange.
+    static void InstallInterruptHandler();
+
+private:
+    void EndBarLine();
+    bool AskOnTerminal(const std::string& prompt, const char* yes, const char* no, bool& answer);
+
+    bool m_bAssumeYes;
+    bool m_bBar;
+    bool m_bBarShown = false;
+    int m_nLastTenth = 0;
+    std::string m_strLastStatus;
+};
+
+}  // namespace mr::cli

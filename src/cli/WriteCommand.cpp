@@ -1,0 +1,33 @@
+#include <cstdio>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "cli/RadioSession.h"
+#include "model/SinFile.h"
+
+namespace mr::cli {
+
+int RunWriteCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (!parsed.values.count("--port"))
+        return UsageError("write needs --port");
+    if (parsed.positional.size() != 1)
+        return UsageError("write needs exactly one FILE.sin");
+
+    RadioImage image = NewDocumentImage();
+    std::string error;
+    if (!LoadSinFile(parsed.positional[0], image, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    SessionOptions session;
+    session.port = parsed.values.at("--port");
+    session.assumeYes = parsed.flags.count("--yes") != 0;
+    session.trace = parsed.flags.count("--trace") != 0;
+    return RunRadioSession(session, TransferDirection::kWrite, image, {});
+}
+
+}  // namespace mr::cli

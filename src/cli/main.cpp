@@ -1,0 +1,55 @@
+// mr415dk-cli: read, write and inspect MR-415DK radio configurations from the command line.
+#include <csignal>
+#include <cstdio>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/ConsoleHost.h"
+
+namespace mr::cli {
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  mr415dk-cli ports\n"
+    "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
+    "  mr415dk-cli write --port PORT [--yes] [--trace] FILE.sin\n"
+    "  mr415dk-cli show  FILE.sin\n"
+    "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
+    "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n";
+
+}  // namespace
+
+int UsageError(const std::string& problem)
+{
+    std::fprintf(stderr, "mr415dk-cli: %s\n%s", problem.c_str(), kUsage);
+    return kExitUsage;
+}
+
+}  // namespace mr::cli
+
+int main(int argc, char** argv)
+{
+    using namespace mr::cli;
+    // A vanished device must show up as a failed write, not kill the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    if (argc < 2)
+        return UsageError("no command given");
+    const std::string command = argv[1];
+    const Args args(argv + 2, argv + argc);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::fputs(kUsage, stdout);
+        return kExitOk;
+    }
+    if (command == "ports")
+        return RunPortsCommand(args);
+    if (command == "show")
+        return RunShowCommand(args);
+    ConsoleHost::InstallInterruptHandler();
+    if (command == "read")
+        return RunReadCommand(args);
+    if (command == "write")
+        return RunWriteCommand(args);
+    return UsageError("unknown command \"" + command + "\"");
+}
