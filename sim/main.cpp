@@ -1,0 +1,94 @@
+// mr415dk-sim: a software MR-415DK on a pseudo-terminal.
+#include <signal.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/SinFile.h"
+#include "sim/DeviceLink.h"
+#include "sim/PtyEndpoint.h"
+#include "sim/SimCommandLine.h"
+#include "sim/SimRadio.h"
+#include "sim/SimServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_nStop = 0;
+
+void OnStopSignal(int) {
+    g_nStop = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace mr::sim;
+    SimCommandLine line;
+    std::string error;
+    if (!ParseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n%s", error.c_str(), kSimUsage);
+        return 2;
+    }
+    if (line.help) {
+        std::fputs(kSimUsage, stdout);
+        return 0;
+    }
+
+    SimRadio radio(line.options);
+    if (!line.loadPath.empty() && !mr::LoadSinFile(line.loadPath, radio.Memory(), error)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+        return 1;
+    }
+
+    // The stop signals stay blocked except while the loop sleeps, so a stop is never lost
+    // between looking at the flag and going to sleep.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    sigset_t waitMask;
+    sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
+    sigdelset(&waitMask, SIGTERM);
+    sigdelset(&waitMask, SIGINT);
+    struct sigaction action{};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    PtyEndpoint pty;
+    if (!pty.Open(error)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+        return 1;
+    }
+    DeviceLink link;
+    if (!line.linkPath.empty() && !link.Create(pty.SlavePath(), line.linkPath, error)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+        return 1;
+    }
+    std::printf("%s\n", pty.SlavePath().c_str());
+    std::fflush(stdout);
+
+    SimServer server(radio, pty.MasterFd(), line.pace, line.trace ? stderr : nullptr);
+    const SimServer::End end = server.Run(&g_nStop, &waitMask);
+    // On a hang-up the line goes dead at once: the host's next read or write fails.
+    pty.Close();
+    link.Remove();
+    if (end == SimServer::End::HungUp) {
+        std::fprintf(stderr, "mr415dk-sim: hung up as told\n");
+    }
+
+    int status = 0;
+    if (line.save && !mr::SaveSinFile(line.loadPath, radio.Memory(), error)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+        status = 1;
+    }
+    if (line.stats) {
+        std::fputs(CountersText(radio.Counters()).c_str(), stdout);
+        std::fflush(stdout);
+    }
+    return status;
+}
