@@ -1,0 +1,42 @@
+#pragma once
+// The program's one document: the radio image, the file it came from and its title.
+// New and Open reuse the same object for the whole run; nothing marks it modified.
+#include <QObject>
+#include <QString>
+
+#include "model/RadioImage.h"
+
+class CHaldenView;
+
+class CHaldenDoc : public QObject {
+    Q_OBJECT
+public:
+    explicit CHaldenDoc(QObject* parent = nullptr);
+
+    // Fills the image with the factory defaults; empties path and title.
+    bool OnNewDocument();
+    // Loads path into the image. On failure returns false with error set; the image, the
+    // path and the title are left as they were.
+    bool OnOpenDocument(const QString& path, QString& error);
+    // Has the view store the form into the image (and write "1.txt"), then saves the image
+    // safely to path. On failure returns false with error set; the old file stays intact.
+    bool OnSaveDocument(const QString& path, QString& error);
+
+    mr::RadioImage& Image() { return m_image; }
+    const mr::RadioImage& Image() const { return m_image; }
+
+    const QString& GetPathName() const { return m_strPathName; }
+    // Sets the path and the title (the file name without its folder).
+    void SetPathName(const QString& path);
+    const QString& GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString& title) { m_strTitle = title; }
+
+    void SetView(CHaldenView* view) { m_pView = view; }
+    CHaldenView* GetView() const { return m_pView; }
+
+private:
+    mr::RadioImage m_image;
+    QString m_strPathName;
+    QString m_strTitle;
+    CHaldenView* m_pView = nullptr;
+};

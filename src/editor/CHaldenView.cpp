@@ -1,0 +1,416 @@
+#include "editor/CHaldenView.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QValidator>
+
+#include "editor/CHaldenDoc.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/DialogUnits.h"
+#include "editor/MessageBoxes.h"
+#include "editor/PortDevices.h"
+#include "model/SinFile.h"
+#include "model/ToneTable.h"
+
+namespace {
+
+// The ANI edit shows typed letters in upper case, as the radio keeps them.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+constexpr int kCommandWordMax = 6;
+constexpr int kAniMax = 8;
+
+const QString kHintCombo = QStringLiteral("请点击组合框右边的箭头按钮以进行选择");
+const QString kHintGrid = QStringLiteral("请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键");
+const QString kHintOther = QStringLiteral("如需帮助，请按F1键");
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
+{
+    for (int i = 0; i < mr::kBandCount; ++i)
+        m_bandLimits[static_cast<std::size_t>(i)] = mr::kBandLimits[i];
+    setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    CreateControls();
+    LayOutForm();
+    if (m_pDocument)
+        m_pDocument->SetView(this);
+}
+
+CHaldenView::~CHaldenView()
+{
+    if (m_pDocument && m_pDocument->GetView() == this)
+        m_pDocument->SetView(nullptr);
+}
+
+void CHaldenView::CreateControls()
+{
+    // Created in the form's tab order; the group box first so it lies under its fields.
+    m_groupSettings = new QGroupBox(QStringLiteral("整机设置"), this);
+    m_groupSettings->setObjectName(QStringLiteral("groupSettings"));
+
+    m_comboModel = new QComboBox(this);
+    m_comboModel->setObjectName(QStringLiteral("comboModel"));
+    m_comboModel->setEditable(true);
+    m_comboModel->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : mr::kModelItems)
+        m_comboModel->addItem(Text(item));
+
+    m_comboBand = new QComboBox(this);
+    m_comboBand->setObjectName(QStringLiteral("comboBand"));
+    m_comboBand->setEditable(true);
+    m_comboBand->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : mr::kBandItems)
+        m_comboBand->addItem(Text(item));
+
+    m_editCommandWord = new QLineEdit(this);
+    m_editCommandWord->setObjectName(QStringLiteral("editCommandWord"));
+    m_editCommandWord->setMaxLength(kCommandWordMax);
+    m_editCommandWord->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_editCommandWord));
+
+    m_comboPttId = new QComboBox(this);
+    m_comboPttId->setObjectName(QStringLiteral("comboPttId"));
+    for (const char* item : mr::kPttIdItems)
+        m_comboPttId->addItem(Text(item));
+
+    m_editAni = new QLineEdit(this);
+    m_editAni->setObjectName(QStringLiteral("editAni"));
+    m_editAni->setMaxLength(kAniMax);
+    m_editAni->setValidator(new UpperCaseValidator(m_editAni));
+
+    m_labelChannels = new QLabel(QStringLiteral("信道："), this);
+
+    m_grid = new CMSFlexGrid(mr::kTableRows, mr::kTableColumns, this);
+    m_grid->setObjectName(QStringLiteral("grid"));
+    m_grid->setFont(QFont(QStringLiteral("Times New Roman"), 9));
+
+    connect(m_comboModel->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeModel);
+    connect(m_comboBand->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeBand);
+    connect(m_editAni, &QLineEdit::textEdited, this, &CHaldenView::OnUpdateAni);
+
+    connect(m_grid, &CMSFlexGrid::DblClick, this, &CHaldenView::OnDblClickGrid);
+    connect(m_grid, &CMSFlexGrid::MouseDown, this, &CHaldenView::OnMouseDownGrid);
+    connect(m_grid, &CMSFlexGrid::KeyPress, this, &CHaldenView::OnKeyPressGrid);
+    connect(m_grid, &CMSFlexGrid::EnterCell, this, &CHaldenView::OnEnterCell);
+    connect(m_grid, &CMSFlexGrid::LeaveCell, this, &CHaldenView::OnLeaveCell);
+}
+
+void CHaldenView::LayOutForm()
+{
+    const mr::DialogUnits du(font());
+    struct Static {
+        const char* text;
+        int x, y, w, h;
+    };
+    static const Static statics[] = {{"机型", 27, 22, 21, 9},  {"频段", 141, 22, 16, 8}, {"命令字", 252, 22, 25, 8},
+                                     {"PTTID", 20, 39, 23, 8}, {"ANI", 142, 39, 14, 8}};
+    for (const Static& s : statics) {
+        auto* label = new QLabel(Text(s.text), this);
+        QRect rect = du.Rect(s.x, s.y, s.w, s.h);
+        // A label never clips its text, whatever the fallback font's widths.
+        rect.setWidth(std::max(rect.width(), label->sizeHint().width()));
+        rect.setHeight(std::max(rect.height(), label->sizeHint().height()));
+        label->setGeometry(rect);
+    }
+    m_groupSettings->setGeometry(du.Rect(8, 8, 356, 50));
+
+    // A combo box's template height includes its drop-down list; the field itself keeps
+    // the height its style needs.
+    auto placeCombo = [&](QComboBox* combo, int x, int y, int w) {
+        combo->setGeometry(du.X(x), du.Y(y), du.X(w), combo->sizeHint().height());
+    };
+    placeCombo(m_comboModel, 49, 20, 66);
+    placeCombo(m_comboBand, 161, 20, 66);
+    placeCombo(m_comboPttId, 49, 37, 66);
+    auto placeEdit = [&](QLineEdit* edit, int x, int y, int w, int h) {
+        QRect rect = du.Rect(x, y, w, h);
+        rect.setHeight(std::max(rect.height(), edit->sizeHint().height()));
+        edit->setGeometry(rect);
+    };
+    placeEdit(m_editCommandWord, 283, 19, 66, 13);
+    placeEdit(m_editAni, 161, 37, 66, 12);
+    // The group box encloses its fields whatever their heights became.
+    QRect group = m_groupSettings->geometry();
+    const int fieldsBottom = std::max(m_comboPttId->geometry().bottom(), m_editAni->geometry().bottom());
+    group.setBottom(std::max(group.bottom(), fieldsBottom + du.Y(4)));
+    m_groupSettings->setGeometry(group);
+
+    QRect channels = du.Rect(7, 63, 49, 8);
+    channels.moveTop(std::max(channels.top(), group.bottom() + du.Y(3)));
+    channels.setHeight(std::max(channels.height(), m_labelChannels->sizeHint().height()));
+    m_labelChannels->setGeometry(channels);
+
+    QRect grid = du.Rect(7, 76, 405, 169);
+    grid.moveTop(std::max(grid.top(), channels.bottom() + du.Y(3)));
+    m_grid->setGeometry(grid);
+}
+
+void CHaldenView::CreateEditors()
+{
+    QWidget* host = m_grid->viewport();
+    m_editCell = new QLineEdit(host);
+    m_editCell->setObjectName(QStringLiteral("editCell"));
+    m_comboBusyLock = new QComboBox(host);
+    m_comboBusyLock->setObjectName(QStringLiteral("comboBusyLock"));
+    m_comboPower = new QComboBox(host);
+    m_comboPower->setObjectName(QStringLiteral("comboPower"));
+    m_comboWidth = new QComboBox(host);
+    m_comboWidth->setObjectName(QStringLiteral("comboWidth"));
+    m_comboScanAdd = new QComboBox(host);
+    m_comboScanAdd->setObjectName(QStringLiteral("comboScanAdd"));
+    m_comboTone = new QComboBox(host);
+    m_comboTone->setObjectName(QStringLiteral("comboTone"));
+    m_comboTone->setEditable(true);
+    m_comboTone->setInsertPolicy(QComboBox::NoInsert);
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_editCell, m_comboBusyLock, m_comboPower, m_comboWidth,
+                                                           m_comboScanAdd, m_comboTone}) {
+        editor->setFont(font());
+        editor->setGeometry(QRect());
+        editor->hide();
+    }
+
+    const mr::ToneTable& tones = mr::ToneTable::Instance();
+    QStringList toneItems;
+    toneItems.reserve(tones.Count());
+    for (int i = 0; i < tones.Count(); ++i)
+        toneItems << QString::fromStdString(tones.At(i));
+    m_comboTone->addItems(toneItems);
+    m_comboBusyLock->addItems({Text(mr::kYes), Text(mr::kNo)});
+    m_comboPower->addItems({Text(mr::kHigh), Text(mr::kLow)});
+    m_comboWidth->addItems({Text(mr::kWide), Text(mr::kNarrow)});
+    m_comboScanAdd->addItems({Text(mr::kYes), Text(mr::kNo)});
+}
+
+void CHaldenView::SetUpTable()
+{
+    // Proportions of the columns and rows relative to the grid's default cell size;
+    // each product is truncated to whole twips.
+    const long w = m_grid->GetColWidth(2);
+    m_grid->SetColWidth(2, static_cast<long>(w * 1.25));
+    m_grid->SetColWidth(1, static_cast<long>(w * 1.25));
+    m_grid->SetColWidth(0, static_cast<long>(w * 0.5));
+    m_grid->SetColWidth(3, w);
+    m_grid->SetColWidth(4, w);
+    for (long col : {6, 5, 7, 8})
+        m_grid->SetColWidth(col, static_cast<long>(w * 0.8333333333333334));
+    for (long col = 0; col < mr::kTableColumns; ++col)
+        m_grid->SetColAlignment(col, 3);
+    const long h = m_grid->GetRowHeight(2);
+    for (long row = 0; row < mr::kTableRows; ++row)
+        m_grid->SetRowHeight(row, static_cast<long>(h * 0.95));
+
+    // The whole table stays visible: the grid grows to its content where the template's
+    // rectangle is too small for this machine's fonts, and the form grows with it.
+    QRect grid = m_grid->geometry();
+    const QSize content = m_grid->ContentSize();
+    grid.setWidth(std::max(grid.width(), content.width()));
+    grid.setHeight(std::max(grid.height(), content.height()));
+    m_grid->setGeometry(grid);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    const mr::DialogUnits du(font());
+    const int width = std::max(du.X(425), grid.right() + 1 + du.X(7));
+    const int height = std::max(du.Y(257), grid.bottom() + 1 + du.Y(7));
+    setMinimumSize(width, height);
+    resize(width, height);
+}
+
+void CHaldenView::WatchChildren(QWidget* root)
+{
+    root->setMouseTracking(true);
+    root->installEventFilter(this);
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
+}
+
+void CHaldenView::OnInitialUpdate()
+{
+    if (!m_bEditorsCreated) {
+        CreateEditors();
+        m_bEditorsCreated = true;
+        SetUpTable();
+        UpdateData(false);
+        WatchChildren(this);
+    }
+    emit FormLaidOut();
+
+    m_strAni.clear();
+    m_editCell->clear();
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_editCell, m_comboTone, m_comboBusyLock, m_comboPower,
+                                                           m_comboWidth, m_comboScanAdd})
+        editor->hide();
+
+    DisplayImage();
+
+    for (int col = 0; col < mr::kTableColumns; ++col)
+        m_grid->SetTextMatrix(0, col, Text(mr::kColumnHeaders[col]));
+    for (int row = 1; row <= mr::kChannelCount; ++row)
+        m_grid->SetTextMatrix(row, 0, QString::number(row));
+
+    m_comboModel->setFocus();
+}
+
+void CHaldenView::DisplayImage()
+{
+    const mr::RadioImage& image = m_pDocument->Image();
+    for (int n = 1; n <= mr::kChannelCount; ++n) {
+        const mr::ChannelRow row = mr::ChannelRowTexts(image, n);
+        for (int col = mr::kColRxFreq; col < mr::kTableColumns; ++col)
+            m_grid->SetTextMatrix(n, col, QString::fromStdString(row[static_cast<std::size_t>(col)]));
+    }
+
+    const mr::HeaderFields header = mr::HeaderFromImage(image);
+    m_strAni = QString::fromStdString(header.ani);
+    m_comboBand->setCurrentIndex(header.bandIndex);
+    m_comboPttId->setCurrentIndex(header.pttIdIndex);
+    m_comboModel->setCurrentIndex(header.modelIndex);
+    if (header.modelIndex < 0)
+        m_comboModel->setEditText(QString());
+    m_strCommandWord = QString::fromStdString(header.commandWord);
+    UpdateData(false);
+}
+
+void CHaldenView::StoreImage()
+{
+    UpdateData(true);
+    mr::RadioImage& image = m_pDocument->Image();
+    for (int n = 1; n <= mr::kChannelCount; ++n) {
+        mr::ChannelRow row;
+        for (int col = 0; col < mr::kTableColumns; ++col)
+            row[static_cast<std::size_t>(col)] = m_grid->GetTextMatrix(n, col).toStdString();
+        mr::StoreChannelRow(image, n, row);
+    }
+    mr::HeaderFields header;
+    header.bandIndex = m_comboBand->currentIndex();
+    header.modelIndex = m_comboModel->currentIndex();
+    header.pttIdIndex = m_comboPttId->currentIndex();
+    header.commandWord = m_strCommandWord.toStdString();
+    header.ani = m_strAni.toStdString();
+    mr::StoreHeader(image, header);
+    mr::WriteTextDump(image);
+}
+
+void CHaldenView::UpdateData(bool save)
+{
+    if (save) {
+        m_strCommandWord = m_editCommandWord->text().left(kCommandWordMax);
+        m_strAni = m_editAni->text().left(kAniMax);
+    } else {
+        m_editCommandWord->setText(m_strCommandWord);
+        m_editAni->setText(m_strAni);
+    }
+}
+
+int CHaldenView::BandIndex() const { return m_comboBand->currentIndex(); }
+
+void CHaldenView::OnEditChangeModel()
+{
+    // The radio knows one model: typing puts the field back to it.
+    m_comboModel->setCurrentIndex(0);
+    m_comboModel->setEditText(m_comboModel->itemText(0));
+}
+
+void CHaldenView::OnEditChangeBand()
+{
+    // Typing never changes the band: the frequency checks and the store need a band.
+    int index = m_comboBand->currentIndex();
+    if (index < 0) {
+        index = 0;
+        m_comboBand->setCurrentIndex(index);
+    }
+    m_comboBand->setEditText(m_comboBand->itemText(index));
+}
+
+void CHaldenView::OnUpdateAni()
+{
+    UpdateData(true);
+    qsizetype start = 0;
+    while (start < m_strAni.size() && m_strAni.at(start).isSpace())
+        ++start;
+    m_strAni = m_strAni.mid(start);
+    for (const QChar c : m_strAni) {
+        const char16_t u = c.unicode();
+        const bool hex = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
+        if (!hex) {
+            mr::Alert(this, QStringLiteral("Please input 0-F"));
+            m_strAni.clear();
+            m_editAni->clear();
+            return;
+        }
+    }
+    m_strAni = m_strAni.toUpper();
+    UpdateData(false);
+}
+
+QString CHaldenView::HintFor(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w && w != this; w = w->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(w))
+            return kHintCombo;
+        if (w == m_grid)
+            return widget == m_grid || widget == m_grid->viewport() ? kHintGrid : kHintOther;
+    }
+    return kHintOther;
+}
+
+bool CHaldenView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
+            emit StatusHint(HintFor(widget));
+    }
+    if (PreTranslateMessage(watched, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void CHaldenView::SetPort(const QString& name) { m_strPort = name; }
+void CHaldenView::OnPortCom1() { SetPort(QStringLiteral("COM1")); }
+void CHaldenView::OnPortCom2() { SetPort(QStringLiteral("COM2")); }
+void CHaldenView::OnPortCom3() { SetPort(QStringLiteral("COM3")); }
+void CHaldenView::OnPortCom4() { SetPort(QStringLiteral("COM4")); }
+
+void CHaldenView::UpdatePortItem(QAction* item, const char* name) const
+{
+    const QString portName = Text(name);
+    item->setCheckable(true);
+    item->setChecked(m_strPort == portName);
+    const QString device = mr::PortDevicePath(portName.right(1).toInt());
+    item->setToolTip(device.isEmpty() ? QStringLiteral("%1: 本机没有对应的串口设备").arg(portName)
+                                      : QStringLiteral("%1 = %2").arg(portName, device));
+}
+
+void CHaldenView::OnUpdatePortCom1(QAction* item) const { UpdatePortItem(item, "COM1"); }
+void CHaldenView::OnUpdatePortCom2(QAction* item) const { UpdatePortItem(item, "COM2"); }
+void CHaldenView::OnUpdatePortCom3(QAction* item) const { UpdatePortItem(item, "COM3"); }
+void CHaldenView::OnUpdatePortCom4(QAction* item) const { UpdatePortItem(item, "COM4"); }
+
+void CHaldenView::OnRead() { mr::NotAvailableYet(this, QStringLiteral("读频")); }
+void CHaldenView::OnWrite() { mr::NotAvailableYet(this, QStringLiteral("写频")); }
+void CHaldenView::OnOnlineTuning() { mr::NotAvailableYet(this, QStringLiteral("在线调试")); }
+void CHaldenView::OnHighPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("高功率调试")); }
+void CHaldenView::OnLowPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("低功率调试")); }
+void CHaldenView::OnSideKey() { mr::NotAvailableYet(this, QStringLiteral("侧键功能")); }
+void CHaldenView::OnOptionalFunctions() { mr::NotAvailableYet(this, QStringLiteral("可选功能")); }
+void CHaldenView::OnDtmf() { mr::NotAvailableYet(this, QStringLiteral("DTMF")); }
+void CHaldenView::OnFilePrint() { mr::NotAvailableYet(this, QStringLiteral("打印")); }
+void CHaldenView::OnFilePrintPreview() { mr::NotAvailableYet(this, QStringLiteral("打印预览")); }

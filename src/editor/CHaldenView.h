@@ -1,0 +1,135 @@
+#pragma once
+// The main form: the radio-wide header fields above the table of the 16 channels. It shows
+// the document's image (DisplayImage) and writes the form back into it (StoreImage); the
+// channel edits live only in the table between those two moments.
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "model/FormTexts.h"
+
+class CHaldenDoc;
+class CMSFlexGrid;
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class CHaldenView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CHaldenView(CHaldenDoc* document, QWidget* parent = nullptr);
+    ~CHaldenView() override;
+
+    CHaldenDoc* GetDocument() const { return m_pDocument; }
+
+    // After every New and every successful Open: one-time set-up of the table and its
+    // editors, then the whole form redrawn from the image.
+    void OnInitialUpdate();
+    // Fills the table and the header fields from the image; reads the image only.
+    void DisplayImage();
+    // Table and header fields into the image, then the "1.txt" dump in the current folder.
+    void StoreImage();
+
+    // Controls to members (save = true) or members to controls.
+    void UpdateData(bool save);
+
+    // Header field rules.
+    void OnEditChangeModel();
+    void OnEditChangeBand();
+    void OnUpdateAni();
+
+    // The status-bar hint for the widget under the mouse.
+    QString HintFor(const QWidget* widget) const;
+
+    // Port choice: only the name is kept; nothing is opened here.
+    const QString& Port() const { return m_strPort; }
+    void OnPortCom1();
+    void OnPortCom2();
+    void OnPortCom3();
+    void OnPortCom4();
+    void OnUpdatePortCom1(QAction* item) const;
+    void OnUpdatePortCom2(QAction* item) const;
+    void OnUpdatePortCom3(QAction* item) const;
+    void OnUpdatePortCom4(QAction* item) const;
+
+    // Commands of functions still to come: each shows the not-available box for now.
+    void OnRead();
+    void OnWrite();
+    void OnOnlineTuning();
+    void OnHighPowerTuning();
+    void OnLowPowerTuning();
+    void OnSideKey();
+    void OnOptionalFunctions();
+    void OnDtmf();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    // Channel editing (bodies in CHaldenViewEdit.cpp).
+    void OnEditChannel();
+    void OnDblClickGrid();
+    void OnMouseDownGrid(short button, short shift, long x, long y);
+    void OnKeyPressGrid(short& keyAscii);
+    void OnEnterCell();
+    void OnLeaveCell();
+    void ShowCellEditor(int ch, QWidget* editor);
+    QWidget* GetColumnEditor() const;
+    // Sees every event of the form's controls first; true swallows the event.
+    bool PreTranslateMessage(QObject* target, QEvent* event);
+
+    // Widgets, for the frame and for tests.
+    CMSFlexGrid* Grid() const { return m_grid; }
+    QComboBox* ModelField() const { return m_comboModel; }
+    QComboBox* BandField() const { return m_comboBand; }
+    QComboBox* PttIdField() const { return m_comboPttId; }
+    QLineEdit* CommandWordField() const { return m_editCommandWord; }
+    QLineEdit* AniField() const { return m_editAni; }
+    int BandIndex() const;
+
+    // Accepted frequency range per band index, 10 Hz units.
+    std::array<mr::BandLimit, mr::kBandCount> m_bandLimits;
+    QString m_strCommandWord;
+    QString m_strAni;
+
+signals:
+    // Text for the status bar's message pane.
+    void StatusHint(const QString& text);
+    // The form's size is settled: the frame may shrink to fit it.
+    void FormLaidOut();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void LayOutForm();
+    void CreateEditors();
+    void SetUpTable();
+    void WatchChildren(QWidget* root);
+    void SetPort(const QString& name);
+    void UpdatePortItem(QAction* item, const char* name) const;
+
+    CHaldenDoc* m_pDocument;
+    CMSFlexGrid* m_grid = nullptr;
+    QGroupBox* m_groupSettings = nullptr;
+    QComboBox* m_comboModel = nullptr;
+    QComboBox* m_comboBand = nullptr;
+    QComboBox* m_comboPttId = nullptr;
+    QLineEdit* m_editCommandWord = nullptr;
+    QLineEdit* m_editAni = nullptr;
+    QLabel* m_labelChannels = nullptr;
+
+    // Cell editors, children of the grid's viewport, hidden until a cell is edited.
+    QLineEdit* m_editCell = nullptr;
+    QComboBox* m_comboTone = nullptr;
+    QComboBox* m_comboBusyLock = nullptr;
+    QComboBox* m_comboPower = nullptr;
+    QComboBox* m_comboWidth = nullptr;
+    QComboBox* m_comboScanAdd = nullptr;
+    bool m_bEditorsCreated = false;
+
+    // Link state.
+    QString m_strPort = QStringLiteral("COM1");
+    bool m_bWrite = false;
+};

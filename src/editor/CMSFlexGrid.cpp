@@ -1,0 +1,231 @@
+#include "editor/CMSFlexGrid.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+constexpr long kTwipsPerInch = 1440;
+
+Qt::Alignment AlignmentFromCode(short code)
+{
+    if (code < 0 || code > 8)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    static const Qt::Alignment horizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    static const Qt::Alignment vertical[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    return horizontal[code / 3] | vertical[code % 3];
+}
+}  // namespace
+
+CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent) : QTableWidget(rows, cols, parent)
+{
+    m_colAlignments.assign(static_cast<std::size_t>(cols), Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+
+    const QBrush fixedBrush = palette().brush(QPalette::Button);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(m_colAlignments[static_cast<std::size_t>(c)]);
+            if (r < FixedRows() || c < FixedCols()) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setBackground(fixedBrush);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            setItem(r, c, item);
+        }
+    }
+
+    ApplyDefaultSizes();
+
+    m_bMoving = true;
+    setCurrentCell(m_nRow, m_nCol);
+    m_bMoving = false;
+    connect(this, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { OnCurrentCellChanged(row, col); });
+}
+
+void CMSFlexGrid::ApplyDefaultSizes()
+{
+    // Default cell size: six ideographs of the grid's font and a margin.
+    const QFontMetrics metrics(font());
+    const int columnPx = metrics.horizontalAdvance(QString(6, QChar(0x6587))) + 6;
+    const int rowPx = metrics.height() + 6;
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, columnPx);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, rowPx);
+}
+
+void CMSFlexGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    // Until the program sizes the cells itself, they follow the font.
+    if (event->type() == QEvent::FontChange && !m_bSized)
+        ApplyDefaultSizes();
+}
+
+QTableWidgetItem* CMSFlexGrid::Item(long row, long col) const
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return nullptr;
+    return item(static_cast<int>(row), static_cast<int>(col));
+}
+
+void CMSFlexGrid::MoveTo(long row, long col)
+{
+    if (row < 0 || row >= rowCount() || col < 0 || col >= columnCount())
+        return;
+    if (row == m_nRow && col == m_nCol)
+        return;
+    emit LeaveCell();
+    m_nRow = row;
+    m_nCol = col;
+    m_bMoving = true;
+    setCurrentCell(static_cast<int>(row), static_cast<int>(col));
+    m_bMoving = false;
+    emit EnterCell();
+}
+
+void CMSFlexGrid::OnCurrentCellChanged(int row, int col)
+{
+    if (m_bMoving || row < 0 || col < 0)
+        return;
+    if (row < FixedRows() || col < FixedCols()) {
+        // Fixed cells never become current from the keyboard or the mouse.
+        m_bMoving = true;
+        setCurrentCell(static_cast<int>(m_nRow), static_cast<int>(m_nCol));
+        m_bMoving = false;
+        return;
+    }
+    if (row == m_nRow && col == m_nCol)
+        return;
+    // The view has already moved; Row/Col keep naming the old cell until LeaveCell is done.
+    emit LeaveCell();
+    m_nRow = row;
+    m_nCol = col;
+    emit EnterCell();
+}
+
+void CMSFlexGrid::SetRow(long row) { MoveTo(row, m_nCol); }
+void CMSFlexGrid::SetCol(long col) { MoveTo(m_nRow, col); }
+
+QString CMSFlexGrid::GetText() const { return GetTextMatrix(m_nRow, m_nCol); }
+void CMSFlexGrid::SetText(const QString& text) { SetTextMatrix(m_nRow, m_nCol, text); }
+
+QString CMSFlexGrid::GetTextMatrix(long row, long col) const
+{
+    const QTableWidgetItem* cell = Item(row, col);
+    return cell ? cell->text() : QString();
+}
+
+void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
+{
+    if (QTableWidgetItem* cell = Item(row, col))
+        cell->setText(text);
+}
+
+long CMSFlexGrid::ToTwipsX(int px) const { return px * kTwipsPerInch / logicalDpiX(); }
+long CMSFlexGrid::ToTwipsY(int px) const { return px * kTwipsPerInch / logicalDpiY(); }
+int CMSFlexGrid::ToPixelsX(long twips) const { return static_cast<int>(twips * logicalDpiX() / kTwipsPerInch); }
+int CMSFlexGrid::ToPixelsY(long twips) const { return static_cast<int>(twips * logicalDpiY() / kTwipsPerInch); }
+
+QRect CMSFlexGrid::CurrentCellRect() const
+{
+    return visualRect(model()->index(static_cast<int>(m_nRow), static_cast<int>(m_nCol)));
+}
+
+long CMSFlexGrid::GetCellLeft() const { return ToTwipsX(CurrentCellRect().x()); }
+long CMSFlexGrid::GetCellTop() const { return ToTwipsY(CurrentCellRect().y()); }
+long CMSFlexGrid::GetCellWidth() const { return ToTwipsX(CurrentCellRect().width()); }
+long CMSFlexGrid::GetCellHeight() const { return ToTwipsY(CurrentCellRect().height()); }
+
+void CMSFlexGrid::SetColAlignment(long col, short alignment)
+{
+    if (col < 0 || col >= columnCount())
+        return;
+    m_colAlignments[static_cast<std::size_t>(col)] = AlignmentFromCode(alignment);
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* cell = Item(r, col))
+            cell->setTextAlignment(m_colAlignments[static_cast<std::size_t>(col)]);
+}
+
+long CMSFlexGrid::GetColWidth(long col) const { return ToTwipsX(columnWidth(static_cast<int>(col))); }
+void CMSFlexGrid::SetColWidth(long col, long twips)
+{
+    m_bSized = true;
+    setColumnWidth(static_cast<int>(col), ToPixelsX(twips));
+}
+long CMSFlexGrid::GetRowHeight(long row) const { return ToTwipsY(rowHeight(static_cast<int>(row))); }
+void CMSFlexGrid::SetRowHeight(long row, long twips)
+{
+    m_bSized = true;
+    setRowHeight(static_cast<int>(row), ToPixelsY(twips));
+}
+
+QSize CMSFlexGrid::ContentSize() const
+{
+    int width = 2 * frameWidth();
+    for (int c = 0; c < columnCount(); ++c)
+        width += columnWidth(c);
+    int height = 2 * frameWidth();
+    for (int r = 0; r < rowCount(); ++r)
+        height += rowHeight(r);
+    return QSize(width, height);
+}
+
+void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (!text.isEmpty() && !navigation) {
+        short keyAscii = static_cast<short>(text.at(0).unicode());
+        emit KeyPress(keyAscii);
+        event->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+void CMSFlexGrid::mousePressEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableWidget::mousePressEvent(event);
+    if (!index.isValid() || index.row() < FixedRows() || index.column() < FixedCols())
+        return;
+    short button = 0;
+    switch (event->button()) {
+    case Qt::LeftButton: button = 1; break;
+    case Qt::RightButton: button = 2; break;
+    case Qt::MiddleButton: button = 4; break;
+    default: break;
+    }
+    short shift = 0;
+    if (event->modifiers() & Qt::ShiftModifier)
+        shift |= 1;
+    if (event->modifiers() & Qt::ControlModifier)
+        shift |= 2;
+    if (event->modifiers() & Qt::AltModifier)
+        shift |= 4;
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(button, shift, ToTwipsX(at.x()), ToTwipsY(at.y()));
+}
+
+void CMSFlexGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableWidget::mouseDoubleClickEvent(event);
+    if (index.isValid() && index.row() >= FixedRows() && index.column() >= FixedCols())
+        emit DblClick();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The channel table's grid: a table of texts with one fixed header row and one fixed
+// column, a current cell, and the events the channel editor relies on. Sizes and positions
+// are in twips (1/1440 inch), rows and columns count from 0 including the fixed ones.
+//
+// Ordering guarantees: putting Row or Col raises LeaveCell while Row/Col still name the
+// old cell, then EnterCell with the new one, before the put returns. A click makes the
+// clicked cell current (with the same two events) before MouseDown is raised; a double
+// click raises DblClick with the double-clicked cell current. The grid never edits text.
+#include <QTableWidget>
+#include <vector>
+
+class CMSFlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    CMSFlexGrid(int rows, int cols, QWidget* parent = nullptr);
+
+    long GetRow() const { return m_nRow; }
+    void SetRow(long row);
+    long GetCol() const { return m_nCol; }
+    void SetCol(long col);
+    long GetColSel() const { return m_nCol; }
+
+    QString GetText() const;
+    void SetText(const QString& text);
+    QString GetTextMatrix(long row, long col) const;
+    void SetTextMatrix(long row, long col, const QString& text);
+
+    // Rectangle of the current cell inside the client area, in twips.
+    long GetCellLeft() const;
+    long GetCellTop() const;
+    long GetCellWidth() const;
+    long GetCellHeight() const;
+
+    // 0..8: left/centre/right x top/centre/bottom, as rows of three; 9 general.
+    void SetColAlignment(long col, short alignment);
+    long GetColWidth(long col) const;
+    void SetColWidth(long col, long twips);
+    long GetRowHeight(long row) const;
+    void SetRowHeight(long row, long twips);
+
+    int FixedRows() const { return 1; }
+    int FixedCols() const { return 1; }
+    // Width and height the whole table needs without scroll bars, in pixels.
+    QSize ContentSize() const;
+
+signals:
+    void DblClick();
+    void EnterCell();
+    void LeaveCell();
+    // keyAscii may be set to 0 by a handler to swallow the character.
+    void KeyPress(short& keyAscii);
+    // button: 1 left, 2 right, 4 middle; shift: 1 shift, 2 ctrl, 4 alt; x, y in twips.
+    void MouseDown(short button, short shift, long x, long y);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyDefaultSizes();
+    void MoveTo(long row, long col);
+    void OnCurrentCellChanged(int row, int col);
+    QTableWidgetItem* Item(long row, long col) const;
+    long ToTwipsX(int px) const;
+    long ToTwipsY(int px) const;
+    int ToPixelsX(long twips) const;
+    int ToPixelsY(long twips) const;
+    QRect CurrentCellRect() const;
+
+    long m_nRow = 1;
+    long m_nCol = 1;
+    bool m_bMoving = false;
+    bool m_bSized = false;
+    std::vector<Qt::Alignment> m_colAlignments;
+};

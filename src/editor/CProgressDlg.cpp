@@ -1,0 +1,161 @@
+#include "editor/CProgressDlg.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "editor/CHaldenView.h"
+#include "editor/DialogUnits.h"
+#include "link/LinkTexts.h"
+
+namespace {
+
+// "宋体" 9 pt where the machine has it; otherwise the CJK font the setup installs.
+QFont TemplateFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("宋体"), QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
+                      QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")});
+    font.setPointSize(9);
+    return font;
+}
+
+}  // namespace
+
+CProgressDlg::CProgressDlg(CHaldenView* pView, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_pView(pView)
+{
+    setModal(false);
+    setFont(TemplateFont());
+    const mr::DialogUnits du(font());
+
+    m_btnStart = new QPushButton(QStringLiteral("开始"), this);
+    m_btnStart->setObjectName(QStringLiteral("start"));
+    m_btnStart->setGeometry(du.Rect(7, 7, 32, 14));
+    m_btnStart->setDefault(true);
+    m_btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    m_btnCancel->setObjectName(QStringLiteral("cancel"));
+    m_btnCancel->setGeometry(du.Rect(198, 36, 39, 14));
+    m_btnCancel->setAutoDefault(false);
+    m_wndProgress = new QProgressBar(this);
+    m_wndProgress->setObjectName(QStringLiteral("progress"));
+    m_wndProgress->setGeometry(du.Rect(7, 23, 226, 10));
+    m_wndProgress->setTextVisible(false);
+    m_staticDone = new QLabel(QString::fromUtf8(mr::kTextProgressLabel), this);
+    m_staticDone->setGeometry(du.Rect(7, 38, 47, 12));
+    m_staticStatus = new QLabel(this);
+    m_staticStatus->setObjectName(QStringLiteral("status"));
+    m_staticStatus->setGeometry(du.Rect(59, 39, 142, 13));
+    setFixedSize(du.X(260), du.Y(74));
+    setWindowTitle(QStringLiteral("Dialog"));
+
+    connect(m_btnStart, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+}
+
+bool CProgressDlg::Create(QWidget* centreOver)
+{
+    if (m_bHasWindow)
+        return false;
+    OnInitDialog();
+    m_bHasWindow = true;
+    if (centreOver) {
+        const QPoint centre = centreOver->mapToGlobal(centreOver->rect().center());
+        move(centre - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+    emit WindowChanged(true);
+    return true;
+}
+
+void CProgressDlg::DestroyWindow()
+{
+    if (!m_bHasWindow)
+        return;
+    m_bHasWindow = false;
+    hide();
+    emit WindowChanged(false);
+}
+
+bool CProgressDlg::IsRunning() const { return m_bHasWindow && !m_btnStart->isEnabled(); }
+
+bool CProgressDlg::OnInitDialog()
+{
+    m_wndProgress->setRange(0, kRangeMax);
+    m_wndProgress->setValue(0);
+    m_bCancel = false;
+    m_btnStart->setEnabled(true);
+    m_btnStart->setFocus();
+    m_staticStatus->setText(QString::fromUtf8(mr::kTextNotStarted));
+    setWindowTitle(m_strTitle);
+    return true;
+}
+
+void CProgressDlg::OnOK()
+{
+    if (!m_btnStart->isEnabled())
+        return;
+    m_btnStart->setEnabled(false);
+    // The transfer is posted, not called: it starts once this click has been handled, and it
+    // is dropped if the view goes away first.
+    CHaldenView* view = m_pView;
+    if (view)
+        QMetaObject::invokeMethod(view, [view] { view->OnTransfer(1, 0); }, Qt::QueuedConnection);
+}
+
+void CProgressDlg::OnCancel()
+{
+    if (!m_bHasWindow)
+        return;
+    if (m_btnStart->isEnabled())
+        DestroyWindow();
+    else
+        m_bCancel = true;  // the running transfer closes the window at its next poll
+}
+
+void CProgressDlg::accept() { OnOK(); }
+
+void CProgressDlg::reject()
+{
+    // Esc closes only an idle window; during a transfer only the Cancel button and the close
+    // box stop it.
+    if (!IsRunning())
+        OnCancel();
+}
+
+void CProgressDlg::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    OnCancel();
+}
+
+void CProgressDlg::keyPressEvent(QKeyEvent* event)
+{
+    // While the transfer runs, Enter and Esc do nothing here.
+    if (IsRunning()) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+            event->accept();
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void CProgressDlg::SetStatusText(const QString& text) { m_staticStatus->setText(text); }
+
+QString CProgressDlg::StatusText() const { return m_staticStatus->text(); }
+
+void CProgressDlg::SetPosition(int position) { m_wndProgress->setValue(position); }
+
+int CProgressDlg::Position() const { return m_wndProgress->value(); }

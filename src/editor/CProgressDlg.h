@@ -1,0 +1,67 @@
+#pragma once
+// The small modeless window of a programming transfer: Start, Cancel, a progress bar and a
+// status line. The view owns the object for its whole life; the window exists only from a
+// Read or Write command until the transfer ends or the user cancels before starting.
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class CHaldenView;
+
+class CProgressDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    // The bar counts blocks: 123 written, 123 shown for a read (the last step of a read is
+    // not shown).
+    static constexpr int kRangeMax = 123;
+
+    CProgressDlg(CHaldenView* pView, QWidget* parent);
+
+    // Creates the window (when there is none), fresh from the template, and shows it,
+    // centred over centreOver. Returns false when the window already existed.
+    bool Create(QWidget* centreOver);
+    // Ends the window; the object stays for the next command.
+    void DestroyWindow();
+    bool HasWindow() const { return m_bHasWindow; }
+    // Start has been pressed in this window.
+    bool IsRunning() const;
+
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+    void SetPosition(int position);
+    int Position() const;
+
+    // Set by Cancel while a transfer runs; the transfer polls it.
+    bool m_bCancel = false;
+    // Window title; set by the command before the window is created.
+    QString m_strTitle;
+    // Receiver of the transfer request.
+    CHaldenView* m_pView;
+
+    QPushButton* m_btnStart;
+    QPushButton* m_btnCancel;
+    QProgressBar* m_wndProgress;
+    QLabel* m_staticDone;
+    QLabel* m_staticStatus;
+
+signals:
+    // The window came or went: the view disables the commands that would start a second
+    // exchange while it exists.
+    void WindowChanged(bool exists);
+
+protected:
+    virtual bool OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    void accept() override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_bHasWindow = false;
+};

@@ -1,0 +1,59 @@
+#include "editor/GuiLinkHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
+#include <thread>
+
+#include "editor/CProgressDlg.h"
+#include "editor/CVersionQueryDlg.h"
+#include "editor/MessageBoxes.h"
+
+namespace mr {
+
+GuiLinkHost::GuiLinkHost(CProgressDlg* dialog, QWidget* boxParent) : m_pDialog(dialog), m_pBoxParent(boxParent) {}
+
+void GuiLinkHost::SetStatus(const std::string& text)
+{
+    if (m_pDialog)
+        m_pDialog->SetStatusText(QString::fromStdString(text));
+}
+
+void GuiLinkHost::SetProgress(int position)
+{
+    if (m_pDialog)
+        m_pDialog->SetPosition(position);
+}
+
+bool GuiLinkHost::PumpStep()
+{
+    // Keeps the dialog painted and its Cancel button live; bounded so that a flood of events
+    // cannot stall the exchange past the radio's patience.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, kPumpStepMs);
+    return CancelRequested();
+}
+
+bool GuiLinkHost::CancelRequested()
+{
+    // A dialog that went away (the window closing under the transfer) counts as cancel.
+    return !m_pDialog || m_pDialog->m_bCancel;
+}
+
+bool GuiLinkHost::AskVersion()
+{
+    CVersionQueryDlg dialog(m_pBoxParent);
+    return ExecModal(dialog) == QDialog::Accepted;
+}
+
+void GuiLinkHost::ShowMessage(const std::string& text) { Alert(m_pBoxParent, QString::fromStdString(text)); }
+
+bool GuiLinkHost::AskRetry(const std::string& text)
+{
+    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text),
+                           QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel,
+                           QMessageBox::Retry) == QMessageBox::Retry;
+}
+
+void GuiLinkHost::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+
+}  // namespace mr

@@ -1,0 +1,78 @@
+#include "editor/MessageBoxes.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace mr {
+
+namespace {
+ModalHook& TheModalHook()
+{
+    static ModalHook hook;
+    return hook;
+}
+FileNameHook& TheFileNameHook()
+{
+    static FileNameHook hook;
+    return hook;
+}
+}  // namespace
+
+void SetModalHook(ModalHook hook) { TheModalHook() = std::move(hook); }
+
+int ExecModal(QDialog& dialog)
+{
+    if (TheModalHook())
+        return TheModalHook()(dialog);
+    return dialog.exec();
+}
+
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption, const QString& text,
+                                        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, caption, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(ExecModal(box));
+}
+
+void Alert(QWidget* parent, const QString& text)
+{
+    ShowMessage(parent, QString::fromUtf8(kAppName), text, QMessageBox::Warning, QMessageBox::Ok);
+}
+
+void NotAvailableYet(QWidget* parent, const QString& what)
+{
+    Alert(parent, QStringLiteral("%1: this function is not available yet in this version.").arg(what));
+}
+
+void SetFileNameHook(FileNameHook hook) { TheFileNameHook() = std::move(hook); }
+
+QString AskOpenFileName(QWidget* parent)
+{
+    if (TheFileNameHook())
+        return TheFileNameHook()(false, QString());
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), QString::fromUtf8(kFileFilter));
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& proposed)
+{
+    QString path;
+    if (TheFileNameHook()) {
+        path = TheFileNameHook()(true, proposed);
+    } else {
+        QFileDialog dialog(parent, QStringLiteral("另存为"), proposed, QString::fromUtf8(kFileFilter));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QString::fromUtf8(kFileExtension).mid(1));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        path = dialog.selectedFiles().first();
+    }
+    // A name typed without the extension gets it, as the filter promises.
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QString::fromUtf8(kFileExtension);
+    return path;
+}
+
+}  // namespace mr

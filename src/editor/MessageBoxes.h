@@ -1,0 +1,42 @@
+#pragma once
+// Every modal box and file question of the program goes through here, so that a test can
+// answer them without a person in front of the screen.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace mr {
+
+// Caption of every message box.
+inline constexpr const char* kAppName = "Korvan Radio Programming Software";
+
+// Runs dialog modally and returns its result code. When a hook is installed the hook gets
+// the (not yet shown) dialog instead and its return value is the result.
+using ModalHook = std::function<int(QDialog& dialog)>;
+void SetModalHook(ModalHook hook);
+int ExecModal(QDialog& dialog);
+
+// OK box with the exclamation icon and the application name as caption.
+void Alert(QWidget* parent, const QString& text);
+// Any other message box; returns the button pressed.
+QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption, const QString& text,
+                                        QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// The box of a command whose function is not in this build yet.
+void NotAvailableYet(QWidget* parent, const QString& what);
+
+// File questions. A hook gets (save, proposed path) and returns the chosen path or an
+// empty text for Cancel.
+using FileNameHook = std::function<QString(bool save, const QString& proposed)>;
+void SetFileNameHook(FileNameHook hook);
+QString AskOpenFileName(QWidget* parent);
+QString AskSaveFileName(QWidget* parent, const QString& proposed);
+
+// "Channel Data (*.sin)" and its extension.
+inline constexpr const char* kFileFilter = "Channel Data (*.sin)";
+inline constexpr const char* kFileExtension = ".sin";
+
+}  // namespace mr

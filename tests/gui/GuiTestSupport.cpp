@@ -1,0 +1,56 @@
+#include "GuiTestSupport.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "editor/MessageBoxes.h"
+#include "model/ImageLayout.h"
+
+ModalRecorder::ModalRecorder()
+{
+    mr::SetModalHook([this](QDialog& dialog) {
+        m_titles << dialog.windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            m_texts << box->text();
+            QAbstractButton* button = box->defaultButton();
+            if (!button && !box->buttons().isEmpty())
+                button = box->buttons().first();
+            return button ? static_cast<int>(box->standardButton(button)) : 0;
+        }
+        return m_answer ? m_answer(dialog) : static_cast<int>(QDialog::Accepted);
+    });
+}
+
+ModalRecorder::~ModalRecorder() { mr::SetModalHook({}); }
+
+FileNameRecorder::FileNameRecorder()
+{
+    mr::SetFileNameHook([this](bool save, const QString& proposed) {
+        ++m_nAsked;
+        if (save)
+            m_proposals << proposed;
+        return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    });
+}
+
+FileNameRecorder::~FileNameRecorder() { mr::SetFileNameHook({}); }
+
+QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image)
+{
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+    return path;
+}
+
+void SetChannel(mr::RadioImage& image, int channel, std::initializer_list<std::uint8_t> bytes)
+{
+    std::size_t i = mr::ChannelOffset(channel);
+    for (std::uint8_t b : bytes)
+        image[i++] = b;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Unattended answers for the program's modal questions, and image fixtures.
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "model/RadioImage.h"
+
+// Records every modal dialog the program runs and answers it. The answer function gets
+// the dialog; by default message boxes are answered with their default button (OK).
+class ModalRecorder {
+public:
+    ModalRecorder();
+    ~ModalRecorder();
+    // Texts of the message boxes shown so far.
+    QStringList m_texts;
+    // Window titles of every modal dialog shown so far.
+    QStringList m_titles;
+    // Result a dialog that is not a message box gets (QDialog::Accepted unless changed).
+    std::function<int(class QDialog&)> m_answer;
+};
+
+// Answers file questions from a queue; an empty queue answers Cancel.
+class FileNameRecorder {
+public:
+    FileNameRecorder();
+    ~FileNameRecorder();
+    QStringList m_answers;
+    QStringList m_proposals;  // proposed names of the save questions asked
+    int m_nAsked = 0;
+};
+
+// Writes image as a .sin file into dir and returns its path.
+QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image);
+
+// An erased image with channel n's record set to the 16 bytes given.
+void SetChannel(mr::RadioImage& image, int channel, std::initializer_list<std::uint8_t> bytes);
