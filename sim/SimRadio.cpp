@@ -296,11 +296,15 @@ void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out) {
         ++m_counters.framesRejected;
         return;
     }
-    std::copy(frame.begin() + kBlockHeaderSize, frame.end(), m_image.begin() + address);
-    ++m_counters.writeBlocks;
     const int block = BlockOf(address);
+    const bool bRefused = block != kNoBlock && block == m_options.faults.wrongAckAtBlock;
+    if (!bRefused) {
+        // A refused block is not stored: the radio keeps what it had.
+        std::copy(frame.begin() + kBlockHeaderSize, frame.end(), m_image.begin() + address);
+        ++m_counters.writeBlocks;
+    }
     Log(FrameKind::WriteBlock, std::move(frame));
-    out.push_back(block != kNoBlock && block == m_options.faults.wrongAckAtBlock ? kWrongAck : kAck);
+    out.push_back(bRefused ? kWrongAck : kAck);
 }
 
 }  // namespace mr::sim

@@ -35,8 +35,10 @@ struct SimFaults {
     bool silent = false;            // never answers anything (still listens, logs and counts)
     bool garbage = false;           // one stray byte before every answer to a program-mode request
     int shortAtBlock = kNoBlock;    // the read answer of block k has 11 bytes (last data byte lost)
-    int wrongAckAtBlock = kNoBlock; // 0x15 instead of 0x06: after read block k's ack, or to write block k
-    int hangUpAtBlock = kNoBlock;   // stops dead when block k is requested (read or write)
+    int wrongAckAtBlock = kNoBlock; // 0x15 instead of 0x06: to the ack after read block k, or to
+                                    // write block k (whose data is then not stored)
+    int hangUpAtBlock = kNoBlock;   // stops dead when block k's header arrives (read or write);
+                                    // the frame so far is logged
     int slowMs = 0;                 // delay before every answer, applied by the front end
 };
 
@@ -71,7 +73,7 @@ struct SimCounters {
     int idents = 0;
     int acksReceived = 0;  // accepted acknowledgements (handshake and read blocks)
     int readBlocks = 0;    // read requests answered (a short answer counts)
-    int writeBlocks = 0;   // write frames stored into memory
+    int writeBlocks = 0;   // write blocks stored into memory
     long bytesIn = 0;
     long bytesOut = 0;
     int framesRejected = 0;  // rejected and incomplete frames
