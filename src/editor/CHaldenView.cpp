@@ -48,6 +48,7 @@ CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
     CreateControls();
     LayOutForm();
+    CreateProgressDialog();
     if (m_pDocument)
         m_pDocument->SetView(this);
 }
@@ -404,8 +405,6 @@ void CHaldenView::OnUpdatePortCom2(QAction* item) const { UpdatePortItem(item, "
 void CHaldenView::OnUpdatePortCom3(QAction* item) const { UpdatePortItem(item, "COM3"); }
 void CHaldenView::OnUpdatePortCom4(QAction* item) const { UpdatePortItem(item, "COM4"); }
 
-void CHaldenView::OnRead() { mr::NotAvailableYet(this, QStringLiteral("读频")); }
-void CHaldenView::OnWrite() { mr::NotAvailableYet(this, QStringLiteral("写频")); }
 void CHaldenView::OnOnlineTuning() { mr::NotAvailableYet(this, QStringLiteral("在线调试")); }
 void CHaldenView::OnHighPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("高功率调试")); }
 void CHaldenView::OnLowPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("低功率调试")); }

@@ -10,6 +10,7 @@
 
 class CHaldenDoc;
 class CMSFlexGrid;
+class CProgressDlg;
 class QAction;
 class QComboBox;
 class QGroupBox;
@@ -54,9 +55,18 @@ public:
     void OnUpdatePortCom3(QAction* item) const;
     void OnUpdatePortCom4(QAction* item) const;
 
-    // Commands of functions still to come: each shows the not-available box for now.
+    // ---- Programming transfer (CHaldenViewTransfer.cpp) ----
+    // Read and Write open the progress dialog; its Start button posts OnTransfer.
     void OnRead();
     void OnWrite();
+    // The transfer itself (the dialog's WM_TRANSFER); the parameters are not used.
+    long OnTransfer(long wParam, long lParam);
+    // The progress dialog exists: Read, Write and the tuning commands must wait for it.
+    bool IsLinkBusy() const;
+    CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
+    // ---- end of programming transfer ----
+
+    // Commands of functions still to come: each shows the not-available box for now.
     void OnOnlineTuning();
     void OnHighPowerTuning();
     void OnLowPowerTuning();
@@ -97,6 +107,8 @@ signals:
     void StatusHint(const QString& text);
     // The form's size is settled: the frame may shrink to fit it.
     void FormLaidOut();
+    // The progress dialog came or went (IsLinkBusy changed).
+    void LinkBusyChanged(bool busy);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,4 +144,8 @@ private:
     // Link state.
     QString m_strPort = QStringLiteral("COM1");
     bool m_bWrite = false;
+    // Programming transfer: the dialog lives as long as the view (a Qt child of it).
+    void CreateProgressDialog();
+    CProgressDlg* m_pProgressDlg = nullptr;
+    bool m_bTransferRunning = false;
 };

@@ -1,0 +1,105 @@
+// Reading the radio into the form and writing the form into the radio.
+#include <QMessageBox>
+#include <QPointer>
+
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/CProgressDlg.h"
+#include "editor/GuiLinkHost.h"
+#include "editor/MessageBoxes.h"
+#include "link/LinkTexts.h"
+#include "link/PortNames.h"
+#include "link/PosixSerialLine.h"
+#include "link/Transfer.h"
+
+namespace {
+
+// The open-failure box: the radio program's own words, and what the system said as details.
+void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device, const QString& reason)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(mr::kAppName), QString::fromUtf8(mr::kTextOpenFailed),
+                    QMessageBox::Ok, parent);
+    QString details = device.isEmpty() ? port : QStringLiteral("%1 = %2").arg(port, device);
+    if (!reason.isEmpty())
+        details += QStringLiteral(": ") + reason;
+    box.setDetailedText(details);
+    mr::ExecModal(box);
+}
+
+}  // namespace
+
+void CHaldenView::CreateProgressDialog()
+{
+    m_pProgressDlg = new CProgressDlg(this, this);
+    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::LinkBusyChanged);
+}
+
+bool CHaldenView::IsLinkBusy() const { return m_bTransferRunning || m_pProgressDlg->HasWindow(); }
+
+void CHaldenView::OnRead()
+{
+    if (IsLinkBusy())
+        return;
+    OnLeaveCell();  // the value being typed lands in the table first
+    m_bWrite = false;
+    m_pProgressDlg->m_strTitle = QString::fromUtf8(mr::kTextReadTitle);
+    m_pProgressDlg->Create(m_grid);
+}
+
+void CHaldenView::OnWrite()
+{
+    if (IsLinkBusy())
+        return;
+    OnLeaveCell();  // the value being typed lands in the table first
+    m_bWrite = true;
+    m_pProgressDlg->m_strTitle = QString::fromUtf8(mr::kTextWriteTitle);
+    m_pProgressDlg->Create(m_grid);
+}
+
+long CHaldenView::OnTransfer(long, long)
+{
+    // Only a Start pressed in a live dialog starts a transfer, and never a second one.
+    if (m_bTransferRunning || !m_pProgressDlg->IsRunning())
+        return 0;
+    m_bTransferRunning = true;
+    QPointer<CHaldenView> self(this);
+
+    const bool write = m_bWrite;
+    // A write sends what the form shows, stored before the port is even tried.
+    if (write)
+        StoreImage();
+    UpdateData(true);
+    const std::string commandWord = m_strCommandWord.toStdString();
+
+    std::string whyNot;
+    const std::string device = mr::ResolvePortName(m_strPort.toStdString(), whyNot);
+    mr::PosixSerialLine line;
+    std::string reason;
+    if (device.empty() || !line.Open(device, reason)) {
+        ShowOpenFailure(window(), m_strPort, QString::fromStdString(device),
+                        QString::fromStdString(device.empty() ? whyNot : reason));
+        if (!self)
+            return 0;
+        m_bTransferRunning = false;
+        m_pProgressDlg->DestroyWindow();
+        return 0;
+    }
+
+    // The exchange works on its own copy: whatever the user does to the document during the
+    // pump steps, a write sends one consistent image and a read lands only when complete.
+    mr::RadioImage image = m_pDocument->Image();
+    mr::GuiLinkHost host(m_pProgressDlg, window());
+    const mr::LinkOutcome outcome = mr::RunTransfer(
+        line, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
+    if (!self)
+        return 0;  // the window went away under the transfer
+
+    m_bTransferRunning = false;
+    m_pProgressDlg->DestroyWindow();
+    if (!write && outcome == mr::LinkOutcome::kCompleted) {
+        m_pDocument->Image() = image;
+        DisplayImage();
+    }
+    return 0;
+}
