@@ -1,0 +1,349 @@
+// mr415dk-cli against the software radio on a real pseudo-terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "ChildProcess.h"
+#include "link/LinkTexts.h"
+#include "link/PosixSerialLine.h"
+#include "model/ImageLayout.h"
+#include "model/SinFile.h"
+
+namespace mr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCli = MR415DK_CLI_PATH;
+const std::string kSim = MR415DK_SIM_PATH;
+
+// A scratch folder per test.
+class TempDir {
+public:
+    TempDir()
+    {
+        std::string pattern = (fs::temp_directory_path() / "mr415dk-e2e-XXXXXX").string();
+        m_path = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(m_path); }
+    fs::path operator/(const std::string& name) const { return m_path / name; }
+
+private:
+    fs::path m_path;
+};
+
+// The radio: mr415dk-sim on its own pseudo-terminal.
+class Radio {
+public:
+    explicit Radio(std::vector<std::string> options)
+    {
+        std::vector<std::string> argv = {kSim, "--stats"};
+        argv.insert(argv.end(), options.begin(), options.end());
+        if (m_process.Start(argv))
+            m_strDevice = m_process.ReadLine(10000);
+    }
+    const std::string& Device() const { return m_strDevice; }
+    // Stops the radio and returns its counters ("name=value" lines).
+    std::map<std::string, long> Stop()
+    {
+        m_process.Signal(SIGTERM);
+        m_process.Wait(10000);
+        std::map<std::string, long> counters;
+        std::istringstream lines(m_process.RestOfStdout());
+        for (std::string line; std::getline(lines, line);)
+            if (const auto eq = line.find('='); eq != std::string::npos)
+                counters[line.substr(0, eq)] = std::stol(line.substr(eq + 1));
+        return counters;
+    }
+    int WaitExit(int timeoutMs) { return m_process.Wait(timeoutMs); }
+
+private:
+    ChildProcess m_process;
+    std::string m_strDevice;
+};
+
+RadioImage Pattern(std::uint8_t salt)
+{
+    RadioImage image {};
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 13 + salt);
+    for (std::size_t i = 0; i < kCommandWordLength; ++i)
+        image[kCommandWord + i] = 0xFF;  // no command word
+    return image;
+}
+
+void Save(const fs::path& path, const RadioImage& image)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(path, image, error)) << error;
+}
+
+RadioImage Load(const fs::path& path)
+{
+    RadioImage image {};
+    std::string error;
+    EXPECT_TRUE(LoadSinFile(path, image, error)) << error;
+    return image;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST(CliTransfer, ReadThenWriteThroughTheRadio)
+{
+    TempDir dir;
+    const RadioImage inRadio = Pattern(1);
+    Save(dir / "radio.sin", inRadio);
+    Radio radio({"--load", (dir / "radio.sin").string(), "--save"});
+    ASSERT_FALSE(radio.Device().empty());
+
+    const RunResult read = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "read.sin").string()});
+    ASSERT_EQ(read.exitCode, 0) << read.err;
+    EXPECT_EQ(Load(dir / "read.sin"), inRadio);
+
+    const RadioImage toWrite = Pattern(77);
+    Save(dir / "new.sin", toWrite);
+    // The port by its COM name, pointed at the radio through the environment.
+    const RunResult write = RunProgram({kCli, "write", "--port", "COM3", (dir / "new.sin").string()},
+                                       {{"MR415DK_COM3", radio.Device()}});
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+
+    auto counters = radio.Stop();
+    EXPECT_EQ(counters["readBlocks"], 128);
+    EXPECT_EQ(counters["writeBlocks"], 123);
+    const RadioImage after = Load(dir / "radio.sin");
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + kWriteEnd, toWrite.begin()));
+    EXPECT_TRUE(std::equal(after.begin() + kWriteEnd, after.end(), inRadio.begin() + kWriteEnd));
+}
+
+TEST(CliTransfer, VersionQuestionAnsweredByYesOrRefusedWithoutTerminal)
+{
+    TempDir dir;
+    Radio radio({"--answer", "06"});
+    ASSERT_FALSE(radio.Device().empty());
+    const fs::path out = dir / "r.sin";
+
+    const RunResult refused = RunProgram({kCli, "read", "--port", radio.Device(), "-o", out.string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(Contains(refused.err, kTextVersionQuestion)) << refused.err;
+    EXPECT_FALSE(fs::exists(out));
+
+    const RunResult accepted = RunProgram({kCli, "read", "--port", radio.Device(), "--yes", "-o", out.string()});
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.err;
+    EXPECT_TRUE(fs::exists(out));
+}
+
+struct FailedRead {
+    const char* name;
+    std::vector<std::string> radioOptions;
+    std::vector<std::string> cliOptions;
+    const char* message;
+};
+
+class CliFailedRead : public ::testing::TestWithParam<FailedRead> {};
+
+TEST_P(CliFailedRead, LeavesNoFileAndKeepsAnOldOne)
+{
+    const FailedRead& c = GetParam();
+    TempDir dir;
+    Radio radio(c.radioOptions);
+    ASSERT_FALSE(radio.Device().empty());
+
+    std::vector<std::string> argv = {kCli, "read", "--port", radio.Device(), "-o", (dir / "new.sin").string()};
+    argv.insert(argv.end(), c.cliOptions.begin(), c.cliOptions.end());
+    const auto start = std::chrono::steady_clock::now();
+    const RunResult fresh = RunProgram(argv);
+    EXPECT_EQ(fresh.exitCode, 1) << fresh.err;
+    EXPECT_TRUE(Contains(fresh.err, c.message)) << fresh.err;
+    EXPECT_FALSE(fs::exists(dir / "new.sin"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // never hangs
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CliFailedRead,
+                         ::testing::Values(FailedRead {"ShortAnswer", {"--fault", "short:3"}, {}, kTextShortAnswer},
+                                           FailedRead {"PasswordMismatch", {}, {"--command-word", "4711"},
+                                                       kTextPasswordIncorrect},
+                                           FailedRead {"WrongAck", {"--fault", "wrong-ack:5"}, {}, kTextReadAckError},
+                                           FailedRead {"HangUpMidway", {"--fault", "hangup:40"}, {},
+                                                       kTextShortAnswer}),
+                         [](const ::testing::TestParamInfo<FailedRead>& info) { return std::string(info.param.name); });
+
+TEST(CliTransfer, FailedReadKeepsAnExistingFileUntouched)
+{
+    TempDir dir;
+    Radio radio({"--fault", "short:100"});
+    ASSERT_FALSE(radio.Device().empty());
+    const RadioImage old = Pattern(5);
+    Save(dir / "keep.sin", old);
+    const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "keep.sin").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(Load(dir / "keep.sin"), old);
+}
+
+TEST(CliTransfer, WriteIntoARadioThatHangsUp)
+{
+    TempDir dir;
+    Save(dir / "w.sin", Pattern(9));
+    Radio radio({"--fault", "hangup:60"});
+    ASSERT_FALSE(radio.Device().empty());
+    const RunResult r = RunProgram({kCli, "write", "--port", radio.Device(), (dir / "w.sin").string()}, {}, 20000);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.err, kTextWriteBlockError)) << r.err;
+}
+
+TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
+{
+    TempDir dir;
+    Radio radio({});
+    ASSERT_FALSE(radio.Device().empty());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        PosixSerialLine line;
+        std::string reason;
+        const char ok = line.Open(radio.Device(), reason) ? '1' : '0';
+        (void)!::write(ready[1], &ok, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
+    ::close(ready[0]);
+    ASSERT_EQ(ok, '1');
+
+    const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "r.sin").string()});
+    ::kill(holder, SIGKILL);
+    WaitWithTimeout(holder, 5000);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.err, kTextOpenFailed)) << r.err;
+    EXPECT_TRUE(Contains(r.err, "in use")) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "r.sin"));
+}
+
+TEST(CliTransfer, InterruptCancelsBetweenBlocks)
+{
+    TempDir dir;
+    Radio radio({"--pace"});
+    ASSERT_FALSE(radio.Device().empty());
+    ChildProcess cli;
+    ASSERT_TRUE(cli.Start({kCli, "read", "--port", radio.Device(), "-o", (dir / "r.sin").string()}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // a full read takes about 7 s
+    cli.Signal(SIGINT);
+    EXPECT_EQ(cli.Wait(10000), 1);
+    EXPECT_TRUE(Contains(cli.Stderr(), "cancelled")) << cli.Stderr();
+    EXPECT_FALSE(fs::exists(dir / "r.sin"));
+    const auto counters = radio.Stop();
+    EXPECT_LT(counters.at("readBlocks"), 128);
+}
+
+TEST(CliTransfer, TraceShowsEveryByteWithTimestamps)
+{
+    TempDir dir;
+    Radio radio({});
+    ASSERT_FALSE(radio.Device().empty());
+    const RunResult r =
+        RunProgram({kCli, "read", "--port", radio.Device(), "--trace", "-o", (dir / "r.sin").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(Contains(r.err, " ms  TX  02\n")) << r.err.substr(0, 400);
+    EXPECT_TRUE(Contains(r.err, " ms  TX  52 03 F8 08\n"));
+    EXPECT_TRUE(Contains(r.err, " ms  RX  52 03 F8 08 "));
+    EXPECT_TRUE(Contains(r.err, " ms  RX  06 (1 of 1)\n"));
+}
+
+// --- usage and show ---
+
+TEST(CliUsage, BadUsageExitsWithTwo)
+{
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"ports", "extra"},
+        {"read", "-o", "x.sin"},
+        {"read", "--port", "COM1"},
+        {"read", "--port", "COM1", "-o"},
+        {"read", "--port", "COM1", "-o", "x.sin", "--command-word", "12a"},
+        {"read", "--port", "COM1", "-o", "x.sin", "--command-word", "1234567"},
+        {"read", "--port", "COM1", "--port", "COM2", "-o", "x.sin"},
+        {"read", "--port", "COM1", "-o", "x.sin", "--bogus"},
+        {"read", "--port", "COM1", "-o", "x.sin", "stray"},
+        {"write", "--port", "COM1"},
+        {"write", "a.sin"},
+        {"write", "--port", "COM1", "a.sin", "b.sin"},
+        {"show"},
+        {"show", "a.sin", "b.sin"},
+    };
+    for (const auto& args : cases) {
+        std::vector<std::string> argv = {kCli};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const RunResult r = RunProgram(argv);
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + " ";
+        EXPECT_EQ(r.exitCode, 2) << joined;
+        EXPECT_TRUE(Contains(r.err, "usage:")) << joined;
+    }
+}
+
+TEST(CliUsage, PortThatIsNoDeviceFailsWithTheOpenMessage)
+{
+    TempDir dir;
+    const RunResult r = RunProgram({kCli, "read", "--port", "/dev/mr415dk-missing", "-o", (dir / "r.sin").string()});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.err, kTextOpenFailed));
+    EXPECT_TRUE(Contains(r.err, "No such file"));
+    EXPECT_FALSE(fs::exists(dir / "r.sin"));
+}
+
+TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    const std::uint8_t word[6] = {'1', '2', '3', 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(word), std::end(word), image.begin() + kCommandWord);
+    const std::uint8_t ani[8] = {'1', '2', 'a', 'F', 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(ani), std::end(ani), image.begin() + kAniCode);
+    image[kBandCode] = kBandCodeBase + 4;
+    image[kModelCode] = kModelCodeBase + 1;  // not on the list: no selection
+    image[kSignalFlags] = static_cast<std::uint8_t>((image[kSignalFlags] & ~kSigPttIdMask) | 3);
+    const std::uint8_t ch1[13] = {0x50, 0x12, 0x50, 0x14, 0x50, 0x12, 0x50, 0x14, 0xFF, 0xFF, 0x23, 0x80, 0xFB};
+    std::copy(std::begin(ch1), std::end(ch1), image.begin() + ChannelOffset(1));
+    const std::uint8_t ch3[13] = {0x00, 0x25, 0x51, 0x00, 0x00, 0x25, 0x51, 0x14, 0x70, 0x06, 0x23, 0xC0, 0x0E};
+    std::copy(std::begin(ch3), std::end(ch3), image.begin() + ChannelOffset(3));
+    Save(dir / "f.sin", image);
+
+    // An empty signalling shows as an empty cell, never as "OFF".
+    std::string expected =
+        "机型\t\n"
+        "频段\t400-470MHz\n"
+        "命令字\t123\n"
+        "PTTID\t两者\n"
+        "ANI\t12AF\n"
+        "\n"
+        "1\t145.01250\t145.01250\t\tD023N\t否\t高\t宽\t是\n"
+        "2\t\t\t\t\t\t\t\t\n"
+        "3\t\t145.12500\t67.0\tD023I\t是\t低\t窄\t是\n";
+    for (int n = 4; n <= 16; ++n)
+        expected += std::to_string(n) + "\t\t\t\t\t\t\t\t\n";
+    const RunResult r = RunProgram({kCli, "show", (dir / "f.sin").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, expected);
+
+    const RunResult missing = RunProgram({kCli, "show", (dir / "none.sin").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.out.empty());
+}
+
+}  // namespace
+}  // namespace mr::test
