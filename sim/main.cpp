@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
     pty.Close();
     link.Remove();
     if (end == SimServer::End::HungUp) {
-        std::fprintf(stderr, "mr415dk-sim: hung up as told\n");
+        std::fprintf(stderr, "mr415dk-sim: hang-up fault: line closed when block %d was requested\n",
+                     line.options.faults.hangUpAtBlock);
     }
 
     int status = 0;
