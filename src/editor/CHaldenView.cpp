@@ -179,6 +179,9 @@ void CHaldenView::CreateEditors()
     m_comboTone->setObjectName(QStringLiteral("comboTone"));
     m_comboTone->setEditable(true);
     m_comboTone->setInsertPolicy(QComboBox::NoInsert);
+    // A tone is committed as typed (matched to the list on the way back), never completed
+    // to the first list entry that begins with it: a typed 67 is not 67.0.
+    m_comboTone->setCompleter(nullptr);
     for (QWidget* editor : std::initializer_list<QWidget*>{m_editCell, m_comboBusyLock, m_comboPower, m_comboWidth,
                                                            m_comboScanAdd, m_comboTone}) {
         editor->setFont(font());

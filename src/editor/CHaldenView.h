@@ -5,8 +5,13 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "model/FormTexts.h"
+
+namespace mr {
+enum class CellMessage;
+}
 
 class CHaldenDoc;
 class CMSFlexGrid;
@@ -87,6 +92,10 @@ public:
     QWidget* GetColumnEditor() const;
     // Sees every event of the form's controls first; true swallows the event.
     bool PreTranslateMessage(QObject* target, QEvent* event);
+    // Commits the open cell editor into its cell, as leaving the cell does (nothing when no
+    // editor is open). For commands that need the table complete, such as the write transfer.
+    void CommitCellEditor();
+    bool IsCellEditorOpen() const;
 
     // Widgets, for the frame and for tests.
     CMSFlexGrid* Grid() const { return m_grid; }
@@ -114,6 +123,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ---- channel editing (CHaldenViewEdit.cpp) ----
+    void OnEnterKey(QWidget* focus);
+    mr::ChannelRow RowTexts(long row) const;
+    void SetRowTexts(long row, const mr::ChannelRow& texts);
+    void CloseCellEditor(QWidget* editor);
+    void ShowCellMessage(mr::CellMessage message);
+    void ShowCellMessages(const std::vector<mr::CellMessage>& messages);
+    // ---- end of channel editing ----
+
     void CreateControls();
     void LayOutForm();
     void CreateEditors();

@@ -1,15 +1,29 @@
 // In-place editing of the channel table: which editor serves a column, opening it over the
-// current cell and committing it back into the table.
+// current cell, the Enter key's walk through a row and committing an editor back into the
+// table. What a commit does to a row is decided by the cell rules; this file only moves
+// texts between the editors, the grid and those rules, and shows the messages they return.
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/MessageBoxes.h"
+#include "editor/rules/CellRules.h"
+
+namespace {
+
+constexpr int kCharEnter = 13;
+constexpr long kTwipsPerInch = 1440;
+
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+}  // namespace
 
 void CHaldenView::OnEditChannel()
 {
-    mr::Alert(this, QStringLiteral("Please directly double click inside the table"));
+    ShowCellMessage(mr::CellMessage::kDoubleClickTable);
     m_grid->SetCol(1);
     m_grid->SetRow(1);
     m_grid->setFocus();
@@ -33,14 +47,108 @@ void CHaldenView::OnKeyPressGrid(short& keyAscii)
     // Typing on the power column opens nothing.
     const long col = m_grid->GetCol();
     if (col != 0 && m_grid->GetRow() != 0 && col != mr::kColPower)
-        ShowCellEditor(keyAscii, nullptr);
+        ShowCellEditor(static_cast<unsigned short>(keyAscii), nullptr);
 }
 
-void CHaldenView::OnEnterCell() {}
+void CHaldenView::OnEnterCell()
+{
+    if (m_grid->GetRow() == 0)
+        return;
+    const QString text = m_grid->GetText();
+    QWidget* editor = GetColumnEditor();
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        std::vector<std::string> items;
+        items.reserve(static_cast<std::size_t>(combo->count()));
+        for (int i = 0; i < combo->count(); ++i)
+            items.push_back(combo->itemText(i).toStdString());
+        combo->setCurrentIndex(mr::PreloadIndex(items, text.toStdString()));
+    } else {
+        m_editCell->setText(text);
+    }
+}
 
-void CHaldenView::OnLeaveCell() {}
+void CHaldenView::OnLeaveCell()
+{
+    const long r = m_grid->GetRow();
+    const long c = m_grid->GetCol();
+    QWidget* editor = GetColumnEditor();
+    if (r == 0 || editor->isHidden())
+        return;
 
-void CHaldenView::ShowCellEditor(int, QWidget*) {}
+    mr::ChannelRow row = RowTexts(r);
+    if (editor == m_editCell) {
+        if (c == mr::kColRxFreq || c == mr::kColTxFreq) {
+            const mr::CommitResult result = mr::CommitFrequency(row, static_cast<int>(c), m_editCell->text().toStdString(),
+                                                                BandIndex(), mr::CommitPath::kLeave);
+            ShowCellMessages(result.messages);
+        }
+    } else if (editor == m_comboTone) {
+        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
+    } else {
+        mr::CommitFlag(row, static_cast<int>(c), static_cast<QComboBox*>(editor)->currentText().toStdString(),
+                       mr::CommitPath::kLeave);
+    }
+    SetRowTexts(r, row);
+    CloseCellEditor(editor);
+}
+
+void CHaldenView::CommitCellEditor()
+{
+    OnLeaveCell();
+    // The editor follows the cell again, as after entering it: a rejected text must not
+    // come back as the start of the next value typed into the same cell.
+    OnEnterCell();
+}
+
+bool CHaldenView::IsCellEditorOpen() const
+{
+    for (const QWidget* editor : {static_cast<QWidget*>(m_editCell), static_cast<QWidget*>(m_comboTone),
+                                  static_cast<QWidget*>(m_comboBusyLock), static_cast<QWidget*>(m_comboPower),
+                                  static_cast<QWidget*>(m_comboWidth), static_cast<QWidget*>(m_comboScanAdd)})
+        if (editor && !editor->isHidden())
+            return true;
+    return false;
+}
+
+void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
+{
+    if (!editor)
+        editor = GetColumnEditor();
+    const long c = m_grid->GetCol();
+
+    if (editor == m_editCell) {
+        const mr::EditorOpening opening =
+            mr::OpenEditField(ch, static_cast<int>(c), m_editCell->text().toStdString(), m_grid->GetText().toStdString());
+        if (opening.alertEnterData)
+            ShowCellMessage(mr::CellMessage::kEnterData);
+        m_editCell->setText(Text(opening.text));
+        if (opening.selectAll)
+            m_editCell->selectAll();
+        else
+            m_editCell->end(false);
+    } else if (editor == m_comboTone) {
+        // The drop-down lists keep the item preselected when the cell was entered.
+        const mr::EditorOpening opening = mr::OpenToneEditor(ch, m_comboTone->currentText().toStdString());
+        m_comboTone->setEditText(Text(opening.text));
+        if (opening.selectAll)
+            m_comboTone->lineEdit()->selectAll();
+        else
+            m_comboTone->lineEdit()->end(false);
+    }
+
+    // The editor covers the current cell; the grid reports it in twips.
+    const int dx = m_grid->logicalDpiX();
+    const int dy = m_grid->logicalDpiY();
+    editor->setGeometry(static_cast<int>(m_grid->GetCellLeft() * dx / kTwipsPerInch),
+                        static_cast<int>(m_grid->GetCellTop() * dy / kTwipsPerInch),
+                        static_cast<int>(m_grid->GetCellWidth() * dx / kTwipsPerInch),
+                        static_cast<int>(m_grid->GetCellHeight() * dy / kTwipsPerInch));
+    editor->show();
+    // Over the grid's own drawing and over the other (hidden) editors.
+    editor->raise();
+    editor->setFocus();
+    m_grid->viewport()->update();
+}
 
 QWidget* CHaldenView::GetColumnEditor() const
 {
@@ -55,4 +163,116 @@ QWidget* CHaldenView::GetColumnEditor() const
     }
 }
 
-bool CHaldenView::PreTranslateMessage(QObject*, QEvent*) { return false; }
+bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    // Only the widget that has the focus acts on the key, not the parents it would
+    // propagate to.
+    auto* focus = qobject_cast<QWidget*>(target);
+    if (!focus || focus != QApplication::focusWidget() || !m_bEditorsCreated)
+        return false;
+    OnEnterKey(focus);
+    return true;
+}
+
+void CHaldenView::OnEnterKey(QWidget* focus)
+{
+    const long r = m_grid->GetRow();
+    const long c = m_grid->GetCol();
+
+    if (focus == m_grid) {
+        // On the grid, Enter moves one cell to the right.
+        QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_grid, &right);
+        return;
+    }
+
+    if (focus == m_editCell && (c == mr::kColRxFreq || c == mr::kColTxFreq)) {
+        mr::ChannelRow row = RowTexts(r);
+        const mr::CommitResult result = mr::CommitFrequency(row, static_cast<int>(c), m_editCell->text().toStdString(),
+                                                            BandIndex(), mr::CommitPath::kEnter);
+        ShowCellMessages(result.messages);
+        if (result.keepEditorOpen) {
+            // Outside the band: the user types the value again in the same cell.
+            m_editCell->clear();
+            return;
+        }
+        SetRowTexts(r, row);
+        CloseCellEditor(m_editCell);
+        m_grid->SetCol(c + 1);
+        ShowCellEditor(kCharEnter, nullptr);
+        return;
+    }
+
+    // The tone editor's focus is its edit field (or the box itself, its focus proxy).
+    if (!m_comboTone->isHidden() && (focus == m_comboTone || m_comboTone->isAncestorOf(focus))) {
+        mr::ChannelRow row = RowTexts(r);
+        m_grid->SetTextMatrix(r, c, Text(mr::ToneCommitValue(row, m_comboTone->currentText().toStdString())));
+        CloseCellEditor(m_comboTone);
+        m_grid->SetCol(c + 1);
+        ShowCellEditor(kCharEnter, nullptr);
+        return;
+    }
+
+    if (focus == m_comboBusyLock || focus == m_comboPower || focus == m_comboWidth || focus == m_comboScanAdd) {
+        auto* list = static_cast<QComboBox*>(focus);
+        mr::ChannelRow row = RowTexts(r);
+        mr::CommitFlag(row, static_cast<int>(c), list->currentText().toStdString(), mr::CommitPath::kEnter);
+        m_grid->SetTextMatrix(r, c, Text(row[static_cast<std::size_t>(c)]));
+        CloseCellEditor(list);
+        if (r < mr::kChannelCount) {
+            m_grid->SetRow(r + 1);
+            m_grid->SetCol(1);
+            ShowCellEditor(kCharEnter, nullptr);
+            return;
+        }
+    }
+
+    // Anywhere else Enter acts as Tab: on to the next control of the form.
+    focusNextChild();
+}
+
+mr::ChannelRow CHaldenView::RowTexts(long row) const
+{
+    mr::ChannelRow texts;
+    for (int col = 0; col < mr::kTableColumns; ++col)
+        texts[static_cast<std::size_t>(col)] = m_grid->GetTextMatrix(row, col).toStdString();
+    return texts;
+}
+
+void CHaldenView::SetRowTexts(long row, const mr::ChannelRow& texts)
+{
+    for (int col = mr::kColRxFreq; col < mr::kTableColumns; ++col) {
+        const QString text = Text(texts[static_cast<std::size_t>(col)]);
+        if (m_grid->GetTextMatrix(row, col) != text)
+            m_grid->SetTextMatrix(row, col, text);
+    }
+}
+
+void CHaldenView::CloseCellEditor(QWidget* editor)
+{
+    // A hidden widget hands its focus to the next control of the form; the keyboard stays
+    // with the table instead, where typing opens the next editor.
+    if (editor->hasFocus() || editor->isAncestorOf(QApplication::focusWidget()))
+        m_grid->setFocus();
+    editor->hide();
+}
+
+void CHaldenView::ShowCellMessage(mr::CellMessage message)
+{
+    const mr::MessageSpec spec = mr::CellMessageSpec(message);
+    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : mr::kAppName);
+    const QMessageBox::Icon icon =
+        spec.icon == mr::MessageIcon::kInformation ? QMessageBox::Information : QMessageBox::Warning;
+    mr::ShowMessage(this, caption, QString::fromUtf8(spec.text), icon, QMessageBox::Ok);
+}
+
+void CHaldenView::ShowCellMessages(const std::vector<mr::CellMessage>& messages)
+{
+    for (const mr::CellMessage message : messages)
+        ShowCellMessage(message);
+}
