@@ -22,7 +22,7 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
                     QMessageBox::Ok, parent);
     QString details = device.isEmpty() ? port : QStringLiteral("%1 = %2").arg(port, device);
     if (!reason.isEmpty())
-        details += QStringLiteral(": ") + reason;
+        details += QLatin1Char('\n') + reason;
     box.setDetailedText(details);
     mr::ExecModal(box);
 }

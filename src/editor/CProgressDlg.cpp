@@ -68,7 +68,6 @@ bool CProgressDlg::Create(QWidget* centreOver)
         move(centre - QPoint(width() / 2, height() / 2));
     }
     show();
-    raise();
     activateWindow();
     emit WindowChanged(true);
     return true;

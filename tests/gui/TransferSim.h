@@ -1,0 +1,32 @@
+#pragma once
+// A software radio on a pseudo-terminal for the window's transfer tests: mr415dk-sim started
+// on a copy of an image in a temporary folder, with COM1 pointing at it.
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "model/RadioImage.h"
+
+class TransferSim {
+public:
+    TransferSim() = default;
+    ~TransferSim();
+
+    // Starts the radio with memory and extra options (e.g. "--answer", "06") and points
+    // MR415DK_COM1 at it. False (with the reason in Error()) when it did not come up.
+    bool Start(const mr::RadioImage& memory, const QStringList& options = {});
+    // Stops the radio and returns its memory as it was at the end.
+    mr::RadioImage Stop();
+    // name=value counters of the session, available after Stop().
+    int Counter(const QString& name) const;
+
+    const QString& DevicePath() const { return m_strDevice; }
+    const QString& Error() const { return m_strError; }
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    QString m_strDevice;
+    QString m_strError;
+    QStringList m_stats;
+};

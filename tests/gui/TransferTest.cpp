@@ -1,0 +1,411 @@
+// Read and Write from the main form against the software radio on a pseudo-terminal: the
+// progress dialog, the version question, cancel, the port that will not open, the password.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "GuiTestSupport.h"
+#include "TransferSim.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/CProgressDlg.h"
+#include "editor/CVersionQueryDlg.h"
+#include "editor/MessageBoxes.h"
+#include "link/LinkTexts.h"
+#include "link/PosixSerialLine.h"
+#include "model/FormTexts.h"
+#include "model/ImageLayout.h"
+
+using namespace mr;
+
+namespace {
+
+// A whole transfer at full speed takes about 7 s; allow for a loaded machine.
+constexpr int kTransferMs = 60000;
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+// Every box and question of the program, answered without a person: message boxes with OK
+// (Retry/Cancel boxes with Cancel, so a fault can never loop), the version question as set.
+class Answers {
+public:
+    Answers()
+    {
+        SetModalHook([this](QDialog& dialog) {
+            m_titles << dialog.windowTitle();
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                m_texts << box->text();
+                m_details << box->detailedText();
+                return static_cast<int>(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel
+                                                                                      : QMessageBox::Ok);
+            }
+            if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
+                ++m_nVersionAsked;
+                return static_cast<int>(m_bContinue ? QDialog::Accepted : QDialog::Rejected);
+            }
+            return static_cast<int>(QDialog::Rejected);
+        });
+    }
+    ~Answers() { SetModalHook({}); }
+
+    QStringList m_titles;
+    QStringList m_texts;
+    QStringList m_details;
+    int m_nVersionAsked = 0;
+    bool m_bContinue = true;
+};
+
+// The radio's configuration: channels of several kinds, a header and tuning bytes that
+// differ from a new document's.
+RadioImage RadioMemory()
+{
+    RadioImage image = NewDocumentImage();
+    SetChannel(image, 1, {0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43, 0x70, 0x06, 0x70, 0x06, 0xFB});
+    SetChannel(image, 2, {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44, 0x23, 0x80, 0x23, 0x80, 0xEF});
+    SetChannel(image, 7, {0x00, 0x00, 0x05, 0x44, 0x00, 0x00, 0x55, 0x44, 0x54, 0xC7, 0x54, 0xC7, 0xFA});
+    const std::uint8_t ani[] = {'1', '2', 'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF};
+    std::copy(std::begin(ani), std::end(ani), image.begin() + kAniCode);
+    image[kBandCode] = 0xF2;
+    for (std::size_t i = kWriteEnd; i < kImageSize; ++i)
+        image[i] = static_cast<std::uint8_t>(0x40 + i % 7);
+    image[kLowPowerTune] = 0x55;
+    image[kHighPowerTune] = 0xAA;
+    return image;
+}
+
+QStringList TableTexts(const CMSFlexGrid* grid)
+{
+    QStringList texts;
+    for (int row = 1; row <= kChannelCount; ++row)
+        for (int col = 0; col < kTableColumns; ++col)
+            texts << grid->GetTextMatrix(row, col);
+    return texts;
+}
+
+QStringList TableTexts(const RadioImage& image)
+{
+    QStringList texts;
+    for (int n = 1; n <= kChannelCount; ++n)
+        for (const std::string& cell : ChannelRowTexts(image, n))
+            texts << QString::fromStdString(cell);
+    return texts;
+}
+
+}  // namespace
+
+class TransferTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Every store writes "1.txt" into the current folder.
+        QVERIFY(m_workDir.isValid());
+        QDir::setCurrent(m_workDir.path());
+    }
+
+    void init()
+    {
+        qunsetenv("MR415DK_COM1");
+        m_doc = std::make_unique<CHaldenDoc>();
+        m_view = std::make_unique<CHaldenView>(m_doc.get());
+        m_doc->OnNewDocument();
+        m_view->OnInitialUpdate();
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_doc.reset();
+        qunsetenv("MR415DK_COM1");
+    }
+
+    // A radio that acknowledges with 0x06: the question, "继续", and the whole radio in the
+    // form. Choosing another port meanwhile is kept for the next transfer only.
+    void completeReadShowsTheRadio()
+    {
+        const RadioImage radio = RadioMemory();
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio, {QStringLiteral("--answer"), QStringLiteral("06")}), qPrintable(sim.Error()));
+        Answers answers;
+        QSignalSpy busy(m_view.get(), &CHaldenView::LinkBusyChanged);
+
+        bool portChosen = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            if (!portChosen && m_view->ProgressDialog()->StatusText() == QStringLiteral("3")) {
+                m_view->OnPortCom2();
+                portChosen = true;
+            }
+        });
+        chooser.start(5);
+        StartTransfer(false);
+        chooser.stop();
+
+        QVERIFY(portChosen);
+        QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
+        QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(answers.m_nVersionAsked, 1);
+        QVERIFY(answers.m_titles.contains(Utf8(kTextVersionTitle)));
+        QVERIFY(m_doc->Image() == radio);
+        QCOMPARE(TableTexts(m_view->Grid()), TableTexts(radio));
+        const HeaderFields header = HeaderFromImage(radio);
+        QCOMPARE(m_view->BandField()->currentIndex(), header.bandIndex);
+        QCOMPARE(m_view->PttIdField()->currentIndex(), header.pttIdIndex);
+        QCOMPARE(m_view->AniField()->text(), QStringLiteral("12AB"));
+        QCOMPARE(m_view->CommandWordField()->text(), QString());
+        // The bar's last shown step of a read.
+        QCOMPARE(m_view->ProgressDialog()->Position(), 123);
+        QCOMPARE(m_view->ProgressDialog()->StatusText(), QStringLiteral("123"));
+        QCOMPARE(busy.count(), 2);
+        QCOMPARE(busy.at(0).at(0).toBool(), true);
+        QCOMPARE(busy.at(1).at(0).toBool(), false);
+        QVERIFY(!m_view->IsLinkBusy());
+
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 128);
+    }
+
+    // The table as shown, with the cell still being typed, goes into the radio; the bytes the
+    // write never sends stay the radio's; the form stays as it was.
+    void completeWriteSendsTheTableWithTheOpenCell()
+    {
+        RadioImage shown = RadioMemory();
+        for (std::size_t i = kWriteEnd; i < kImageSize; ++i)
+            shown[i] = 0x11;
+        m_doc->Image() = shown;
+        m_view->DisplayImage();
+        const RadioImage radio = NewDocumentImage();
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        Answers answers;
+
+        // Type a receive frequency into empty channel 5 and leave the editor open.
+        CMSFlexGrid* grid = m_view->Grid();
+        grid->SetRow(5);
+        grid->SetCol(kColRxFreq);
+        m_view->ShowCellEditor(0, nullptr);
+        auto* editor = grid->viewport()->findChild<QLineEdit*>(QStringLiteral("editCell"));
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible());
+        editor->setText(QStringLiteral("433.025"));
+
+        StartTransfer(true);
+
+        QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(answers.m_nVersionAsked, 0);
+        QCOMPARE(grid->GetTextMatrix(5, kColRxFreq), QStringLiteral("433.02500"));
+        QCOMPARE(m_view->ProgressDialog()->Position(), 122);
+        const QStringList table = TableTexts(grid);
+
+        const RadioImage memory = sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 123);
+        QCOMPARE(QString::fromStdString(ChannelRowTexts(memory, 5)[kColRxFreq]), QStringLiteral("433.02500"));
+        QVERIFY(std::equal(memory.begin(), memory.begin() + kWriteEnd, m_doc->Image().begin()));
+        QVERIFY(std::equal(memory.begin() + kWriteEnd, memory.end(), radio.begin() + kWriteEnd));
+        // The write changed nothing on screen.
+        QCOMPARE(TableTexts(grid), table);
+        QCOMPARE(m_view->AniField()->text(), QStringLiteral("12AB"));
+    }
+
+    // Cancel before Start closes the dialog and does nothing else; the next command brings a
+    // fresh dialog.
+    void cancelBeforeStartThenFreshDialog()
+    {
+        Answers answers;
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        m_view->OnRead();
+        QVERIFY(dialog->HasWindow());
+        QVERIFY(dialog->isVisible());
+        QVERIFY(m_view->IsLinkBusy());
+        QCOMPARE(dialog->windowTitle(), Utf8(kTextReadTitle));
+        QCOMPARE(dialog->Position(), 0);
+        QCOMPARE(dialog->StatusText(), Utf8(kTextNotStarted));
+        QVERIFY(dialog->m_btnStart->isEnabled());
+
+        // While the dialog is there, another command does not touch it.
+        m_view->OnWrite();
+        QCOMPARE(dialog->windowTitle(), Utf8(kTextReadTitle));
+
+        dialog->SetPosition(40);
+        dialog->SetStatusText(QStringLiteral("40"));
+        QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+        QVERIFY(!dialog->HasWindow());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!m_view->IsLinkBusy());
+
+        m_view->OnWrite();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), Utf8(kTextWriteTitle));
+        QCOMPARE(dialog->Position(), 0);
+        QCOMPARE(dialog->StatusText(), Utf8(kTextNotStarted));
+        QVERIFY(dialog->m_btnStart->isEnabled());
+        // Esc closes an idle dialog too.
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->HasWindow());
+
+        QTest::qWait(50);
+        QCOMPARE(answers.m_titles, QStringList());
+        QVERIFY(m_doc->Image() == NewDocumentImage());
+    }
+
+    // Cancel while the blocks move: no message, the document and the form as they were.
+    void cancelDuringReadChangesNothing()
+    {
+        const RadioImage radio = RadioMemory();
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        Answers answers;
+        const QStringList table = TableTexts(m_view->Grid());
+        const RadioImage before = m_doc->Image();
+        CProgressDlg* dialog = m_view->ProgressDialog();
+
+        bool cancelled = false;
+        bool startDisabled = false;
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, this, [&] {
+            if (!cancelled && dialog->StatusText().toInt() >= 5) {
+                startDisabled = !dialog->m_btnStart->isEnabled();
+                QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+                cancelled = true;
+            }
+        });
+        canceller.start(5);
+        StartTransfer(false);
+        canceller.stop();
+
+        QVERIFY(cancelled);
+        QVERIFY(startDisabled);
+        QCOMPARE(answers.m_titles, QStringList());
+        QVERIFY(m_doc->Image() == before);
+        QCOMPARE(TableTexts(m_view->Grid()), table);
+        sim.Stop();
+        const int blocks = sim.Counter(QStringLiteral("readBlocks"));
+        QVERIFY2(blocks >= 5 && blocks < 128, qPrintable(QString::number(blocks)));
+    }
+
+    // A port that will not open: the message, with the system's reason as details, and the
+    // dialog gone. A write has stored the table already; a read changes nothing.
+    void portThatCannotBeOpened_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<bool>("write");
+        QTest::newRow("no such device, read") << false << false;
+        QTest::newRow("held by another program, write") << true << true;
+    }
+    void portThatCannotBeOpened()
+    {
+        QFETCH(bool, busy);
+        QFETCH(bool, write);
+        TransferSim sim;
+        PosixSerialLine holder;
+        QString device;
+        if (busy) {
+            QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+            device = sim.DevicePath();
+            std::string reason;
+            QVERIFY2(holder.Open(device.toStdString(), reason), reason.c_str());
+        } else {
+            device = QDir(m_workDir.path()).filePath(QStringLiteral("no-such-tty"));
+            qputenv("MR415DK_COM1", device.toLocal8Bit());
+        }
+        Answers answers;
+        m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("440.00000"));
+        const RadioImage before = m_doc->Image();
+
+        StartTransfer(write);
+
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextOpenFailed)});
+        QVERIFY2(answers.m_details.value(0).contains(device), qPrintable(answers.m_details.value(0)));
+        QVERIFY2(answers.m_details.value(0).size() > device.size() + 4, qPrintable(answers.m_details.value(0)));
+        QVERIFY(!m_view->ProgressDialog()->isVisible());
+        QVERIFY(!m_view->IsLinkBusy());
+        const std::string stored = ChannelRowTexts(m_doc->Image(), 3)[kColRxFreq];
+        if (write)
+            QCOMPARE(QString::fromStdString(stored), QStringLiteral("440.00000"));
+        else
+            QVERIFY(m_doc->Image() == before);
+        holder.Close();
+        if (busy) {
+            sim.Stop();
+            QCOMPARE(sim.Counter(QStringLiteral("programModeRequests")), 0);
+        }
+    }
+
+    // "取消" in the version question ends the transfer quietly before any block.
+    void versionQuestionRefused()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioMemory(), {QStringLiteral("--answer"), QStringLiteral("06")}),
+                 qPrintable(sim.Error()));
+        Answers answers;
+        answers.m_bContinue = false;
+        const RadioImage before = m_doc->Image();
+
+        StartTransfer(false);
+
+        QCOMPARE(answers.m_nVersionAsked, 1);
+        QCOMPARE(answers.m_texts, QStringList());
+        QVERIFY(m_doc->Image() == before);
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("idents")), 0);
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 0);
+    }
+
+    // A radio with another command word stops the read after two blocks, and the document
+    // keeps every byte it had.
+    void passwordMismatch()
+    {
+        RadioImage radio = RadioMemory();
+        const std::uint8_t word[] = {'1', '2', '3', '4', 0xFF, 0xFF};
+        std::copy(std::begin(word), std::end(word), radio.begin() + kCommandWord);
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        Answers answers;
+        m_view->CommandWordField()->setText(QStringLiteral("4321"));
+        const RadioImage before = m_doc->Image();
+        const QStringList table = TableTexts(m_view->Grid());
+
+        StartTransfer(false);
+
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextPasswordIncorrect)});
+        QVERIFY(m_doc->Image() == before);
+        QCOMPARE(TableTexts(m_view->Grid()), table);
+        QCOMPARE(m_view->CommandWordField()->text(), QStringLiteral("4321"));
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 2);
+    }
+
+private:
+    // The command, the dialog it opens, Start, and the wait until the dialog has gone.
+    void StartTransfer(bool write)
+    {
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        if (write)
+            m_view->OnWrite();
+        else
+            m_view->OnRead();
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), Utf8(write ? kTextWriteTitle : kTextReadTitle));
+        QTest::mouseClick(dialog->m_btnStart, Qt::LeftButton);
+        QVERIFY(!dialog->m_btnStart->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
+    }
+
+    QTemporaryDir m_workDir;
+    std::unique_ptr<CHaldenDoc> m_doc;
+    std::unique_ptr<CHaldenView> m_view;
+};
+
+QTEST_MAIN(TransferTest)
+#include "TransferTest.moc"
