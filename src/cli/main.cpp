@@ -1,4 +1,6 @@
 // mr415dk-cli: read, write and inspect MR-415DK radio configurations from the command line.
+#include <sys/prctl.h>
+
 #include <csignal>
 #include <cstdio>
 #include <string>
@@ -34,6 +36,9 @@ int main(int argc, char** argv)
     using namespace mr::cli;
     // A vanished device must show up as a failed write, not kill the program.
     std::signal(SIGPIPE, SIG_IGN);
+    // The protocol's 1 ms pauses come hundreds of times per transfer; the default 50 us timer
+    // slack would add several percent to a write.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     if (argc < 2)
         return UsageError("no command given");
     const std::string command = argv[1];
