@@ -1,0 +1,14 @@
+#pragma once
+// The program's settings: organisation and application names as the program has always
+// used them, so every build finds the same recent-file list.
+#include <QSettings>
+#include <memory>
+
+namespace mr {
+
+inline constexpr const char* kSettingsOrganization = "Local AppWizard-Generated Applications";
+inline constexpr const char* kSettingsApplication = "Korvan Radio Programming Software";
+
+std::unique_ptr<QSettings> OpenAppSettings();
+
+}  // namespace mr

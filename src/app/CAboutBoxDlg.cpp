@@ -1,0 +1,33 @@
+#include "app/CAboutBoxDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/Icons.h"
+#include "editor/DialogUnits.h"
+
+CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("关于 MR-415DK"));
+    setFont(QFont(QStringLiteral("宋体"), 9));
+    const mr::DialogUnits du(font());
+
+    auto* picture = new QLabel(this);
+    picture->setPixmap(mr::AppPixmap(32));
+    picture->setGeometry(QRect(du.X(13), du.Y(19), 32, 32));
+
+    auto* name = new QLabel(QStringLiteral("Korvan写频软件"), this);
+    name->setTextFormat(Qt::PlainText);
+    QRect nameRect = du.Rect(46, 17, 110, 8);
+    nameRect.setSize(nameRect.size().expandedTo(name->sizeHint()));
+    name->setGeometry(nameRect);
+
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setDefault(true);
+    QRect okRect = du.Rect(165, 7, 50, 14);
+    okRect.setHeight(std::max(okRect.height(), ok->sizeHint().height()));
+    ok->setGeometry(okRect);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    setFixedSize(std::max(du.X(222), okRect.right() + 1 + du.X(7)), std::max(du.Y(73), nameRect.bottom() + du.Y(7)));
+}

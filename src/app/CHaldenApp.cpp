@@ -1,0 +1,190 @@
+#include "app/CHaldenApp.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStandardPaths>
+
+#include "app/CAboutBoxDlg.h"
+#include "app/CMainFrame.h"
+#include "app/DesktopIntegration.h"
+#include "app/Icons.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/MessageBoxes.h"
+#include "model/ToneTable.h"
+
+// The help pages and desktop files are compiled into the library; a static library needs
+// its resources registered by hand. Outside any namespace, as the resource symbol is global.
+static void InitResources() { Q_INIT_RESOURCE(mr415dk); }
+
+namespace {
+CHaldenApp* g_pTheApp = nullptr;
+}  // namespace
+
+CHaldenApp::CHaldenApp(QObject* parent) : QObject(parent)
+{
+    InitResources();
+    g_pTheApp = this;
+}
+
+CHaldenApp::~CHaldenApp()
+{
+    m_pMainWnd.reset();
+    m_pDocument.reset();
+    if (g_pTheApp == this)
+        g_pTheApp = nullptr;
+}
+
+CHaldenApp* CHaldenApp::Instance() { return g_pTheApp; }
+
+CHaldenView* CHaldenApp::GetView() const { return m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr; }
+
+QPrinter& CHaldenApp::Printer()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pPrinter;
+}
+
+bool CHaldenApp::InitInstance(const QStringList& arguments)
+{
+    m_recentFiles.Load();
+    // The tone list must be complete before the form fills its tone editor.
+    (void)mr::ToneTable::Instance();
+
+    m_pDocument = std::make_unique<CHaldenDoc>();
+    m_pMainWnd = std::make_unique<CMainFrame>(this, m_pDocument.get());
+    QApplication::setWindowIcon(mr::AppIcon());
+
+    if (m_bRegisterFileType) {
+        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+        if (!dataHome.isEmpty())
+            mr::RegisterDesktopFileType(dataHome, QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
+    }
+
+    QString file;
+    bool print = false;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.compare(QStringLiteral("/p"), Qt::CaseInsensitive) == 0 ||
+            argument.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0) {
+            print = true;
+        } else if (file.isEmpty()) {
+            file = argument;
+        }
+    }
+
+    if (file.isEmpty()) {
+        OnFileNew();
+    } else {
+        m_pDocument->OnNewDocument();
+        if (!OpenDocumentFile(file)) {
+            m_pMainWnd.reset();
+            return false;
+        }
+    }
+    if (print) {
+        // Printing from the command line ends the start once the page is out.
+        GetView()->OnFilePrint();
+        m_pMainWnd.reset();
+        return false;
+    }
+
+    m_pMainWnd->show();
+    return true;
+}
+
+void CHaldenApp::ExitInstance() { m_recentFiles.Save(); }
+
+void CHaldenApp::RecentFilesChanged()
+{
+    // Kept at once, so the list survives whatever ends the program.
+    m_recentFiles.Save();
+    if (m_pMainWnd)
+        m_pMainWnd->RefreshRecentFiles();
+}
+
+bool CHaldenApp::OpenDocumentFile(const QString& path)
+{
+    QString error;
+    if (!m_pDocument->OnOpenDocument(path, error)) {
+        mr::Alert(m_pMainWnd.get(), error);
+        return false;
+    }
+    m_pDocument->SetPathName(QFileInfo(path).absoluteFilePath());
+    m_recentFiles.Add(path);
+    RecentFilesChanged();
+    GetView()->OnInitialUpdate();
+    return true;
+}
+
+void CHaldenApp::OnFileNew()
+{
+    m_pDocument->OnNewDocument();
+    GetView()->OnInitialUpdate();
+}
+
+void CHaldenApp::OnFileOpen()
+{
+    const QString path = mr::AskOpenFileName(m_pMainWnd.get());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool CHaldenApp::DoSave(const QString& path)
+{
+    QString error;
+    if (!m_pDocument->OnSaveDocument(path, error)) {
+        mr::Alert(m_pMainWnd.get(), error);
+        return false;
+    }
+    m_pDocument->SetPathName(QFileInfo(path).absoluteFilePath());
+    m_recentFiles.Add(path);
+    RecentFilesChanged();
+    return true;
+}
+
+bool CHaldenApp::OnFileSave()
+{
+    if (m_pDocument->GetPathName().isEmpty())
+        return OnFileSaveAs();
+    return DoSave(m_pDocument->GetPathName());
+}
+
+bool CHaldenApp::OnFileSaveAs()
+{
+    QString proposed = m_pDocument->GetPathName();
+    if (proposed.isEmpty())
+        proposed = m_pDocument->GetTitle() + QString::fromUtf8(mr::kFileExtension);
+    const QString path = mr::AskSaveFileName(m_pMainWnd.get(), proposed);
+    if (path.isEmpty())
+        return false;
+    return DoSave(path);
+}
+
+void CHaldenApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_pMainWnd.get());
+    mr::ExecModal(dialog);
+}
+
+void CHaldenApp::OnOpenRecentFirst() { OnOpenRecentFile(0); }
+
+void CHaldenApp::OnOpenRecentFile(int index)
+{
+    if (index < 0 || index >= m_recentFiles.Size())
+        return;
+    const QString path = m_recentFiles.Entries().at(index);
+    if (!OpenDocumentFile(path)) {
+        m_recentFiles.Remove(path);
+        RecentFilesChanged();
+    }
+}
+
+void CHaldenApp::OnAbout()
+{
+    CAboutBoxDlg about(m_pMainWnd.get());
+    mr::ExecModal(about);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The application: start-up, the one document and its main window, the File commands with
+// the recent-file list, and the About box.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "app/CRecentFileList.h"
+
+class CHaldenDoc;
+class CHaldenView;
+class CMainFrame;
+class QPrinter;
+
+class CHaldenApp : public QObject {
+    Q_OBJECT
+public:
+    explicit CHaldenApp(QObject* parent = nullptr);
+    ~CHaldenApp() override;
+
+    // The running application object, or nullptr.
+    static CHaldenApp* Instance();
+
+    // Start-up with the command line's arguments (without the program name): a ".sin" file
+    // to open, or "/p file" and "/pt file printer [driver port]" to print it. False ends the
+    // program; a message has then been shown where there is something to say.
+    bool InitInstance(const QStringList& arguments);
+    // Writes the recent-file list back; call after the event loop ends.
+    void ExitInstance();
+
+    // Writes the ".sin" type and the desktop entry into the user's XDG folders at start-up
+    // (on by default).
+    void SetRegisterFileType(bool on) { m_bRegisterFileType = on; }
+
+    CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
+    CHaldenDoc* GetDocument() const { return m_pDocument.get(); }
+    CHaldenView* GetView() const;
+    CRecentFileList& RecentFiles() { return m_recentFiles; }
+    QPrinter& Printer();
+
+    // The standard open of a file: on success the document takes the file's path and title,
+    // the file goes to the top of the recent-file list and the form is redrawn. On failure
+    // the message names the file and the reason, and nothing else changes.
+    bool OpenDocumentFile(const QString& path);
+
+    void OnFileNew();
+    void OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    void OnFilePrintSetup();
+    void OnOpenRecentFirst();
+    // index 0..3 of the recent-file list. An entry that fails to open leaves the list.
+    void OnOpenRecentFile(int index);
+    void OnAbout();
+
+private:
+    bool DoSave(const QString& path);
+    void RecentFilesChanged();
+
+    std::unique_ptr<CHaldenDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    CRecentFileList m_recentFiles;
+    bool m_bRegisterFileType = true;
+};

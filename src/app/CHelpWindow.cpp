@@ -1,0 +1,113 @@
+#include "app/CHelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+struct Entry {
+    const char* text;
+    const char* page;
+};
+const Entry kContents[] = {{"帮助首页", "index.html"},         {"文件：新建、打开、保存", "files.html"},
+                           {"信道表的编辑", "channels.html"},  {"整机设置", "settings.html"},
+                           {"读频与写频、端口设置", "radio.html"}, {"快捷键一览", "keys.html"}};
+const Entry kIndex[] = {{"1.txt", "files.html"},       {"ANI", "settings.html"},         {"COM 端口", "radio.html"},
+                        {"CTCSS", "channels.html"},    {"DCS", "channels.html"},         {"DTMF", "settings.html"},
+                        {"PTTID", "settings.html"},    {"保存", "files.html"},           {"打开", "files.html"},
+                        {"发射功率", "channels.html"}, {"繁忙锁定", "channels.html"},    {"功率调试", "radio.html"},
+                        {"宽/窄", "channels.html"},    {"快捷键", "keys.html"},          {"命令字", "settings.html"},
+                        {"频段", "settings.html"},     {"扫描添加", "channels.html"},    {"退出", "files.html"},
+                        {"写频", "radio.html"},        {"新建", "files.html"},           {"信令", "channels.html"},
+                        {"读频", "radio.html"},        {"最近文件", "files.html"}};
+
+QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
+{
+    auto* list = new QListWidget(parent);
+    for (const Entry* e = begin; e != end; ++e) {
+        auto* item = new QListWidgetItem(QString::fromUtf8(e->text), list);
+        item->setData(Qt::UserRole, QString::fromUtf8(e->page));
+    }
+    return list;
+}
+}  // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("MR-415DK 中文写频软件 帮助"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
+
+    auto* splitter = new QSplitter(this);
+    m_pTabs = new QTabWidget(splitter);
+    m_pContents = MakeList(std::begin(kContents), std::end(kContents), m_pTabs);
+    m_pTabs->addTab(m_pContents, QStringLiteral("目录"));
+
+    auto* indexPage = new QWidget(m_pTabs);
+    auto* filter = new QLineEdit(indexPage);
+    filter->setPlaceholderText(QStringLiteral("输入要查找的关键字"));
+    m_pIndex = MakeList(std::begin(kIndex), std::end(kIndex), indexPage);
+    auto* indexLayout = new QVBoxLayout(indexPage);
+    indexLayout->setContentsMargins(2, 2, 2, 2);
+    indexLayout->addWidget(filter);
+    indexLayout->addWidget(m_pIndex);
+    m_pTabs->addTab(indexPage, QStringLiteral("索引"));
+
+    m_pBrowser = new QTextBrowser(splitter);
+    m_pBrowser->setOpenExternalLinks(false);
+    splitter->setStretchFactor(1, 3);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(splitter);
+    resize(760, 520);
+
+    auto openItem = [this](QListWidgetItem* item) {
+        if (item)
+            Open(item->data(Qt::UserRole).toString());
+    };
+    connect(m_pContents, &QListWidget::itemActivated, this, openItem);
+    connect(m_pContents, &QListWidget::itemClicked, this, openItem);
+    connect(m_pIndex, &QListWidget::itemActivated, this, openItem);
+    connect(m_pIndex, &QListWidget::itemClicked, this, openItem);
+    connect(filter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        QListWidgetItem* first = nullptr;
+        for (int i = 0; i < m_pIndex->count(); ++i) {
+            QListWidgetItem* item = m_pIndex->item(i);
+            const bool match = item->text().startsWith(text, Qt::CaseInsensitive);
+            item->setHidden(!match);
+            if (match && !first)
+                first = item;
+        }
+        m_pIndex->setCurrentItem(first);
+    });
+    connect(filter, &QLineEdit::returnPressed, this, [this, openItem] { openItem(m_pIndex->currentItem()); });
+}
+
+void CHelpWindow::Open(const QString& page) { m_pBrowser->setSource(QUrl(QStringLiteral("qrc:/help/") + page)); }
+
+void CHelpWindow::ShowTopics()
+{
+    m_pTabs->show();
+    m_pTabs->setCurrentIndex(0);
+    Open(QStringLiteral("index.html"));
+    show();
+    raise();
+    activateWindow();
+}
+
+void CHelpWindow::ShowContents()
+{
+    m_pTabs->hide();
+    Open(QStringLiteral("index.html"));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString CHelpWindow::CurrentPage() const { return m_pBrowser->source().fileName(); }
+bool CHelpWindow::IsNavigationVisible() const { return !m_pTabs->isHidden(); }

@@ -1,0 +1,425 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/CExitConfirmDlg.h"
+#include "app/CHaldenApp.h"
+#include "app/CHelpWindow.h"
+#include "app/CRecentFileList.h"
+#include "app/CommandIds.h"
+#include "app/Icons.h"
+#include "app/LockKeys.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/MessageBoxes.h"
+
+using namespace mr;
+
+namespace {
+const QString kCaption = QStringLiteral("MR-415DK 中文写频软件");
+const QString kIdleText = QStringLiteral("For Help，Please Press F1");
+constexpr int kRequestedWidth = 800;
+constexpr int kRequestedHeight = 1100;
+constexpr int kIndicatorPollMs = 250;
+}  // namespace
+
+const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
+{
+    // Keys bind only what this table says, whatever a menu item's text shows.
+    static const QList<Accelerator> table = {
+        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},     {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
+        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},     {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
+        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},  {Qt::CTRL | Qt::Key_N, kCmdFileNew},
+        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},     {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
+        {Qt::CTRL | Qt::Key_R, kCmdRead},         {Qt::CTRL | Qt::Key_S, kCmdFileSave},
+        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning}, {QKeyCombination(Qt::Key_F1), kCmdHelp},
+        {Qt::SHIFT | Qt::Key_F1, kCmdHelpContents}, {QKeyCombination(Qt::Key_F6), kCmdNextPane},
+        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},   {Qt::CTRL | Qt::Key_W, kCmdWrite},
+    };
+    return table;
+}
+
+CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
+{
+    setWindowTitle(kCaption);
+    setWindowIcon(AppIcon());
+    setAcceptDrops(true);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+
+    m_pView = new CHaldenView(document, this);
+    setCentralWidget(m_pView);
+    connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
+    connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
+
+    RegisterHandlers();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    RefreshRecentFiles();
+    UpdatePortChecks();
+
+    resize(kRequestedWidth, kRequestedHeight);
+    qApp->installEventFilter(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& prompt, const QString& tip)
+{
+    auto* action = new QAction(text, this);
+    action->setStatusTip(prompt);
+    action->setToolTip(tip.isEmpty() ? QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) : tip);
+    action->setData(id);
+    connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    m_actions.insert(id, action);
+    return action;
+}
+
+void CMainFrame::RegisterHandlers()
+{
+    CHaldenApp* app = m_pApp;
+    CHaldenView* view = m_pView;
+    m_handlers = {
+        {kCmdFileNew, [app] { app->OnFileNew(); }},
+        {kCmdFileOpen, [app] { app->OnFileOpen(); }},
+        {kCmdFileSave, [app] { app->OnFileSave(); }},
+        {kCmdFileSaveAs, [app] { app->OnFileSaveAs(); }},
+        {kCmdFilePrint, [view] { view->OnFilePrint(); }},
+        {kCmdFilePrintPreview, [view] { view->OnFilePrintPreview(); }},
+        {kCmdFilePrintSetup, [app] { app->OnFilePrintSetup(); }},
+        {kCmdRecentFile1, [app] { app->OnOpenRecentFirst(); }},
+        {kCmdRecentFile1 + 1, [app] { app->OnOpenRecentFile(1); }},
+        {kCmdRecentFile1 + 2, [app] { app->OnOpenRecentFile(2); }},
+        {kCmdRecentFile1 + 3, [app] { app->OnOpenRecentFile(3); }},
+        {kCmdAppExit, [this] { close(); }},
+        {kCmdEditChannel, [view] { view->OnEditChannel(); }},
+        {kCmdSideKey, [view] { view->OnSideKey(); }},
+        {kCmdOptionalFunctions, [view] { view->OnOptionalFunctions(); }},
+        {kCmdDtmf, [view] { view->OnDtmf(); }},
+        {kCmdRead, [view] { view->OnRead(); }},
+        {kCmdWrite, [view] { view->OnWrite(); }},
+        {kCmdHighPowerTuning, [view] { view->OnHighPowerTuning(); }},
+        {kCmdLowPowerTuning, [view] { view->OnLowPowerTuning(); }},
+        {kCmdOnlineTuning, [view] { view->OnOnlineTuning(); }},
+        {kCmdPortCom1, [this, view] { view->OnPortCom1(); UpdatePortChecks(); }},
+        {kCmdPortCom2, [this, view] { view->OnPortCom2(); UpdatePortChecks(); }},
+        {kCmdPortCom3, [this, view] { view->OnPortCom3(); UpdatePortChecks(); }},
+        {kCmdPortCom4, [this, view] { view->OnPortCom4(); UpdatePortChecks(); }},
+        {kCmdViewToolbar, [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }},
+        {kCmdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); }},
+        {kCmdHelpFinder, [this] { OnHelpTopics(); }},
+        {kCmdHelpContents, [this] { OnHelpContents(); }},
+        {kCmdHelp, [this] { OnHelpContents(); }},
+        {kCmdAppAbout, [app] { app->OnAbout(); }},
+    };
+}
+
+bool CMainFrame::ExecuteCommand(int id)
+{
+    const auto handler = m_handlers.constFind(id);
+    if (handler == m_handlers.constEnd())
+        return false;  // next/previous pane: a single-pane window has nothing to do
+    (*handler)();
+    return true;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+
+    m_pFileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
+    m_pFileMenu->addAction(AddCommand(kCmdFileNew, QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("建立新文档"), QStringLiteral("新建")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, QStringLiteral("打开(&O)...\tCtrl+O"), QStringLiteral("打开一个现有文档"), QStringLiteral("打开")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileSave, QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("保存活动文档"), QStringLiteral("保存")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileSaveAs, QStringLiteral("另存为(&A)..."), QStringLiteral("将活动文档以一个新文件名保存"), QStringLiteral("另存为")));
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"), QStringLiteral("打印活动文档"), QStringLiteral("打印")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, QStringLiteral("打印预览(&V)"), QStringLiteral("显示整页"), QStringLiteral("打印预览")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrintSetup, QStringLiteral("打印设置(&R)..."), QStringLiteral("改变打印机及打印选项"), QStringLiteral("打印设置")));
+    m_pFileMenu->addSeparator();
+    m_pRecentPlaceholder = m_pFileMenu->addAction(QStringLiteral("最近文件"));
+    m_pRecentPlaceholder->setStatusTip(QStringLiteral("打开该文档"));
+    m_pRecentPlaceholder->setEnabled(false);
+    for (int i = 0; i < CRecentFileList::kMaxEntries; ++i) {
+        QAction* entry = AddCommand(kCmdRecentFile1 + i, QString(),
+                                    i == 0 ? QStringLiteral("打开该文档") : QStringLiteral("Open this document"));
+        m_pFileMenu->addAction(entry);
+    }
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(AddCommand(kCmdAppExit, QStringLiteral("退出(&X)"), QStringLiteral("退出应用程序；提示保存文档"), QStringLiteral("退出")));
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("编辑(D)"));
+    edit->addAction(AddCommand(kCmdEditChannel, QStringLiteral("编辑信道\tCtrl+G"), QStringLiteral("编辑信道数据 "), QStringLiteral("编辑")));
+    edit->addAction(AddCommand(kCmdSideKey, QStringLiteral("侧键功能\tCtrl+K"), QStringLiteral("设置侧键功能")));
+    edit->addSeparator();
+    edit->addAction(AddCommand(kCmdOptionalFunctions, QStringLiteral("可选功能\tCtrl+O"), QStringLiteral("设置整机参数功能")));
+    edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+D"), QString()));
+
+    QMenu* program = bar->addMenu(QStringLiteral("编程(&E)"));
+    program->addAction(AddCommand(kCmdRead, QStringLiteral("&读频(&U)\tCtrl+R"), QStringLiteral("读取对讲机频率"), QStringLiteral("读频")));
+    program->addSeparator();
+    program->addAction(AddCommand(kCmdWrite, QStringLiteral("写频\tCtrl+W"), QStringLiteral("写频率数据至对讲机"), QStringLiteral("写频")));
+    program->addSeparator();
+    program->addAction(AddCommand(kCmdHighPowerTuning, QStringLiteral("高功率调试"), QString()));
+    program->addAction(AddCommand(kCmdLowPowerTuning, QStringLiteral("低功率调试"), QString()));
+
+    QMenu* ports = bar->addMenu(QStringLiteral("端口设置"));
+    // The tooltip of each port names the device it stands for on this machine.
+    ports->setToolTipsVisible(true);
+    ports->addAction(AddCommand(kCmdPortCom1, QStringLiteral("COM1(&P)\tCtrl+C"), QStringLiteral("选择串口1")));
+    ports->addAction(AddCommand(kCmdPortCom2, QStringLiteral("COM2(&Q)\tCtrl+D"), QStringLiteral("选择串口2")));
+    ports->addAction(AddCommand(kCmdPortCom3, QStringLiteral("COM3(&S)\tCtrl+E"), QStringLiteral("选择串口3")));
+    ports->addAction(AddCommand(kCmdPortCom4, QStringLiteral("COM4(&T)\tCtrl+F"), QStringLiteral("选择串口4")));
+    connect(ports, &QMenu::aboutToShow, this, &CMainFrame::UpdatePortChecks);
+
+    QMenu* viewMenu = bar->addMenu(QStringLiteral("查看(&V)"));
+    QAction* toolbarItem = AddCommand(kCmdViewToolbar, QStringLiteral("工具栏(&T)"), QStringLiteral("显示或隐藏工具栏"));
+    QAction* statusItem = AddCommand(kCmdViewStatusBar, QStringLiteral("状态栏(&S)"), QStringLiteral("显示或隐藏状态栏"));
+    toolbarItem->setCheckable(true);
+    statusItem->setCheckable(true);
+    viewMenu->addAction(toolbarItem);
+    viewMenu->addAction(statusItem);
+    connect(viewMenu, &QMenu::aboutToShow, this, [this, toolbarItem, statusItem] {
+        toolbarItem->setChecked(m_wndToolBar->isVisible());
+        statusItem->setChecked(statusBar()->isVisible());
+    });
+
+    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
+    help->addAction(AddCommand(kCmdHelpFinder, QStringLiteral("帮助主题(&H)"), QStringLiteral("列出帮助主题")));
+    help->addSeparator();
+    help->addAction(AddCommand(kCmdAppAbout, QStringLiteral("关于 本软件(&A)..."), QStringLiteral("Displ显示程序信息，版本号和版权"), QStringLiteral("关于")));
+
+    // Toolbar-only commands.
+    AddCommand(kCmdOnlineTuning, QStringLiteral("在线调试"), QStringLiteral("实时修改对讲机发射功率，静燥等级，电池低压报警"), QStringLiteral("在线调试"));
+    AddCommand(kCmdHelpContents, QStringLiteral("帮助"), QStringLiteral("Display help for clicked on buttons, menus and windows"), QStringLiteral("帮助"));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_wndToolBar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
+    m_wndToolBar->setIconSize(QSize(18, 18));
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    struct Button {
+        int command;
+        ToolbarPicture picture;
+    };
+    static const Button buttons[] = {
+        {kCmdFileNew, ToolbarPicture::kNew},     {kCmdFileOpen, ToolbarPicture::kOpen},
+        {kCmdFileSave, ToolbarPicture::kSave},   {0, ToolbarPicture::kNew},
+        {kCmdRead, ToolbarPicture::kRead},       {kCmdWrite, ToolbarPicture::kWrite},
+        {kCmdOnlineTuning, ToolbarPicture::kOnlineTuning}, {0, ToolbarPicture::kNew},
+        {kCmdEditChannel, ToolbarPicture::kEdit}, {0, ToolbarPicture::kNew},
+        {kCmdFilePrint, ToolbarPicture::kPrint}, {kCmdHelpContents, ToolbarPicture::kHelp},
+        {kCmdAppAbout, ToolbarPicture::kAbout},
+    };
+    for (const Button& b : buttons) {
+        if (b.command == 0) {
+            m_wndToolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.value(b.command);
+        action->setIcon(QIcon(ToolbarPixmap(b.picture)));
+        m_wndToolBar->addAction(action);
+    }
+    // Menus keep their items' texts only.
+    for (QAction* action : std::as_const(m_actions))
+        action->setIconVisibleInMenu(false);
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    m_pIdleText = new QLabel(kIdleText, bar);
+    bar->addWidget(m_pIdleText, 1);
+    static const char* const names[3] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        auto* pane = new QLabel(bar);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(QString::fromLatin1(names[i])) + 12);
+        bar->addPermanentWidget(pane);
+        m_pIndicators[i] = pane;
+    }
+    auto* timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
+    timer->start(kIndicatorPollMs);
+    UpdateIndicators();
+}
+
+void CMainFrame::UpdateIndicators()
+{
+    const LockKeys keys = QueryLockKeys();
+    const bool on[3] = {keys.caps, keys.num, keys.scroll};
+    static const char* const names[3] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i)
+        m_pIndicators[i]->setText(on[i] ? QString::fromLatin1(names[i]) : QString());
+}
+
+QStringList CMainFrame::IndicatorTexts() const
+{
+    QStringList texts;
+    for (const QLabel* pane : m_pIndicators)
+        texts << pane->text();
+    return texts;
+}
+
+QString CMainFrame::MessageText() const
+{
+    const QString message = statusBar()->currentMessage();
+    return message.isEmpty() ? m_pIdleText->text() : message;
+}
+
+void CMainFrame::SetMessageText(const QString& text)
+{
+    if (statusBar()->currentMessage() != text)
+        statusBar()->showMessage(text);
+}
+
+void CMainFrame::RefreshRecentFiles()
+{
+    const QStringList& entries = m_pApp->RecentFiles().Entries();
+    m_pRecentPlaceholder->setVisible(entries.isEmpty());
+    for (int i = 0; i < CRecentFileList::kMaxEntries; ++i) {
+        QAction* item = m_actions.value(kCmdRecentFile1 + i);
+        if (i < entries.size()) {
+            QString shown = QDir::toNativeSeparators(entries.at(i));
+            if (shown.size() > 60)
+                shown = shown.left(3) + QStringLiteral("...") + shown.right(54);
+            item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            item->setToolTip(entries.at(i));
+            item->setVisible(true);
+        } else {
+            item->setVisible(false);
+        }
+    }
+}
+
+void CMainFrame::UpdatePortChecks()
+{
+    m_pView->OnUpdatePortCom1(m_actions.value(kCmdPortCom1));
+    m_pView->OnUpdatePortCom2(m_actions.value(kCmdPortCom2));
+    m_pView->OnUpdatePortCom3(m_actions.value(kCmdPortCom3));
+    m_pView->OnUpdatePortCom4(m_actions.value(kCmdPortCom4));
+}
+
+void CMainFrame::ShrinkToFitForm()
+{
+    if (QLayout* frameLayout = layout())
+        frameLayout->activate();
+    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
+    resize(std::min(width(), std::max(needed.width(), m_pView->minimumWidth())),
+           std::min(height(), needed.height()));
+}
+
+void CMainFrame::ClampAndCentre()
+{
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    // The window must fit the screen's free area, caption and bottom edge included.
+    const QRect available = display->availableGeometry();
+    const QSize decoration = frameGeometry().size() - size();
+    const QSize room = available.size() - decoration;
+    if (width() > room.width() || height() > room.height())
+        resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    QRect frame = frameGeometry();
+    frame.moveCenter(available.center());
+    move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    ClampAndCentre();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    CExitConfirmDlg confirm(this);
+    if (ExecModal(confirm) == QDialog::Accepted) {
+        if (m_pHelpWindow)
+            m_pHelpWindow->close();
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget())
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
+    for (const Accelerator& accelerator : Accelerators()) {
+        if (accelerator.key != pressed)
+            continue;
+        // The table comes before the focused control, as on the radio's original platform:
+        // Ctrl+C in a field selects COM1 rather than copying.
+        if (event->type() == QEvent::ShortcutOverride) {
+            event->accept();
+            return true;
+        }
+        ExecuteCommand(accelerator.command);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && !event->mimeData()->urls().isEmpty() &&
+        event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    // One document at a time: the first file dropped is opened.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    m_pApp->OpenDocumentFile(urls.first().toLocalFile());
+}
+
+CHelpWindow* CMainFrame::HelpWindow() const { return m_pHelpWindow; }
+
+void CMainFrame::OnHelpTopics()
+{
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowTopics();
+}
+
+void CMainFrame::OnHelpContents()
+{
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(this);
+    m_pHelpWindow->ShowContents();
+}
