@@ -177,6 +177,46 @@ TEST(Handshake, AcknowledgementThatCannotBeWrittenIsTriedThreeTimes)
     EXPECT_EQ(b.host.retryBoxes, std::vector<std::string>{kTextCommError});
 }
 
+// Passes everything to the radio, but the n-th read call (counting from 1) hears nothing.
+class DeafReadLine : public SerialLine {
+public:
+    DeafReadLine(SerialLine& inner, int deafRead) : m_inner(inner), m_nDeafRead(deafRead) {}
+    bool IsOpen() const override { return m_inner.IsOpen(); }
+    void Clear() override { m_inner.Clear(); }
+    void Purge() override { m_inner.Purge(); }
+    bool Write(std::span<const std::uint8_t> bytes) override { return m_inner.Write(bytes); }
+    int Read(std::span<std::uint8_t> buffer) override
+    {
+        const int n = m_inner.Read(buffer);
+        return ++m_nReads == m_nDeafRead ? 0 : n;
+    }
+    void Close() override { m_inner.Close(); }
+
+private:
+    SerialLine& m_inner;
+    int m_nDeafRead;
+    int m_nReads = 0;
+};
+
+TEST(Handshake, MissingIdentAnswerDoesNotStopIt)
+{
+    Bench b;
+    DeafReadLine line(b.line, 2);  // read 1: the answer; read 2: the ident
+    EXPECT_EQ(RunHandshake(line, b.host), LinkOutcome::kCompleted);
+    EXPECT_TRUE(b.host.retryBoxes.empty());
+}
+
+TEST(Handshake, MissingReadyAnswerWaitsThenShowsTheErrorBox)
+{
+    Bench b;
+    DeafReadLine line(b.line, 3);  // read 3: the ready answer
+    b.host.retryAnswers = {true};  // Retry: the next series succeeds
+    EXPECT_EQ(RunHandshake(line, b.host), LinkOutcome::kCompleted);
+    EXPECT_EQ(b.host.retryBoxes, std::vector<std::string>{kTextCommError});
+    EXPECT_EQ(b.host.pumpSteps, 7 + kReadyWaitPumpSteps + 7);
+    EXPECT_EQ(b.radio.Counters().programModeRequests, 2);
+}
+
 // --- block transfer ---
 
 TEST(BlockTransfer, WriteSends123FramesAndNeverTheTail)
