@@ -1,6 +1,10 @@
 // Reading the radio into the form and writing the form into the radio.
+#include <QAction>
 #include <QMessageBox>
 #include <QPointer>
+#include <algorithm>
+
+#include "app/CommandIds.h"
 
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
@@ -32,7 +36,22 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
 void CHaldenView::CreateProgressDialog()
 {
     m_pProgressDlg = new CProgressDlg(this, this);
+    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::EnableLinkCommands);
     connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::LinkBusyChanged);
+}
+
+void CHaldenView::EnableLinkCommands(bool busy)
+{
+    // One exchange at a time on the port: while the progress dialog exists, the commands
+    // that would start another one are greyed in the menu and on the toolbar.
+    static constexpr int kLinkCommands[] = {mr::kCmdRead, mr::kCmdWrite, mr::kCmdOnlineTuning,
+                                            mr::kCmdHighPowerTuning, mr::kCmdLowPowerTuning};
+    for (QAction* action : window()->findChildren<QAction*>()) {
+        bool ok = false;
+        const int id = action->data().toInt(&ok);
+        if (ok && std::find(std::begin(kLinkCommands), std::end(kLinkCommands), id) != std::end(kLinkCommands))
+            action->setEnabled(!busy);
+    }
 }
 
 bool CHaldenView::IsLinkBusy() const { return m_bTransferRunning || m_pProgressDlg->HasWindow(); }
