@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QRegularExpressionValidator>
 #include <QValidator>
 
@@ -379,8 +380,16 @@ QString CHaldenView::HintFor(const QWidget* widget) const
 bool CHaldenView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget)))
-            emit StatusHint(HintFor(widget));
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && (widget == this || isAncestorOf(widget))) {
+            // A move a child did not take comes on to its parents: the hint is always that
+            // of the deepest control under the mouse.
+            QWidget* target = widget;
+            if (event->type() == QEvent::MouseMove) {
+                if (QWidget* child = widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                    target = child;
+            }
+            emit StatusHint(HintFor(target));
+        }
     }
     if (PreTranslateMessage(watched, event))
         return true;

@@ -189,6 +189,13 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
     const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    // Ctrl with a key is a command key, bound by the window's accelerators or by nothing;
+    // it never types into a cell.
+    const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
+    if (command) {
+        event->ignore();
+        return;
+    }
     if (!text.isEmpty() && !navigation) {
         short keyAscii = static_cast<short>(text.at(0).unicode());
         emit KeyPress(keyAscii);

@@ -12,13 +12,12 @@
 #include <memory>
 
 #include "GuiTestSupport.h"
+#include "TransferAnswers.h"
 #include "TransferSim.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
-#include "editor/CVersionQueryDlg.h"
-#include "editor/MessageBoxes.h"
 #include "link/LinkTexts.h"
 #include "link/PosixSerialLine.h"
 #include "model/FormTexts.h"
@@ -32,36 +31,6 @@ namespace {
 constexpr int kTransferMs = 60000;
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
-
-// Every box and question of the program, answered without a person: message boxes with OK
-// (Retry/Cancel boxes with Cancel, so a fault can never loop), the version question as set.
-class Answers {
-public:
-    Answers()
-    {
-        SetModalHook([this](QDialog& dialog) {
-            m_titles << dialog.windowTitle();
-            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
-                m_texts << box->text();
-                m_details << box->detailedText();
-                return static_cast<int>(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel
-                                                                                      : QMessageBox::Ok);
-            }
-            if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
-                ++m_nVersionAsked;
-                return static_cast<int>(m_bContinue ? QDialog::Accepted : QDialog::Rejected);
-            }
-            return static_cast<int>(QDialog::Rejected);
-        });
-    }
-    ~Answers() { SetModalHook({}); }
-
-    QStringList m_titles;
-    QStringList m_texts;
-    QStringList m_details;
-    int m_nVersionAsked = 0;
-    bool m_bContinue = true;
-};
 
 // The radio's configuration: channels of several kinds, a header and tuning bytes that
 // differ from a new document's.
@@ -137,7 +106,7 @@ private slots:
         const RadioImage radio = RadioMemory();
         TransferSim sim;
         QVERIFY2(sim.Start(radio, {QStringLiteral("--answer"), QStringLiteral("06")}), qPrintable(sim.Error()));
-        Answers answers;
+        TransferAnswers answers;
         QSignalSpy busy(m_view.get(), &CHaldenView::LinkBusyChanged);
 
         bool portChosen = false;
@@ -188,7 +157,7 @@ private slots:
         const RadioImage radio = NewDocumentImage();
         TransferSim sim;
         QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
-        Answers answers;
+        TransferAnswers answers;
 
         // Type a receive frequency into empty channel 5 and leave the editor open.
         CMSFlexGrid* grid = m_view->Grid();
@@ -222,7 +191,7 @@ private slots:
     // fresh dialog.
     void cancelBeforeStartThenFreshDialog()
     {
-        Answers answers;
+        TransferAnswers answers;
         CProgressDlg* dialog = m_view->ProgressDialog();
         m_view->OnRead();
         QVERIFY(dialog->HasWindow());
@@ -265,7 +234,7 @@ private slots:
         const RadioImage radio = RadioMemory();
         TransferSim sim;
         QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
-        Answers answers;
+        TransferAnswers answers;
         const QStringList table = TableTexts(m_view->Grid());
         const RadioImage before = m_doc->Image();
         CProgressDlg* dialog = m_view->ProgressDialog();
@@ -319,7 +288,7 @@ private slots:
             device = QDir(m_workDir.path()).filePath(QStringLiteral("no-such-tty"));
             qputenv("MR415DK_COM1", device.toLocal8Bit());
         }
-        Answers answers;
+        TransferAnswers answers;
         m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("440.00000"));
         const RadioImage before = m_doc->Image();
 
@@ -348,7 +317,7 @@ private slots:
         TransferSim sim;
         QVERIFY2(sim.Start(RadioMemory(), {QStringLiteral("--answer"), QStringLiteral("06")}),
                  qPrintable(sim.Error()));
-        Answers answers;
+        TransferAnswers answers;
         answers.m_bContinue = false;
         const RadioImage before = m_doc->Image();
 
@@ -371,7 +340,7 @@ private slots:
         std::copy(std::begin(word), std::end(word), radio.begin() + kCommandWord);
         TransferSim sim;
         QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
-        Answers answers;
+        TransferAnswers answers;
         m_view->CommandWordField()->setText(QStringLiteral("4321"));
         const RadioImage before = m_doc->Image();
         const QStringList table = TableTexts(m_view->Grid());

@@ -1,0 +1,302 @@
+// The main window: menus, toolbar, accelerators, status bar, port check marks, view
+// toggles, help and the exit confirmation.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "app/CExitConfirmDlg.h"
+#include "app/CHelpWindow.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+
+using namespace mr;
+
+namespace {
+
+QStringList MenuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            texts << "-";
+        else if (action->isVisible())
+            texts << action->text();
+    }
+    return texts;
+}
+
+QStringList CheckedPorts(CMainFrame* frame)
+{
+    QStringList checked;
+    for (int id : {kCmdPortCom1, kCmdPortCom2, kCmdPortCom3, kCmdPortCom4})
+        if (frame->Command(id)->isChecked())
+            checked << frame->Command(id)->text().left(4);
+    return checked;
+}
+
+void MoveMouseOver(QWidget* widget)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+}  // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { UseTemporarySettings(m_settings); }
+    void init()
+    {
+        m_modals = std::make_unique<ModalRecorder>();
+        m_files = std::make_unique<FileNameRecorder>();
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->GetMainWnd();
+        m_view = m_app->GetView();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_files.reset();
+        m_modals.reset();
+    }
+
+    void captionMenusAndToolbar()
+    {
+        QCOMPARE(m_frame->windowTitle(), QString("MR-415DK 中文写频软件"));
+        QStringList titles;
+        for (const QAction* menu : m_frame->menuBar()->actions())
+            titles << menu->text();
+        QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(D)", "编程(&E)", "端口设置", "查看(&V)", "帮助(&H)"}));
+        const auto menus = m_frame->menuBar()->actions();
+        QCOMPARE(MenuTexts(menus[0]->menu()),
+                 (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
+                              "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
+        QCOMPARE(MenuTexts(menus[1]->menu()),
+                 (QStringList{"编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-", "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
+        QCOMPARE(MenuTexts(menus[2]->menu()),
+                 (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "-", "高功率调试", "低功率调试"}));
+        QCOMPARE(MenuTexts(menus[3]->menu()),
+                 (QStringList{"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
+        QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)"}));
+        QCOMPARE(MenuTexts(menus[5]->menu()), (QStringList{"帮助主题(&H)", "-", "关于 本软件(&A)..."}));
+        QVERIFY(!m_frame->Command(kCmdRecentFile1)->isVisible());
+        // No menu item carries a key of its own: keys come from the accelerator table only.
+        for (QAction* action : m_frame->findChildren<QAction*>())
+            QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->text()));
+
+        QStringList toolbar;
+        for (const QAction* action : m_frame->ToolBar()->actions())
+            toolbar << (action->isSeparator() ? QString("-") : action->toolTip() + "|" + action->statusTip());
+        QCOMPARE(toolbar, (QStringList{"新建|建立新文档", "打开|打开一个现有文档", "保存|保存活动文档", "-",
+                                       "读频|读取对讲机频率", "写频|写频率数据至对讲机",
+                                       "在线调试|实时修改对讲机发射功率，静燥等级，电池低压报警", "-",
+                                       "编辑|编辑信道数据 ", "-", "打印|打印活动文档",
+                                       "帮助|Display help for clicked on buttons, menus and windows",
+                                       "关于|Displ显示程序信息，版本号和版权"}));
+    }
+
+    void windowFitsTheScreen()
+    {
+        const QRect available = m_frame->screen()->availableGeometry();
+        QVERIFY(available.contains(m_frame->frameGeometry()));
+        // The whole form is inside the window.
+        QVERIFY(m_frame->centralWidget()->width() >= m_view->minimumWidth());
+        QVERIFY(m_frame->centralWidget()->height() >= m_view->minimumHeight());
+    }
+
+    void accelerators()
+    {
+        // Ctrl+D selects COM2 even with the focus in a field, whatever "&DTMF \tCtrl+D" says.
+        m_view->AniField()->setFocus();
+        QTest::keyClick(m_view->AniField(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_view->Port(), QString("COM2"));
+        QCOMPARE(CheckedPorts(m_frame), QStringList{"COM2"});
+        QCOMPARE(m_modals->m_texts, QStringList());
+
+        // Ctrl+C selects COM1 rather than copying out of the field.
+        m_view->CommandWordField()->setFocus();
+        QTest::keyClick(m_view->CommandWordField(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(m_view->Port(), QString("COM1"));
+        QTest::keyClick(m_view->Grid(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(m_view->Port(), QString("COM3"));
+        QTest::keyClick(m_view->Grid(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(m_view->Port(), QString("COM4"));
+
+        // Ctrl+K does nothing at all.
+        QTest::keyClick(m_view->Grid(), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(m_modals->m_texts, QStringList());
+        QVERIFY(m_modals->m_titles.isEmpty());
+        QCOMPARE(m_files->m_nAsked, 0);
+
+        // Ctrl+O always opens a file.
+        QTest::keyClick(m_view->ModelField(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_files->m_nAsked, 1);
+        QVERIFY(m_modals->m_titles.isEmpty());
+
+        // Ctrl+G: the edit-channel command, which moves to the first channel's receive cell.
+        m_view->Grid()->SetRow(4);
+        m_view->Grid()->SetCol(3);
+        QTest::keyClick(m_frame, Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(m_modals->m_texts, QStringList{"Please directly double click inside the table"});
+        QCOMPARE(m_view->Grid()->GetRow(), 1L);
+        QCOMPARE(m_view->Grid()->GetCol(), 1L);
+
+        // Ctrl+N: a new document.
+        m_view->Grid()->SetTextMatrix(2, 1, "150.00000");
+        QTest::keyClick(m_frame, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(2, 1), QString());
+
+        // F6 and Shift+F6 have no handler; nothing happens.
+        QTest::keyClick(m_frame, Qt::Key_F6);
+        QTest::keyClick(m_frame, Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(m_modals->m_titles.size(), 1);
+    }
+
+    void helpCommands()
+    {
+        QTest::keyClick(m_frame, Qt::Key_F1, Qt::ShiftModifier);
+        QVERIFY(m_frame->HelpWindow());
+        QVERIFY(m_frame->HelpWindow()->isVisible());
+        QCOMPARE(m_frame->HelpWindow()->CurrentPage(), QString("index.html"));
+        QVERIFY(!m_frame->HelpWindow()->IsNavigationVisible());
+        m_frame->Command(kCmdHelpFinder)->trigger();
+        QVERIFY(m_frame->HelpWindow()->IsNavigationVisible());
+        m_frame->HelpWindow()->close();
+        QTest::keyClick(m_frame, Qt::Key_F1);
+        QVERIFY(m_frame->HelpWindow()->isVisible());
+    }
+
+    void portCheckMarksAndDevices()
+    {
+        qputenv("MR415DK_COM3", "/dev/pts/42");
+        QCOMPARE(CheckedPorts(m_frame), QStringList{"COM1"});
+        m_frame->Command(kCmdPortCom3)->trigger();
+        QCOMPARE(m_view->Port(), QString("COM3"));
+        QCOMPARE(CheckedPorts(m_frame), QStringList{"COM3"});
+        // Choosing the checked item again keeps it checked.
+        m_frame->Command(kCmdPortCom3)->trigger();
+        QCOMPARE(CheckedPorts(m_frame), QStringList{"COM3"});
+        QVERIFY(m_frame->Command(kCmdPortCom3)->toolTip().contains("/dev/pts/42"));
+        QCOMPARE(m_frame->Command(kCmdPortCom3)->text(), QString("COM3(&S)\tCtrl+E"));
+        QCOMPARE(m_frame->Command(kCmdPortCom3)->statusTip(), QString("选择串口3"));
+        qunsetenv("MR415DK_COM3");
+    }
+
+    void viewMenuToggles()
+    {
+        QAction* toolbarItem = m_frame->Command(kCmdViewToolbar);
+        QAction* statusItem = m_frame->Command(kCmdViewStatusBar);
+        QMenu* viewMenu = m_frame->menuBar()->actions()[4]->menu();
+        emit viewMenu->aboutToShow();
+        QVERIFY(toolbarItem->isChecked());
+        QVERIFY(statusItem->isChecked());
+        toolbarItem->trigger();
+        emit viewMenu->aboutToShow();
+        QVERIFY(m_frame->ToolBar()->isHidden());
+        QVERIFY(!toolbarItem->isChecked());
+        toolbarItem->trigger();
+        emit viewMenu->aboutToShow();
+        QVERIFY(m_frame->ToolBar()->isVisible());
+        QVERIFY(toolbarItem->isChecked());
+        QCOMPARE(m_frame->toolBarArea(m_frame->ToolBar()), Qt::TopToolBarArea);
+        statusItem->trigger();
+        emit viewMenu->aboutToShow();
+        QVERIFY(m_frame->statusBar()->isHidden());
+        QVERIFY(!statusItem->isChecked());
+    }
+
+    void statusBarPanesAndHints()
+    {
+        QCOMPARE(m_frame->MessageText(), QString("For Help，Please Press F1"));
+        QCOMPARE(m_frame->IndicatorTexts().size(), 3);
+        MoveMouseOver(m_view->Grid()->viewport());
+        QCOMPARE(m_frame->MessageText(), QString("请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键"));
+        MoveMouseOver(m_view->BandField());
+        QCOMPARE(m_frame->MessageText(), QString("请点击组合框右边的箭头按钮以进行选择"));
+        MoveMouseOver(m_view->PttIdField());
+        QCOMPARE(m_frame->MessageText(), QString("请点击组合框右边的箭头按钮以进行选择"));
+        MoveMouseOver(m_view->AniField());
+        QCOMPARE(m_frame->MessageText(), QString("如需帮助，请按F1键"));
+        // A menu prompt replaces the hint, and leaving the menu brings the idle text back.
+        QStatusTipEvent tip(QString("选择串口1"));
+        QApplication::sendEvent(m_frame, &tip);
+        QCOMPARE(m_frame->MessageText(), QString("选择串口1"));
+        QStatusTipEvent none{QString()};
+        QApplication::sendEvent(m_frame, &none);
+        QCOMPARE(m_frame->MessageText(), QString("For Help，Please Press F1"));
+    }
+
+    void exitConfirmation_data()
+    {
+        QTest::addColumn<bool>("viaExitCommand");
+        QTest::newRow("close box") << false;
+        QTest::newRow("exit command") << true;
+    }
+    void exitConfirmation()
+    {
+        QFETCH(bool, viaExitCommand);
+        QString shownText;
+        m_modals->m_answer = [&](QDialog& dialog) {
+            if (auto* text = dialog.findChild<QLabel*>("text"))
+                shownText = text->text();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        m_view->Grid()->SetTextMatrix(3, 1, "150.00000");
+        const RadioImage before = m_app->GetDocument()->Image();
+        auto close = [&] {
+            if (viaExitCommand)
+                m_frame->Command(kCmdAppExit)->trigger();
+            else
+                m_frame->close();
+        };
+        // "否": everything stays.
+        close();
+        QCOMPARE(m_modals->m_titles, QStringList{"Korvan规划软件"});
+        QCOMPARE(shownText, QString("退出应用程序，所有未保存数据将会丢失  。\n\t\t确认要退出。"));
+        QVERIFY(m_frame->isVisible());
+        QCOMPARE(m_view->Grid()->GetTextMatrix(3, 1), QString("150.00000"));
+        QVERIFY(m_app->GetDocument()->Image() == before);
+
+        // "是": the window closes without any other question.
+        m_modals->m_answer = [](QDialog&) { return static_cast<int>(QDialog::Accepted); };
+        close();
+        QVERIFY(!m_frame->isVisible());
+        QCOMPARE(m_modals->m_titles, (QStringList{"Korvan规划软件", "Korvan规划软件"}));
+        QVERIFY(m_modals->m_texts.isEmpty());
+        QCOMPARE(m_files->m_nAsked, 0);
+    }
+
+    void exitDialogKeys()
+    {
+        // Enter answers "是", Esc answers "否".
+        CExitConfirmDlg enter;
+        QTimer::singleShot(0, &enter, [&] { QTest::keyClick(&enter, Qt::Key_Return); });
+        QCOMPARE(enter.exec(), int(QDialog::Accepted));
+        CExitConfirmDlg escape;
+        QTimer::singleShot(0, &escape, [&] { QTest::keyClick(&escape, Qt::Key_Escape); });
+        QCOMPARE(escape.exec(), int(QDialog::Rejected));
+    }
+
+private:
+    QTemporaryDir m_settings;
+    std::unique_ptr<ModalRecorder> m_modals;
+    std::unique_ptr<FileNameRecorder> m_files;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"

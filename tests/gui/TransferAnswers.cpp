@@ -1,0 +1,26 @@
+#include "TransferAnswers.h"
+
+#include <QMessageBox>
+
+#include "editor/CVersionQueryDlg.h"
+#include "editor/MessageBoxes.h"
+
+TransferAnswers::TransferAnswers()
+{
+    mr::SetModalHook([this](QDialog& dialog) {
+        m_titles << dialog.windowTitle();
+        if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+            m_texts << box->text();
+            m_details << box->detailedText();
+            return static_cast<int>(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel
+                                                                                  : QMessageBox::Ok);
+        }
+        if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
+            ++m_nVersionAsked;
+            return static_cast<int>(m_bContinue ? QDialog::Accepted : QDialog::Rejected);
+        }
+        return static_cast<int>(QDialog::Rejected);
+    });
+}
+
+TransferAnswers::~TransferAnswers() { mr::SetModalHook({}); }

@@ -1,0 +1,16 @@
+#pragma once
+// Every box and question of a transfer, answered without a person: message boxes with OK
+// (Retry/Cancel boxes with Cancel, so a fault can never loop), the version question as set.
+#include <QStringList>
+
+class TransferAnswers {
+public:
+    TransferAnswers();
+    ~TransferAnswers();
+
+    QStringList m_titles;   // every modal dialog shown
+    QStringList m_texts;    // message box texts
+    QStringList m_details;  // message box detailed texts
+    int m_nVersionAsked = 0;
+    bool m_bContinue = true;  // the answer to the version question
+};

@@ -1,0 +1,151 @@
+// Read and Write as the user reaches them in the main window: keys, menu and toolbar, the
+// commands greyed while the progress dialog is open, and the port chosen during a transfer.
+#include <QDir>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "TransferAnswers.h"
+#include "TransferSim.h"
+#include "app/CHaldenApp.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenView.h"
+#include "editor/CProgressDlg.h"
+#include "link/LinkTexts.h"
+#include "model/RadioImage.h"
+
+using namespace mr;
+
+namespace {
+
+constexpr int kTransferMs = 60000;
+constexpr int kLinkCommands[] = {kCmdRead, kCmdWrite, kCmdOnlineTuning, kCmdHighPowerTuning, kCmdLowPowerTuning};
+
+QString Utf8(const char* text) { return QString::fromUtf8(text); }
+
+}  // namespace
+
+class TransferWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        QDir::setCurrent(m_dir.path());
+    }
+
+    void init()
+    {
+        qunsetenv("MR415DK_COM1");
+        qunsetenv("MR415DK_COM2");
+        m_app = std::make_unique<CHaldenApp>();
+        m_app->SetRegisterFileType(false);
+        QVERIFY(m_app->InitInstance({}));
+        m_frame = m_app->GetMainWnd();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_view = m_frame->GetActiveView();
+        m_dialog = m_view->ProgressDialog();
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        qunsetenv("MR415DK_COM1");
+        qunsetenv("MR415DK_COM2");
+    }
+
+    // Ctrl+R, the Write button and the Read menu item each open the dialog; while it is open
+    // the commands that would start a second exchange are greyed and do nothing.
+    void commandsOpenTheDialogAndWaitForIt()
+    {
+        TransferAnswers answers;
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
+        for (int id : kLinkCommands)
+            QVERIFY2(!m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(m_frame->Command(kCmdPortCom2)->isEnabled());
+        QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
+        QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+        QVERIFY(!m_dialog->isVisible());
+        for (int id : kLinkCommands)
+            QVERIFY2(m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
+
+        auto* writeButton = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(m_frame->Command(kCmdWrite)));
+        QVERIFY(writeButton);
+        QTest::mouseClick(writeButton, Qt::LeftButton);
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->windowTitle(), Utf8(kTextWriteTitle));
+        QVERIFY(!writeButton->isEnabled());
+        QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+        QVERIFY(writeButton->isEnabled());
+
+        m_frame->Command(kCmdRead)->trigger();
+        QVERIFY(m_dialog->isVisible());
+        QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
+        QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+        QCOMPARE(answers.m_titles, QStringList());
+    }
+
+    // COM2 chosen from the menu while COM1 is being read: the running transfer stays on
+    // COM1, the next one opens COM2.
+    void portChosenDuringTransferServesTheNextOne()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+        const QString missing = QDir(m_dir.path()).filePath(QStringLiteral("no-such-com2"));
+        qputenv("MR415DK_COM2", missing.toLocal8Bit());
+        TransferAnswers answers;
+
+        bool chosen = false;
+        QTimer chooser;
+        connect(&chooser, &QTimer::timeout, this, [&] {
+            if (chosen || m_dialog->StatusText().toInt() < 3)
+                return;
+            chosen = true;
+            m_frame->Command(kCmdPortCom2)->trigger();
+            QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+        });
+        chooser.start(5);
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        chooser.stop();
+
+        QVERIFY(chosen);
+        QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
+        m_frame->UpdatePortChecks();
+        QVERIFY(m_frame->Command(kCmdPortCom2)->isChecked());
+        sim.Stop();
+        QVERIFY(sim.Counter(QStringLiteral("readBlocks")) >= 3);
+
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextOpenFailed)});
+        QVERIFY2(answers.m_details.value(0).contains(missing), qPrintable(answers.m_details.value(0)));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+    CProgressDlg* m_dialog = nullptr;
+};
+
+QTEST_MAIN(TransferWindowTest)
+#include "TransferWindowTest.moc"
