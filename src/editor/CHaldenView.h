@@ -125,6 +125,7 @@ protected:
 private:
     // ---- channel editing (CHaldenViewEdit.cpp) ----
     void OnEnterKey(QWidget* focus);
+    void PreloadCellEditor(QWidget* editor);
     mr::ChannelRow RowTexts(long row) const;
     void SetRowTexts(long row, const mr::ChannelRow& texts);
     void CloseCellEditor(QWidget* editor);

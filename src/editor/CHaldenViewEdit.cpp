@@ -52,10 +52,13 @@ void CHaldenView::OnKeyPressGrid(short& keyAscii)
 
 void CHaldenView::OnEnterCell()
 {
-    if (m_grid->GetRow() == 0)
-        return;
+    if (m_grid->GetRow() != 0)
+        PreloadCellEditor(GetColumnEditor());
+}
+
+void CHaldenView::PreloadCellEditor(QWidget* editor)
+{
     const QString text = m_grid->GetText();
-    QWidget* editor = GetColumnEditor();
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         std::vector<std::string> items;
         items.reserve(static_cast<std::size_t>(combo->count()));
@@ -92,13 +95,7 @@ void CHaldenView::OnLeaveCell()
     CloseCellEditor(editor);
 }
 
-void CHaldenView::CommitCellEditor()
-{
-    OnLeaveCell();
-    // The editor follows the cell again, as after entering it: a rejected text must not
-    // come back as the start of the next value typed into the same cell.
-    OnEnterCell();
-}
+void CHaldenView::CommitCellEditor() { OnLeaveCell(); }
 
 bool CHaldenView::IsCellEditorOpen() const
 {
@@ -115,6 +112,11 @@ void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
     if (!editor)
         editor = GetColumnEditor();
     const long c = m_grid->GetCol();
+    // A closed editor opens from the cell as it is now: the cell may have changed since it
+    // was entered (a rejected value emptied by a commit, a read from the radio), and an old
+    // text must not come back in front of the character typed.
+    if (editor->isHidden())
+        PreloadCellEditor(editor);
 
     if (editor == m_editCell) {
         const mr::EditorOpening opening =
@@ -173,7 +175,7 @@ bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
     // Only the widget that has the focus acts on the key, not the parents it would
     // propagate to.
     auto* focus = qobject_cast<QWidget*>(target);
-    if (!focus || focus != QApplication::focusWidget() || !m_bEditorsCreated)
+    if (!focus || focus != QApplication::focusWidget() || focus->window() != window() || !m_bEditorsCreated)
         return false;
     OnEnterKey(focus);
     return true;

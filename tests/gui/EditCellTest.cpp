@@ -378,6 +378,19 @@ private slots:
         QCOMPARE(m_log->m_boxes.size(), 1);
     }
 
+    void cellEmptiedByAReadOpensEmpty()
+    {
+        EditBench& b = *m_bench;
+        m_doc()->Image() = OneChannelImage();
+        m_view()->OnInitialUpdate();
+        b.Grid()->SetCol(kColTxFreq);  // entered: its text is ready in the editor
+        m_doc()->Image() = NewDocumentImage();
+        m_view()->DisplayImage();  // as a read from the radio does
+        b.Grid()->setFocus();
+        b.Type("1");
+        QCOMPARE(b.EditorText(), QString("1"));
+    }
+
 private:
     CHaldenView* m_view() const { return m_bench->m_view.get(); }
     CHaldenDoc* m_doc() const { return m_bench->m_doc.get(); }

@@ -1,8 +1,10 @@
 // Two channels typed with the keyboard alone, saved, and checked byte by byte in the
 // ".sin" file and in the "1.txt" dump written beside the program.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,6 +52,18 @@ private slots:
         // Channel 3 is being typed when the file is saved: a save does not commit it.
         b.Type("151");
         QCOMPARE(b.EditorText(), QString("151"));
+        // The header fields, still by keyboard; the cell editor stays open meanwhile.
+        b.m_view->CommandWordField()->setFocus();
+        b.Type("1234");
+        b.Enter();  // on to the next field
+        QVERIFY(QApplication::focusWidget() != b.m_view->CommandWordField());
+        b.m_view->AniField()->setFocus();
+        b.Type("12ab");
+        QCOMPARE(b.m_view->AniField()->text(), QString("12AB"));
+        b.m_view->PttIdField()->setFocus();
+        b.Press(Qt::Key_Down);
+        b.Press(Qt::Key_Down);
+        QCOMPARE(b.m_view->PttIdField()->currentText(), QString("两者"));
 
         QCOMPARE(b.RowTexts(1), (QStringList{"145.01250", "146.02500", "D023N", "67.0", "是", "高", "宽", "是"}));
         QCOMPARE(b.RowTexts(2), (QStringList{"150.00500", "150.00500", "OFF", "88.5", "否", "高", "宽", "是"}));
@@ -77,6 +91,11 @@ private slots:
         // Empty rows: no frequencies or tones; busy lock off, narrow, low power, no scan.
         for (int n = 3; n <= kChannelCount; ++n)
             expected[ChannelOffset(n) + kRecFlags] = 0xE7;
+        const std::uint8_t word[6] = {'1', '2', '3', '4', 0xFF, 0xFF};
+        std::copy(std::begin(word), std::end(word), expected.begin() + kCommandWord);
+        const std::uint8_t ani[8] = {'1', '2', 'A', 'B', 0xFF, 0xFF, 0xFF, 0xFF};
+        std::copy(std::begin(ani), std::end(ani), expected.begin() + kAniCode);
+        expected[kSignalFlags] = 0x07;  // PTT-ID "both" in bits 0-1 of the default 0x05
         for (int i = 0; i < 1024; ++i)
             QVERIFY2(static_cast<std::uint8_t>(bytes[i]) == expected[static_cast<std::size_t>(i)],
                      qPrintable(QStringLiteral("byte 0x%1: %2, expected %3")
