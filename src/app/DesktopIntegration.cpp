@@ -49,8 +49,14 @@ bool WriteIfChanged(const QString& path, const QByteArray& content, DesktopRegis
 void RunIfPresent(const QString& program, const QString& folder)
 {
     const QString path = QStandardPaths::findExecutable(program);
-    if (!path.isEmpty())
-        QProcess::startDetached(path, {folder});
+    if (path.isEmpty())
+        return;
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments({folder});
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.startDetached();
 }
 
 }  // namespace

@@ -178,6 +178,63 @@ private slots:
         QCOMPARE(m_view->PttIdField()->currentText(), QString("开始发射"));
     }
 
+    void aniTyping_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("lower case") << "ab" << "AB" << 0;
+        QTest::newRow("digits and letters") << "09aF" << "09AF" << 0;
+        QTest::newRow("not hexadecimal") << "1g" << "" << 1;
+        QTest::newRow("at most eight") << "123456789" << "12345678" << 0;
+    }
+    void aniTyping()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, boxes);
+        ModalRecorder modals;
+        QTest::keyClicks(m_view->AniField(), typed);
+        QCOMPARE(m_view->AniField()->text(), shown);
+        QCOMPARE(m_view->m_strAni, shown);
+        QCOMPARE(modals.m_texts.size(), boxes);
+        if (boxes)
+            QCOMPARE(modals.m_texts.first(), QString("Please input 0-F"));
+    }
+
+    void commandWordTakesSixDigitsOnly()
+    {
+        QTest::keyClicks(m_view->CommandWordField(), "12a3456789");
+        QCOMPARE(m_view->CommandWordField()->text(), QString("123456"));
+    }
+
+    void typingIntoModelOrBandKeepsTheirSelection()
+    {
+        m_view->BandField()->setCurrentIndex(4);
+        QTest::keyClicks(m_view->BandField()->lineEdit(), "x");
+        QCOMPARE(m_view->BandField()->currentIndex(), 4);
+        QCOMPARE(m_view->BandField()->currentText(), QString("400-470MHz"));
+        QCOMPARE(m_view->BandIndex(), 4);
+        QTest::keyClicks(m_view->ModelField()->lineEdit(), "abc");
+        QCOMPARE(m_view->ModelField()->currentIndex(), 0);
+        QCOMPARE(m_view->ModelField()->currentText(), QString("MR-415DK"));
+    }
+
+    void modelWithoutSelectionStoresItsCode()
+    {
+        // A model code the list does not know leaves the field empty; storing writes
+        // index -1 + 0x37.
+        m_doc->Image()[kModelCode] = 0x39;
+        m_view->OnInitialUpdate();
+        QTemporaryDir dir;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        m_view->StoreImage();
+        QDir::setCurrent(previous);
+        QCOMPARE(m_doc->Image()[kModelCode], std::uint8_t{0x36});
+        QVERIFY(QFile::exists(QDir(dir.path()).filePath("1.txt")));
+    }
+
 private:
     std::unique_ptr<CHaldenDoc> m_doc;
     std::unique_ptr<CHaldenView> m_view;
