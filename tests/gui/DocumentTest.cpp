@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest>
 
 #include "AppTestSupport.h"
@@ -194,6 +195,22 @@ private slots:
         QCOMPARE(m_modals->m_texts.size(), 1);
         QCOMPARE(m_app->RecentFiles().Entries(), (QStringList{paths[4], paths[3], paths[1]}));
         QVERIFY(!frame->Command(kCmdRecentFile1 + 3)->isVisible());
+    }
+
+    void droppedFileOpens()
+    {
+        const QString path = WriteSinFile(m_files, "dropped.sin", ImageWithChannel1(0x16));
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        CMainFrame* frame = m_app->GetMainWnd();
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(frame, &drop);
+        QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QString("160.00000"));
+        QCOMPARE(Doc()->GetTitle(), QString("dropped.sin"));
+        delete data;
     }
 
     void commandLine()

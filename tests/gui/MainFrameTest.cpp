@@ -178,6 +178,14 @@ private slots:
         QVERIFY(m_frame->HelpWindow()->isVisible());
     }
 
+    void aboutBox()
+    {
+        m_frame->Command(kCmdAppAbout)->trigger();
+        QCOMPARE(m_modals->m_titles, QStringList{"关于 MR-415DK"});
+        m_frame->ToolBar()->actions().last()->trigger();
+        QCOMPARE(m_modals->m_titles.size(), 2);
+    }
+
     void portCheckMarksAndDevices()
     {
         qputenv("MR415DK_COM3", "/dev/pts/42");
