@@ -14,7 +14,7 @@
 #include "editor/CMSFlexGrid.h"
 #include "editor/DialogUnits.h"
 #include "editor/MessageBoxes.h"
-#include "editor/PortDevices.h"
+#include "link/PortNames.h"
 #include "model/SinFile.h"
 #include "model/ToneTable.h"
 
@@ -407,9 +407,19 @@ void CHaldenView::UpdatePortItem(QAction* item, const char* name) const
     const QString portName = Text(name);
     item->setCheckable(true);
     item->setChecked(m_strPort == portName);
-    const QString device = mr::PortDevicePath(portName.right(1).toInt());
-    item->setToolTip(device.isEmpty() ? QStringLiteral("%1: 本机没有对应的串口设备").arg(portName)
-                                      : QStringLiteral("%1 = %2").arg(portName, device));
+    // The item's tooltip names the device the port stands for on this machine.
+    const std::vector<mr::SerialDeviceInfo> devices = mr::ListSerialDevices();
+    std::string whyNot;
+    const std::string device = mr::ResolvePortName(name, devices, whyNot);
+    if (device.empty()) {
+        item->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(whyNot)));
+        return;
+    }
+    QString tip = QStringLiteral("%1 = %2").arg(portName, QString::fromStdString(device));
+    for (const mr::SerialDeviceInfo& info : devices)
+        if (info.path == device && !info.description.empty())
+            tip += QStringLiteral(" (%1)").arg(QString::fromStdString(info.description));
+    item->setToolTip(tip);
 }
 
 void CHaldenView::OnUpdatePortCom1(QAction* item) const { UpdatePortItem(item, "COM1"); }
