@@ -60,6 +60,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
     m_pBrowser = new QTextBrowser(splitter);
     m_pBrowser->setOpenExternalLinks(false);
     splitter->setStretchFactor(1, 3);
+    splitter->setSizes({200, 560});
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);

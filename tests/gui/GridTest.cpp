@@ -1,0 +1,124 @@
+// The channel table's grid: current cell moves and the order of its events.
+#include <QtTest>
+
+#include "editor/CMSFlexGrid.h"
+
+namespace {
+// Every event the grid raises, with the current cell at that moment.
+struct EventLog {
+    QStringList events;
+    void Attach(CMSFlexGrid& grid)
+    {
+        auto cell = [&grid] { return QString("%1,%2").arg(grid.GetRow()).arg(grid.GetCol()); };
+        QObject::connect(&grid, &CMSFlexGrid::LeaveCell, [this, cell] { events << "leave " + cell(); });
+        QObject::connect(&grid, &CMSFlexGrid::EnterCell, [this, cell] { events << "enter " + cell(); });
+        QObject::connect(&grid, &CMSFlexGrid::DblClick, [this, cell] { events << "dblclick " + cell(); });
+        QObject::connect(&grid, &CMSFlexGrid::MouseDown, [this, cell](short button, short, long, long) {
+            events << QString("down%1 ").arg(button) + cell();
+        });
+        QObject::connect(&grid, &CMSFlexGrid::KeyPress, [this](short& key) { events << QString("key %1").arg(key); });
+    }
+};
+
+QPoint CellCentre(CMSFlexGrid& grid, int row, int col)
+{
+    return grid.visualRect(grid.model()->index(row, col)).center();
+}
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_grid = std::make_unique<CMSFlexGrid>(17, 9);
+        m_grid->resize(900, 500);
+        m_grid->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_grid.get()));
+        m_log = EventLog();
+        m_log.Attach(*m_grid);
+    }
+    void cleanup() { m_grid.reset(); }
+
+    void putRowAndColRaiseLeaveThenEnter()
+    {
+        QCOMPARE(m_grid->GetRow(), 1L);
+        QCOMPARE(m_grid->GetCol(), 1L);
+        m_grid->SetCol(3);
+        QCOMPARE(m_log.events, (QStringList{"leave 1,1", "enter 1,3"}));
+        m_grid->SetRow(16);
+        m_grid->SetRow(16);  // no move, no events
+        QCOMPARE(m_log.events, (QStringList{"leave 1,1", "enter 1,3", "leave 1,3", "enter 16,3"}));
+        QCOMPARE(m_grid->GetColSel(), 3L);
+        m_grid->SetRow(17);  // outside the table: ignored
+        QCOMPARE(m_grid->GetRow(), 16L);
+    }
+
+    void clickMovesBeforeMouseDown()
+    {
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 4, 2));
+        QCOMPARE(m_log.events, (QStringList{"leave 1,1", "enter 4,2", "down1 4,2"}));
+        m_log.events.clear();
+        QTest::mouseClick(m_grid->viewport(), Qt::RightButton, {}, CellCentre(*m_grid, 4, 2));
+        QCOMPARE(m_log.events, QStringList{"down2 4,2"});
+        m_log.events.clear();
+        QTest::mouseDClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 5, 5));
+        QVERIFY(m_log.events.contains("dblclick 5,5"));
+        QCOMPARE(m_log.events.first(), QString("leave 4,2"));
+    }
+
+    void fixedCellsNeverBecomeCurrent()
+    {
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 0, 3));
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 6, 0));
+        QVERIFY(m_log.events.isEmpty());
+        QCOMPARE(m_grid->GetRow(), 1L);
+        QCOMPARE(m_grid->GetCol(), 1L);
+    }
+
+    void keyboardMovesAndTypedCharacters()
+    {
+        m_grid->setFocus();
+        QTest::keyClick(m_grid.get(), Qt::Key_Down);
+        QCOMPARE(m_log.events, (QStringList{"leave 1,1", "enter 2,1"}));
+        m_log.events.clear();
+        QTest::keyClick(m_grid.get(), Qt::Key_5);
+        QTest::keyClick(m_grid.get(), Qt::Key_A);
+        QTest::keyClick(m_grid.get(), Qt::Key_Return);
+        QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);  // a command key, not typing
+        QCOMPARE(m_log.events, (QStringList{"key 53", "key 97", "key 13"}));
+        QCOMPARE(m_grid->GetRow(), 2L);  // typing never moves or edits
+        QVERIFY(m_grid->GetText().isEmpty());
+    }
+
+    void textsAndSizes()
+    {
+        m_grid->SetTextMatrix(3, 4, "D023N");
+        m_grid->SetTextMatrix(3, 5, "");
+        QCOMPARE(m_grid->GetTextMatrix(3, 4), QString("D023N"));
+        QCOMPARE(m_grid->GetTextMatrix(3, 5), QString());
+        m_grid->SetRow(3);
+        m_grid->SetCol(4);
+        QCOMPARE(m_grid->GetText(), QString("D023N"));
+        m_grid->SetText("OFF");
+        QCOMPARE(m_grid->GetTextMatrix(3, 4), QString("OFF"));
+
+        const long twipsPerPixel = 1440 / m_grid->logicalDpiX();
+        m_grid->SetColWidth(2, 1500);
+        QVERIFY(qAbs(m_grid->GetColWidth(2) - 1500) < twipsPerPixel);
+        // The current cell's rectangle: to the right of the columns before it.
+        long left = 0;
+        for (int col = 0; col < 4; ++col)
+            left += m_grid->GetColWidth(col);
+        QVERIFY(qAbs(m_grid->GetCellLeft() - left) <= 4 * twipsPerPixel);
+        QVERIFY(qAbs(m_grid->GetCellWidth() - m_grid->GetColWidth(4)) <= twipsPerPixel);
+        QVERIFY(qAbs(m_grid->GetCellHeight() - m_grid->GetRowHeight(3)) <= twipsPerPixel);
+    }
+
+private:
+    std::unique_ptr<CMSFlexGrid> m_grid;
+    EventLog m_log;
+};
+
+QTEST_MAIN(GridTest)
+#include "GridTest.moc"
