@@ -311,6 +311,43 @@ private slots:
         }
     }
 
+    // A radio that fails in the middle: its message, the dialog gone, the document and the
+    // form as they were, and the window ready for the next command.
+    void radioFailsMidway_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("short answer") << "short:3" << false << Utf8(kTextShortAnswer);
+        QTest::newRow("wrong read ack") << "wrong-ack:3" << false << Utf8(kTextReadAckError);
+        QTest::newRow("wrong write answer") << "wrong-ack:3" << true << Utf8(kTextWriteBlockError);
+        QTest::newRow("hang-up") << "hangup:3" << false << Utf8(kTextShortAnswer);
+    }
+    void radioFailsMidway()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, write);
+        QFETCH(QString, message);
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioMemory(), {QStringLiteral("--fault"), fault}), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        // A write stores the form first: the document then holds exactly that, no more.
+        if (write)
+            m_view->StoreImage();
+        const RadioImage before = m_doc->Image();
+        const QStringList table = TableTexts(m_view->Grid());
+
+        StartTransfer(write);
+
+        QCOMPARE(answers.m_texts, QStringList{message});
+        QVERIFY(m_doc->Image() == before);
+        QCOMPARE(TableTexts(m_view->Grid()), table);
+        QVERIFY(!m_view->IsLinkBusy());
+        m_view->OnRead();
+        QVERIFY(m_view->ProgressDialog()->isVisible());
+        QCOMPARE(m_view->ProgressDialog()->Position(), 0);
+    }
+
     // "取消" in the version question ends the transfer quietly before any block.
     void versionQuestionRefused()
     {
