@@ -10,6 +10,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/DialogUnits.h"
 #include "link/LinkTexts.h"
+#include "link/TransferHost.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool CProgressDlg::IsRunning() const { return m_bHasWindow && !m_btnStart->isEna
 
 bool CProgressDlg::OnInitDialog()
 {
-    m_wndProgress->setRange(0, kRangeMax);
+    m_wndProgress->setRange(0, mr::kProgressRange);
     m_wndProgress->setValue(0);
     m_bCancel = false;
     m_btnStart->setEnabled(true);

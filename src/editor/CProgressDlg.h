@@ -14,10 +14,6 @@ class CProgressDlg : public QDialog {
     Q_OBJECT
 
 public:
-    // The bar counts blocks: 123 written, 123 shown for a read (the last step of a read is
-    // not shown).
-    static constexpr int kRangeMax = 123;
-
     CProgressDlg(CHaldenView* pView, QWidget* parent);
 
     // Creates the window (when there is none), fresh from the template, and shows it,
