@@ -228,9 +228,17 @@ private slots:
         QVERIFY(m_doc->Image() == NewDocumentImage());
     }
 
-    // Cancel while the blocks move: no message, the document and the form as they were.
+    // Cancel while the blocks move (button or close box): no message, the document and the
+    // form as they were.
+    void cancelDuringReadChangesNothing_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel button") << false;
+        QTest::newRow("close box") << true;
+    }
     void cancelDuringReadChangesNothing()
     {
+        QFETCH(bool, closeBox);
         const RadioImage radio = RadioMemory();
         TransferSim sim;
         QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
@@ -241,11 +249,19 @@ private slots:
 
         bool cancelled = false;
         bool startDisabled = false;
+        bool keysIgnored = false;
         QTimer canceller;
         connect(&canceller, &QTimer::timeout, this, [&] {
             if (!cancelled && dialog->StatusText().toInt() >= 5) {
                 startDisabled = !dialog->m_btnStart->isEnabled();
-                QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+                // Esc and Enter do nothing while the transfer runs.
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                QTest::keyClick(dialog, Qt::Key_Return);
+                keysIgnored = !dialog->m_bCancel && dialog->HasWindow();
+                if (closeBox)
+                    dialog->close();
+                else
+                    QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
                 cancelled = true;
             }
         });
@@ -255,6 +271,7 @@ private slots:
 
         QVERIFY(cancelled);
         QVERIFY(startDisabled);
+        QVERIFY(keysIgnored);
         QCOMPARE(answers.m_titles, QStringList());
         QVERIFY(m_doc->Image() == before);
         QCOMPARE(TableTexts(m_view->Grid()), table);
