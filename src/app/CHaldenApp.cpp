@@ -108,6 +108,8 @@ void CHaldenApp::RecentFilesChanged()
 
 bool CHaldenApp::OpenDocumentFile(const QString& path)
 {
+    if (GetView() && GetView()->IsLinkBusy())
+        return false;  // a file dropped on the window while the radio is being read or written
     QString error;
     if (!m_pDocument->OnOpenDocument(path, error)) {
         mr::Alert(m_pMainWnd.get(), error);
@@ -174,7 +176,7 @@ void CHaldenApp::OnOpenRecentFirst() { OnOpenRecentFile(0); }
 
 void CHaldenApp::OnOpenRecentFile(int index)
 {
-    if (index < 0 || index >= m_recentFiles.Size())
+    if (index < 0 || index >= m_recentFiles.Size() || (GetView() && GetView()->IsLinkBusy()))
         return;
     const QString path = m_recentFiles.Entries().at(index);
     if (!OpenDocumentFile(path)) {

@@ -136,6 +136,9 @@ bool CMainFrame::ExecuteCommand(int id)
     const auto handler = m_handlers.constFind(id);
     if (handler == m_handlers.constEnd())
         return false;  // next/previous pane: a single-pane window has nothing to do
+    // A greyed command stays off for its accelerator too (Ctrl+T while a transfer runs).
+    if (const QAction* action = m_actions.value(id); action && !action->isEnabled())
+        return true;
     (*handler)();
     return true;
 }

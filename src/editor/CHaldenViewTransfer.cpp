@@ -43,9 +43,13 @@ void CHaldenView::CreateProgressDialog()
 void CHaldenView::EnableLinkCommands(bool busy)
 {
     // One exchange at a time on the port: while the progress dialog exists, the commands
-    // that would start another one are greyed in the menu and on the toolbar.
-    static constexpr int kLinkCommands[] = {mr::kCmdRead, mr::kCmdWrite, mr::kCmdOnlineTuning,
-                                            mr::kCmdHighPowerTuning, mr::kCmdLowPowerTuning};
+    // that would start another one are greyed in the menu and on the toolbar. So are the
+    // ones that replace the document: a read finishing after an Open would otherwise put
+    // the radio's data under the other file's name, for the next Save to overwrite it.
+    static constexpr int kLinkCommands[] = {mr::kCmdRead,          mr::kCmdWrite,           mr::kCmdOnlineTuning,
+                                            mr::kCmdHighPowerTuning, mr::kCmdLowPowerTuning, mr::kCmdFileNew,
+                                            mr::kCmdFileOpen,      mr::kCmdRecentFile1,     mr::kCmdRecentFile1 + 1,
+                                            mr::kCmdRecentFile1 + 2, mr::kCmdRecentFile1 + 3};
     for (QAction* action : window()->findChildren<QAction*>()) {
         bool ok = false;
         const int id = action->data().toInt(&ok);

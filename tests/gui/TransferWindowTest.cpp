@@ -16,6 +16,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
 #include "link/LinkTexts.h"
 #include "model/RadioImage.h"
@@ -25,7 +26,8 @@ using namespace mr;
 namespace {
 
 constexpr int kTransferMs = 60000;
-constexpr int kLinkCommands[] = {kCmdRead, kCmdWrite, kCmdOnlineTuning, kCmdHighPowerTuning, kCmdLowPowerTuning};
+constexpr int kLinkCommands[] = {kCmdRead,           kCmdWrite,   kCmdOnlineTuning, kCmdHighPowerTuning,
+                                 kCmdLowPowerTuning, kCmdFileNew, kCmdFileOpen};
 
 QString Utf8(const char* text) { return QString::fromUtf8(text); }
 
@@ -78,6 +80,13 @@ private slots:
         QVERIFY(m_frame->Command(kCmdPortCom2)->isEnabled());
         QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
+        // Accelerators of greyed commands do nothing either: no tuning box, no file dialog,
+        // no new document under the open dialog.
+        m_view->Grid()->SetTextMatrix(3, 1, QStringLiteral("145.01250"));
+        QTest::keyClick(m_view, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(m_view, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(m_view, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(3, 1), QStringLiteral("145.01250"));
         QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
         QVERIFY(!m_dialog->isVisible());
         for (int id : kLinkCommands)
