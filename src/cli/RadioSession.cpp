@@ -46,4 +46,13 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     return kExitFailed;
 }
 
+SessionOptions SessionFromArgs(const ParsedArgs& parsed)
+{
+    SessionOptions session;
+    session.port = parsed.values.at("--port");
+    session.assumeYes = parsed.flags.count("--yes") != 0;
+    session.trace = parsed.flags.count("--trace") != 0;
+    return session;
+}
+
 }  // namespace mr::cli

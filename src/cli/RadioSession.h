@@ -3,6 +3,7 @@
 // optional byte trace, the transfer with the console host.
 #include <string>
 
+#include "cli/ArgParser.h"
 #include "link/Transfer.h"
 #include "model/RadioImage.h"
 
@@ -13,6 +14,9 @@ struct SessionOptions {
     bool assumeYes = false;   // answer the version question with "继续"
     bool trace = false;       // every byte on the line to stderr
 };
+
+// --port, --yes and --trace of a parsed read or write command line.
+SessionOptions SessionFromArgs(const ParsedArgs& parsed);
 
 // Returns kExitOk when the transfer completed, else kExitFailed (messages already printed).
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,

@@ -38,12 +38,8 @@ int RunReadCommand(const Args& args)
         return kExitFailed;
     }
 
-    SessionOptions session;
-    session.port = parsed.values.at("--port");
-    session.assumeYes = parsed.flags.count("--yes") != 0;
-    session.trace = parsed.flags.count("--trace") != 0;
     RadioImage image = NewDocumentImage();
-    const int status = RunRadioSession(session, TransferDirection::kRead, image, commandWord);
+    const int status = RunRadioSession(SessionFromArgs(parsed), TransferDirection::kRead, image, commandWord);
     if (status != kExitOk)
         return status;
     std::string error;

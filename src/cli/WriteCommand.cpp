@@ -23,11 +23,7 @@ int RunWriteCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    SessionOptions session;
-    session.port = parsed.values.at("--port");
-    session.assumeYes = parsed.flags.count("--yes") != 0;
-    session.trace = parsed.flags.count("--trace") != 0;
-    return RunRadioSession(session, TransferDirection::kWrite, image, {});
+    return RunRadioSession(SessionFromArgs(parsed), TransferDirection::kWrite, image, {});
 }
 
 }  // namespace mr::cli

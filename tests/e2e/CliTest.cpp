@@ -148,6 +148,8 @@ struct FailedRead {
     const char* message;
 };
 
+void PrintTo(const FailedRead& c, std::ostream* os) { *os << c.name; }
+
 class CliFailedRead : public ::testing::TestWithParam<FailedRead> {};
 
 TEST_P(CliFailedRead, LeavesNoFileAndKeepsAnOldOne)
