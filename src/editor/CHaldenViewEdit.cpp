@@ -266,11 +266,11 @@ void CHaldenView::CloseCellEditor(QWidget* editor)
 
 void CHaldenView::ShowCellMessage(mr::CellMessage message)
 {
-    const mr::MessageSpec spec = mr::CellMessageSpec(message);
-    const QString caption = QString::fromUtf8(spec.caption ? spec.caption : mr::kAppName);
+    const mr::MessageSpec box = mr::CellMessageSpec(message);
+    const QString caption = QString::fromUtf8(box.caption ? box.caption : mr::kAppName);
     const QMessageBox::Icon icon =
-        spec.icon == mr::MessageIcon::kInformation ? QMessageBox::Information : QMessageBox::Warning;
-    mr::ShowMessage(this, caption, QString::fromUtf8(spec.text), icon, QMessageBox::Ok);
+        box.icon == mr::MessageIcon::kInformation ? QMessageBox::Information : QMessageBox::Warning;
+    mr::ShowMessage(this, caption, QString::fromUtf8(box.text), icon, QMessageBox::Ok);
 }
 
 void CHaldenView::ShowCellMessages(const std::vector<mr::CellMessage>& messages)
