@@ -296,6 +296,8 @@ struct FailureCase {
     int framesSeen;       // read or write frames the radio received
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class TransferFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(TransferFailure, StopsWithItsMessageAndLeavesTheImage)

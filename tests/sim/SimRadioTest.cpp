@@ -178,6 +178,8 @@ struct BadFrameCase {
     Bytes frame;
 };
 
+void PrintTo(const BadFrameCase& c, std::ostream* os) { *os << c.name; }
+
 class BadBlockFrame : public ::testing::TestWithParam<BadFrameCase> {};
 
 TEST_P(BadBlockFrame, IsRejectedWithoutAnswerAndTheNextFrameStillWorks) {
@@ -362,6 +364,8 @@ struct HangUpCase {
     const char* name;
     bool write;
 };
+
+void PrintTo(const HangUpCase& c, std::ostream* os) { *os << c.name; }
 
 class HangUpAtBlock : public ::testing::TestWithParam<HangUpCase> {};
 
