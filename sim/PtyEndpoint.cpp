@@ -1,6 +1,7 @@
 #include "sim/PtyEndpoint.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -72,6 +73,12 @@ bool PtyEndpoint::Open(std::string& error) {
         return false;
     }
     return true;
+}
+
+void PtyEndpoint::ReleaseExclusiveUse() const {
+    if (m_nSlaveFd >= 0) {
+        ioctl(m_nSlaveFd, TIOCNXCL);
+    }
 }
 
 void PtyEndpoint::Close() {

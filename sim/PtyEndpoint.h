@@ -20,6 +20,11 @@ public:
     // Closes both ends: the host's reads and writes fail from then on.
     void Close();
 
+    // Lifts an exclusive-use mode a host left on the port. Our own slave descriptor keeps the
+    // device open, so the kernel never clears that mode itself, and a host that died without
+    // closing would leave the port refusing every later host.
+    void ReleaseExclusiveUse() const;
+
     int MasterFd() const { return m_nMasterFd; }
     const std::string& SlavePath() const { return m_strSlavePath; }
 

@@ -59,6 +59,9 @@ SimServer::End SimServer::Run(const volatile std::sig_atomic_t* stop, const sigs
         if (m_bQuietPending && m_queIn.empty() && nowNs - m_nLastInputNs >= kLineQuietNs) {
             m_radio.LineQuiet();
             m_bQuietPending = false;
+            if (m_quietHook) {
+                m_quietHook();
+            }
         }
         std::int64_t deadlineNs = kForever;
         if (!m_queIn.empty()) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <functional>
+#include <utility>
 
 #include "sim/LinePacer.h"
 #include "sim/SimRadio.h"
@@ -30,6 +32,9 @@ public:
     // in force while the loop sleeps (the stop signals must be blocked outside of it).
     End Run(const volatile std::sig_atomic_t* stop, const sigset_t* waitMask);
 
+    // Called whenever the line has been quiet for a while after the host last sent something.
+    void SetQuietHook(std::function<void()> hook) { m_quietHook = std::move(hook); }
+
 private:
     struct TimedByte {
         std::uint8_t byte;
@@ -42,6 +47,7 @@ private:
     void WaitUntil(std::int64_t deadlineNs, const sigset_t* waitMask);
     void Trace(const char* direction, std::uint8_t byte, std::int64_t atNs);
 
+    std::function<void()> m_quietHook;
     SimRadio& m_radio;
     int m_nMasterFd;
     LinePacer m_pacer;

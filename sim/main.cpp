@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     SimServer server(radio, pty.MasterFd(), line.pace, line.trace ? stderr : nullptr);
+    server.SetQuietHook([&pty] { pty.ReleaseExclusiveUse(); });
     const SimServer::End end = server.Run(&g_nStop, &waitMask);
     // On a hang-up the line goes dead at once: the host's next read or write fails.
     pty.Close();

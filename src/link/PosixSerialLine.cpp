@@ -79,6 +79,13 @@ bool PosixSerialLine::Open(const std::string& device, std::string& reason)
         ::close(fd);
         return false;
     }
+    // Root gets past another program's exclusive mode; ask the port whether it is in force.
+    int heldExclusive = 0;
+    if (::ioctl(fd, TIOCGEXCL, &heldExclusive) == 0 && heldExclusive != 0) {
+        reason = OpenFailureReason(device, EBUSY);
+        ::close(fd);
+        return false;
+    }
     m_bExclusive = ::ioctl(fd, TIOCEXCL) == 0;
 
     termios tio {};

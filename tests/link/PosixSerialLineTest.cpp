@@ -1,7 +1,10 @@
 // The real serial line on a pseudo-terminal: time-out rules, clearing, exclusivity and a
 // peer that vanishes. Bounds are generous so that a loaded machine cannot break them.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include <array>
 #include <chrono>
@@ -160,6 +163,23 @@ TEST_F(SerialLineOnPty, PortIsExclusiveUntilClosed)
     EXPECT_NE(reason.find("in use"), std::string::npos) << reason;
     line.Close();
     EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << reason;
+}
+
+// Another program that holds the port in exclusive mode, without any lock of ours: root
+// would get past the mode itself, so the open has to ask for it.
+TEST_F(SerialLineOnPty, ExclusiveModeOfAnotherProgramHoldsAgainstRootToo)
+{
+    line.Close();
+    const int other = ::open(pty.SlavePath().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
+    PosixSerialLine second;
+    std::string reason;
+    EXPECT_FALSE(second.Open(pty.SlavePath(), reason));
+    EXPECT_NE(reason.find("in use"), std::string::npos) << reason;
+    ::ioctl(other, TIOCNXCL);
+    EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << reason;
+    ::close(other);
 }
 
 TEST(SerialLineOpen, MissingDeviceFailsWithTheSystemsReason)
