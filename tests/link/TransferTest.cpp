@@ -316,10 +316,20 @@ TEST_P(TransferFailure, StopsWithItsMessageAndLeavesTheImage)
     EXPECT_EQ(image, ProgramContents());
     EXPECT_EQ(b.line.CloseCount(), 1);
     EXPECT_EQ(CountFrames(b.radio, c.write ? FrameKind::WriteBlock : FrameKind::ReadBlock), c.framesSeen);
-    // Nothing is sent after the error.
-    const std::size_t writesAtEnd = b.line.Writes().size();
+    // Nothing is sent after the error: the last bytes on the line belong to the failing block.
     EXPECT_FALSE(b.line.IsOpen());
-    EXPECT_EQ(b.line.Writes().size(), writesAtEnd);
+    ASSERT_FALSE(b.line.Writes().empty());
+    const std::size_t address = kBlockSize * static_cast<std::size_t>(c.framesSeen - 1);
+    std::vector<std::uint8_t> last;
+    if (c.write)
+        last.assign(image.begin() + static_cast<std::ptrdiff_t>(address),
+                    image.begin() + static_cast<std::ptrdiff_t>(address + kBlockSize));
+    else if (c.message == std::string(kTextReadAckError))
+        last = {kAck};
+    else
+        last = {kReadCommand, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
+                kBlockLength};
+    EXPECT_EQ(b.line.Writes().back(), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(
