@@ -294,6 +294,7 @@ struct FailureCase {
     const char* commandWord;
     const char* message;  // nullptr: ends without a message
     int framesSeen;       // read or write frames the radio received
+    bool lineGoneBeforeData = false;  // a write whose data bytes found the line already dead
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
@@ -321,7 +322,10 @@ TEST_P(TransferFailure, StopsWithItsMessageAndLeavesTheImage)
     ASSERT_FALSE(b.line.Writes().empty());
     const std::size_t address = kBlockSize * static_cast<std::size_t>(c.framesSeen - 1);
     std::vector<std::uint8_t> last;
-    if (c.write)
+    if (c.lineGoneBeforeData)
+        last = {kWriteCommand, static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
+                kBlockLength};
+    else if (c.write)
         last.assign(image.begin() + static_cast<std::ptrdiff_t>(address),
                     image.begin() + static_cast<std::ptrdiff_t>(address + kBlockSize));
     else if (c.message == std::string(kTextReadAckError))
@@ -345,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase {"WriteWrongAck", true, [](sim::SimFaults& f) { f.wrongAckAtBlock = 9; }, "", kTextWriteBlockError,
                      10},
         FailureCase {"WriteHangUp", true, [](sim::SimFaults& f) { f.hangUpAtBlock = 100; }, "", kTextWriteBlockError,
-                     101}),
+                     101, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(BlockTransfer, CancelAfterBlock50KeepsTheImage)
