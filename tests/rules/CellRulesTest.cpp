@@ -149,6 +149,8 @@ TEST(OpenEditField, Table)
         {"letter on an empty frequency cell", 'x', 1, "", "", "", false, true},
         {"letter on a filled frequency cell", 'x', 2, "145.01250", "145.01250", "x", false, true},
         {"backspace behaves as a click", 8, 1, "145.01250", "145.01250", "145.01250", true, false},
+        {"delete behaves as a click", 0x7F, 1, "145.01250", "145.01250", "145.01250", true, false},
+        {"delete on an empty cell", 0x7F, 2, "", "", "", true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,9 +166,11 @@ TEST(OpenToneEditor, TypedCharacterOrPreselectedEntry)
     EditorOpening o = OpenToneEditor('d', "67.0");
     EXPECT_EQ(o.text, "d");
     EXPECT_FALSE(o.selectAll);
-    o = OpenToneEditor(0, "67.0");
-    EXPECT_EQ(o.text, "67.0");
-    EXPECT_TRUE(o.selectAll);
+    for (const int ch : {0, 13, 0x7F}) {
+        o = OpenToneEditor(ch, "67.0");
+        EXPECT_EQ(o.text, "67.0") << ch;
+        EXPECT_TRUE(o.selectAll) << ch;
+    }
     EXPECT_EQ(OpenToneEditor(0x5B57, "").text, "字");
 }
 

@@ -13,9 +13,8 @@ constexpr std::uint32_t kGlobalHigh = 60000000;  // 600 MHz
 constexpr std::uint32_t kStep6k25 = 625;
 constexpr std::uint32_t kStep5k = 500;
 
-constexpr int kCharEnter = 13;
-
-bool IsControl(int ch) { return ch < 32; }
+// Keys that produce no printable character: the C0 controls and Delete (0x7F).
+bool IsControl(int ch) { return ch < 32 || ch == 0x7F; }
 
 std::string Utf8(int ch)
 {
@@ -185,7 +184,7 @@ EditorOpening OpenEditField(int ch, int col, const std::string& editorText, cons
 {
     EditorOpening opening;
     std::string s;
-    if (ch >= 32) {
+    if (!IsControl(ch)) {
         s = editorText;
         if (ch >= '0' && ch <= '9')
             s += static_cast<char>(ch);
@@ -193,7 +192,7 @@ EditorOpening OpenEditField(int ch, int col, const std::string& editorText, cons
             opening.alertEnterData = true;
     }
     // Control keys other than Enter open the editor as a click does.
-    const bool typed = ch != 0 && ch != kCharEnter && !IsControl(ch);
+    const bool typed = !IsControl(ch);
     if (cellText.empty()) {
         opening.text = s;
         opening.selectAll = !typed;
@@ -209,7 +208,7 @@ EditorOpening OpenEditField(int ch, int col, const std::string& editorText, cons
 EditorOpening OpenToneEditor(int ch, const std::string& editorText)
 {
     EditorOpening opening;
-    if (ch >= 32) {
+    if (!IsControl(ch)) {
         opening.text = Utf8(ch);
     } else {
         // A click or an Enter shows the entry preselected for the cell; emptying the
