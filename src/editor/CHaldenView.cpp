@@ -320,8 +320,15 @@ void CHaldenView::UpdateData(bool save)
         m_strCommandWord = m_editCommandWord->text().left(kCommandWordMax);
         m_strAni = m_editAni->text().left(kAniMax);
     } else {
-        m_editCommandWord->setText(m_strCommandWord);
-        m_editAni->setText(m_strAni);
+        // Only a real change is written back: setting the same text would move the caret of
+        // the field being typed in to its end.
+        if (m_editCommandWord->text() != m_strCommandWord)
+            m_editCommandWord->setText(m_strCommandWord);
+        if (m_editAni->text() != m_strAni) {
+            const int caret = m_editAni->cursorPosition();
+            m_editAni->setText(m_strAni);
+            m_editAni->setCursorPosition(caret);
+        }
     }
 }
 
@@ -356,7 +363,8 @@ void CHaldenView::OnUpdateAni()
         const char16_t u = c.unicode();
         const bool hex = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
         if (!hex) {
-            mr::Alert(this, QStringLiteral("Please input 0-F"));
+            mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), QStringLiteral("Please input 0-F"),
+                            QMessageBox::NoIcon, QMessageBox::Ok);
             m_strAni.clear();
             m_editAni->clear();
             return;

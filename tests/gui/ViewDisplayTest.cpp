@@ -202,6 +202,15 @@ private slots:
             QCOMPARE(modals.m_texts.first(), QString("Please input 0-F"));
     }
 
+    void aniTypingInTheMiddleKeepsTheCaret()
+    {
+        QTest::keyClicks(m_view->AniField(), "1234");
+        m_view->AniField()->setCursorPosition(1);
+        QTest::keyClicks(m_view->AniField(), "ab");
+        QCOMPARE(m_view->AniField()->text(), QString("1AB234"));
+        QCOMPARE(m_view->AniField()->cursorPosition(), 3);
+    }
+
     void commandWordTakesSixDigitsOnly()
     {
         QTest::keyClicks(m_view->CommandWordField(), "12a3456789");
