@@ -14,7 +14,7 @@ bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::stri
 
 // Writes the image through a temporary file in the same folder, flushed, then renamed over
 // path. On failure returns false with error naming the file and the reason; the previous
-// file, if any, is intact.
+// file, if any, is intact. A read-only file refuses the save; a symbolic link is followed.
 bool SaveSinFile(const std::filesystem::path& path, const RadioImage& image, std::string& error);
 
 // The text dump: 64 lines, each 16 fields "|<decimal>", CR LF line ends.

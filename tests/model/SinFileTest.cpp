@@ -104,6 +104,27 @@ TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 2);
 }
 
+TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "real.sin", NewDocumentImage(), error)) << error;
+    fs::create_symlink("real.sin", m_dir / "link.sin");
+    ASSERT_TRUE(SaveSinFile(m_dir / "link.sin", Pattern(), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link.sin"));
+    RadioImage back{};
+    ASSERT_TRUE(LoadSinFile(m_dir / "real.sin", back, error)) << error;
+    EXPECT_EQ(back, Pattern());
+
+    if (::geteuid() != 0) {  // root may write any file
+        fs::permissions(m_dir / "real.sin", fs::perms::owner_read);
+        EXPECT_FALSE(SaveSinFile(m_dir / "real.sin", NewDocumentImage(), error));
+        EXPECT_NE(error.find("real.sin"), std::string::npos) << error;
+        fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_TRUE(LoadSinFile(m_dir / "real.sin", back, error)) << error;
+        EXPECT_EQ(back, Pattern());
+    }
+}
+
 TEST_F(SinFileTest, TextDumpFormat)
 {
     RadioImage image = NewDocumentImage();
