@@ -96,6 +96,8 @@ public:
     // editor is open). For commands that need the table complete, such as the write transfer.
     void CommitCellEditor();
     bool IsCellEditorOpen() const;
+    // Closes an open editor without writing its text into the table.
+    void DiscardCellEditor();
 
     // Widgets, for the frame and for tests.
     CMSFlexGrid* Grid() const { return m_grid; }
@@ -129,6 +131,7 @@ private:
     mr::ChannelRow RowTexts(long row) const;
     void SetRowTexts(long row, const mr::ChannelRow& texts);
     void CloseCellEditor(QWidget* editor);
+    std::array<QWidget*, 6> CellEditors() const;
     void ShowCellMessage(mr::CellMessage message);
     void ShowCellMessages(const std::vector<mr::CellMessage>& messages);
     // ---- end of channel editing ----

@@ -99,12 +99,22 @@ void CHaldenView::CommitCellEditor() { OnLeaveCell(); }
 
 bool CHaldenView::IsCellEditorOpen() const
 {
-    for (const QWidget* editor : {static_cast<QWidget*>(m_editCell), static_cast<QWidget*>(m_comboTone),
-                                  static_cast<QWidget*>(m_comboBusyLock), static_cast<QWidget*>(m_comboPower),
-                                  static_cast<QWidget*>(m_comboWidth), static_cast<QWidget*>(m_comboScanAdd)})
+    for (const QWidget* editor : CellEditors())
         if (editor && !editor->isHidden())
             return true;
     return false;
+}
+
+void CHaldenView::DiscardCellEditor()
+{
+    for (QWidget* editor : CellEditors())
+        if (editor && !editor->isHidden())
+            CloseCellEditor(editor);
+}
+
+std::array<QWidget*, 6> CHaldenView::CellEditors() const
+{
+    return {m_editCell, m_comboTone, m_comboBusyLock, m_comboPower, m_comboWidth, m_comboScanAdd};
 }
 
 void CHaldenView::ShowCellEditor(int ch, QWidget* editor)

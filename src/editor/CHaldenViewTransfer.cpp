@@ -122,6 +122,9 @@ long CHaldenView::OnTransfer(long, long)
     m_pProgressDlg->DestroyWindow();
     if (!write && outcome == mr::LinkOutcome::kCompleted) {
         m_pDocument->Image() = image;
+        // An editor opened while the radio was being read holds text from before the read;
+        // committing it later would write that text over the radio's value.
+        DiscardCellEditor();
         DisplayImage();
     }
     return 0;

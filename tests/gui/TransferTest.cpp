@@ -114,6 +114,10 @@ private slots:
         connect(&chooser, &QTimer::timeout, this, [&] {
             if (!portChosen && m_view->ProgressDialog()->StatusText() == QStringLiteral("3")) {
                 m_view->OnPortCom2();
+                // An editor opened on an empty cell while the read runs.
+                m_view->Grid()->SetRow(1);
+                m_view->Grid()->SetCol(1);
+                m_view->OnDblClickGrid();
                 portChosen = true;
             }
         });
@@ -127,6 +131,10 @@ private slots:
         QCOMPARE(answers.m_nVersionAsked, 1);
         QVERIFY(answers.m_titles.contains(Utf8(kTextVersionTitle)));
         QVERIFY(m_doc->Image() == radio);
+        QCOMPARE(TableTexts(m_view->Grid()), TableTexts(radio));
+        // That editor's old text must not come back over the radio's channel later.
+        QVERIFY(!m_view->IsCellEditorOpen());
+        m_view->CommitCellEditor();
         QCOMPARE(TableTexts(m_view->Grid()), TableTexts(radio));
         const HeaderFields header = HeaderFromImage(radio);
         QCOMPARE(m_view->BandField()->currentIndex(), header.bandIndex);
