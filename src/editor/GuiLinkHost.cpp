@@ -50,7 +50,7 @@ void GuiLinkHost::ShowMessage(const std::string& text) { Alert(m_pBoxParent, QSt
 bool GuiLinkHost::AskRetry(const std::string& text)
 {
     return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text),
-                           QMessageBox::Warning, QMessageBox::Retry | QMessageBox::Cancel,
+                           QMessageBox::NoIcon, QMessageBox::Retry | QMessageBox::Cancel,
                            QMessageBox::Retry) == QMessageBox::Retry;
 }
 
