@@ -92,8 +92,14 @@ long CHaldenView::OnTransfer(long, long)
     // A write sends what the form shows, stored before the port is even tried.
     if (write)
         StoreImage();
-    UpdateData(true);
-    const std::string commandWord = m_strCommandWord.toStdString();
+    // The read compares the command word as the field reads once the first blocks are in,
+    // so an edit made while the radio was being woken still counts.
+    const mr::CommandWordSource commandWord = [self]() -> std::string {
+        if (!self)
+            return {};
+        self->UpdateData(true);
+        return self->m_strCommandWord.toStdString();
+    };
 
     std::string whyNot;
     const std::string device = mr::ResolvePortName(m_strPort.toStdString(), whyNot);

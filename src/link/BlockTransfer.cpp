@@ -75,7 +75,7 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
     return LinkOutcome::kCompleted;
 }
 
-LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord)
+LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const CommandWordSource& commandWord)
 {
     RadioImage staging = image;
     std::array<std::uint8_t, kBlockHeaderSize> request = {kReadCommand, 0x00, 0x00, kBlockLength};
@@ -92,7 +92,7 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
         PutAddress(request.data(), address + kBlockSize);
         line.Clear();
         std::memcpy(staging.data() + address, answer.data() + kBlockHeaderSize, kBlockSize);
-        if (k == 1 && !CommandWordMatches(staging, commandWord)) {
+        if (k == 1 && !CommandWordMatches(staging, commandWord ? commandWord() : std::string())) {
             host.ShowMessage(kTextPasswordIncorrect);
             return LinkOutcome::kFailed;
         }

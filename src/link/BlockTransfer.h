@@ -1,6 +1,7 @@
 #pragma once
 // Moving the memory image between the program and a radio that is ready (after the
 // handshake), in 8-byte blocks.
+#include <functional>
 #include <string>
 
 #include "link/LinkOutcome.h"
@@ -10,6 +11,10 @@
 
 namespace mr {
 
+// The typed command word, asked for when the read compares it: the user may still edit the
+// field while the handshake runs.
+using CommandWordSource = std::function<std::string()>;
+
 inline constexpr int kWriteBlockPumpSteps = 201;
 inline constexpr int kReadBlockPumpSteps = 199;
 
@@ -18,9 +23,9 @@ inline constexpr int kReadBlockPumpSteps = 199;
 LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image);
 
 // Fetches all 128 blocks into a staging copy and hands it over only when every block arrived
-// and the radio's command word matched commandWord (trailing white space ignored): after a
+// and the radio's command word matched the typed one (trailing white space ignored): after a
 // short answer, a wrong acknowledgement, a mismatch or a cancel, image is exactly as it was.
-LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord);
+LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const CommandWordSource& commandWord);
 
 // The comparison the read makes after block 1: digits of bytes 0x000..0x005 against the
 // typed command word, trailing white space removed from both.

@@ -8,6 +8,12 @@ namespace mr {
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const std::string& commandWord)
 {
+    return RunTransfer(line, host, direction, image, CommandWordSource([commandWord] { return commandWord; }));
+}
+
+LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                        const CommandWordSource& commandWord)
+{
     LinkOutcome outcome = RunHandshake(line, host);
     if (outcome == LinkOutcome::kCompleted) {
         outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)

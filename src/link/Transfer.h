@@ -2,6 +2,7 @@
 // A whole programming transfer on an open line: handshake, then the blocks in one direction.
 #include <string>
 
+#include "link/BlockTransfer.h"
 #include "link/LinkOutcome.h"
 #include "link/SerialLine.h"
 #include "link/TransferHost.h"
@@ -13,7 +14,10 @@ enum class TransferDirection { kRead, kWrite };
 
 // Runs the handshake and the block transfer and closes the line on every way out (after
 // any message the host showed). A read replaces image only when it completed; a write never
-// changes it. commandWord is the typed command word the read compares with the radio's.
+// changes it. commandWord gives the typed command word the read compares with the radio's.
+LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                        const CommandWordSource& commandWord);
+// The same with a command word fixed in advance.
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const std::string& commandWord);
 

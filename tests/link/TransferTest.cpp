@@ -61,7 +61,7 @@ struct Bench {
     {
         return RunTransfer(line, host, TransferDirection::kRead, image, word);
     }
-    LinkOutcome Write(RadioImage& image) { return RunTransfer(line, host, TransferDirection::kWrite, image, {}); }
+    LinkOutcome Write(RadioImage& image) { return RunTransfer(line, host, TransferDirection::kWrite, image, std::string()); }
 
     VirtualClock clock;
     sim::SimRadio radio;
@@ -285,6 +285,22 @@ TEST(BlockTransfer, CommandWordComparison)
     radio[4] = '5';  // digits after a gap still count, in order
     radio[2] = 0x20;
     EXPECT_TRUE(CommandWordMatches(radio, "1245"));
+}
+
+// The typed command word is taken when the comparison is made, after the first two blocks:
+// the field may still change while the radio is being woken up.
+TEST(BlockTransfer, CommandWordIsAskedForAfterBlockOne)
+{
+    Bench b;
+    std::vector<int> askedAtBlocks;
+    RadioImage image = NewDocumentImage();
+    const LinkOutcome outcome =
+        RunTransfer(b.line, b.host, TransferDirection::kRead, image, CommandWordSource([&] {
+                        askedAtBlocks.push_back(b.radio.Counters().readBlocks);
+                        return std::string("1234");
+                    }));
+    EXPECT_EQ(outcome, LinkOutcome::kCompleted);
+    EXPECT_EQ(askedAtBlocks, std::vector<int>{2});
 }
 
 struct FailureCase {
