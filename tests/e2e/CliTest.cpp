@@ -220,14 +220,21 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
         ::_exit(0);
     }
     ::close(ready[1]);
+    // The holder goes whatever the outcome, so a failed check never leaves it behind.
+    struct Reaper {
+        pid_t pid;
+        ~Reaper()
+        {
+            ::kill(pid, SIGKILL);
+            WaitWithTimeout(pid, 5000);
+        }
+    } reaper {holder};
     char ok = 0;
     ASSERT_EQ(::read(ready[0], &ok, 1), 1);
     ::close(ready[0]);
     ASSERT_EQ(ok, '1');
 
     const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "r.sin").string()});
-    ::kill(holder, SIGKILL);
-    WaitWithTimeout(holder, 5000);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(Contains(r.err, kTextOpenFailed)) << r.err;
     EXPECT_TRUE(Contains(r.err, "in use")) << r.err;
