@@ -1,8 +1,10 @@
 // Reading the radio into the form and writing the form into the radio.
 #include <QAction>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <algorithm>
+#include <optional>
 
 #include "app/CommandIds.h"
 
@@ -15,6 +17,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/PosixSerialLine.h"
+#include "link/TracingSerialLine.h"
 #include "link/Transfer.h"
 
 namespace {
@@ -119,8 +122,24 @@ long CHaldenView::OnTransfer(long, long)
     // pump steps, a write sends one consistent image and a read lands only when complete.
     mr::RadioImage image = m_pDocument->Image();
     mr::GuiLinkHost host(m_pProgressDlg, window());
+    // With MR415DK_TRACE=FILE every byte of the exchange goes into FILE with its time, for a
+    // user who reports a problem with a radio.
+    QFile traceFile(qEnvironmentVariable("MR415DK_TRACE"));
+    std::optional<mr::TracingSerialLine> traced;
+    if (!traceFile.fileName().isEmpty() && traceFile.open(QIODevice::Append | QIODevice::Text)) {
+        traceFile.write(QStringLiteral("-- %1 %2 on %3\n")
+                            .arg(write ? QStringLiteral("write") : QStringLiteral("read"), m_strPort,
+                                 QString::fromStdString(device))
+                            .toUtf8());
+        traced.emplace(line, [&traceFile](const std::string& text) {
+            traceFile.write(text.data(), static_cast<qint64>(text.size()));
+            traceFile.write("\n");
+            traceFile.flush();
+        });
+    }
+    mr::SerialLine& wire = traced ? static_cast<mr::SerialLine&>(*traced) : line;
     const mr::LinkOutcome outcome = mr::RunTransfer(
-        line, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
+        wire, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
     if (!self)
         return 0;  // the window went away under the transfer
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -415,6 +416,27 @@ private slots:
         QCOMPARE(m_view->CommandWordField()->text(), QStringLiteral("4321"));
         sim.Stop();
         QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 2);
+    }
+
+    // MR415DK_TRACE names a file that receives every byte of the exchange with its time.
+    void traceOfTheExchange()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioMemory()), qPrintable(sim.Error()));
+        const QString tracePath = m_workDir.filePath(QStringLiteral("trace.txt"));
+        qputenv("MR415DK_TRACE", tracePath.toLocal8Bit());
+        TransferAnswers answers;
+        m_view->CommandWordField()->setText(QStringLiteral("999"));  // stops after two blocks
+        StartTransfer(false);
+        qunsetenv("MR415DK_TRACE");
+
+        QFile trace(tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(trace.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("-- read COM1 on ")), qPrintable(text.left(80)));
+        QVERIFY2(text.contains(QStringLiteral("TX  4D")), qPrintable(text.left(400)));         // the ident request
+        QVERIFY2(text.contains(QStringLiteral("TX  52 00 08 08")), qPrintable(text.left(400)));  // block 1
+        QVERIFY2(text.contains(QStringLiteral("RX  16")), qPrintable(text.left(400)));         // the radio's answer
     }
 
 private:
