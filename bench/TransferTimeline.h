@@ -4,11 +4,13 @@
 // bytes are handed over, so a pause that follows a write runs while those bytes are still
 // crossing the line; a read returns the moment its last byte is in; clears and pump steps
 // cost nothing.
+#include "link/Protocol.h"
+
 namespace mr::bench {
 
 class TransferTimeline {
 public:
-    static constexpr double kByteMs = 10.0 * 1000.0 / 9600.0;
+    static constexpr double kByteMs = kBitsPerByte * 1000.0 / kBaudRate;
 
     // Host writes n bytes now; they arrive one after another.
     void Write(int n)

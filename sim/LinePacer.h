@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <limits>
 
+#include "link/Protocol.h"
+
 namespace mr::sim {
 
 inline constexpr std::int64_t kNsPerSecond = 1000000000;
-// 10 bits at 9600 baud, rounded up to the next nanosecond.
-inline constexpr std::int64_t kByteTimeNs = (10 * kNsPerSecond + 9600 - 1) / 9600;
+// One byte on the line (start, 8 data and stop bits at 9600 baud), rounded up to the next
+// nanosecond.
+inline constexpr std::int64_t kByteTimeNs = (kBitsPerByte * kNsPerSecond + kBaudRate - 1) / kBaudRate;
 
 class LinePacer {
 public:

@@ -65,19 +65,6 @@ bool ParseFault(const std::string& text, SimFaults& faults) {
     return true;
 }
 
-const char* FrameKindName(FrameKind kind) {
-    switch (kind) {
-    case FrameKind::ProgramModeRequest: return "program-mode-request";
-    case FrameKind::IdentRequest: return "ident-request";
-    case FrameKind::Ack: return "ack";
-    case FrameKind::ReadBlock: return "read-block";
-    case FrameKind::WriteBlock: return "write-block";
-    case FrameKind::Rejected: return "rejected";
-    case FrameKind::Incomplete: return "incomplete";
-    }
-    return "?";
-}
-
 std::string CountersText(const SimCounters& counters) {
     std::string text;
     auto line = [&text](const char* name, long value) {

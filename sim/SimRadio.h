@@ -61,7 +61,6 @@ enum class FrameKind {
     Rejected,            // a block frame with a bad length or address, or an unknown 'M' command
     Incomplete,          // a frame cut short by a pause on the line or a new program-mode request
 };
-const char* FrameKindName(FrameKind kind);
 
 struct Frame {
     FrameKind kind;

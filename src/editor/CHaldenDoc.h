@@ -29,7 +29,6 @@ public:
     // Sets the path and the title (the file name without its folder).
     void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_strTitle; }
-    void SetTitle(const QString& title) { m_strTitle = title; }
 
     void SetView(CHaldenView* view) { m_pView = view; }
     CHaldenView* GetView() const { return m_pView; }

@@ -44,8 +44,6 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
 {
-    for (int i = 0; i < mr::kBandCount; ++i)
-        m_bandLimits[static_cast<std::size_t>(i)] = mr::kBandLimits[i];
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
     CreateControls();
     LayOutForm();

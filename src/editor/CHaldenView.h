@@ -109,7 +109,6 @@ public:
     int BandIndex() const;
 
     // Accepted frequency range per band index, 10 Hz units.
-    std::array<mr::BandLimit, mr::kBandCount> m_bandLimits;
     QString m_strCommandWord;
     QString m_strAni;
 

@@ -26,7 +26,6 @@ public:
     void Close() override;
 
     void SetTimeouts(const LineTimeouts& timeouts) { m_timeouts = timeouts; }
-    const LineTimeouts& Timeouts() const { return m_timeouts; }
 
 private:
     int m_nFd = -1;
