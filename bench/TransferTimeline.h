@@ -4,6 +4,8 @@
 // bytes are handed over, so a pause that follows a write runs while those bytes are still
 // crossing the line; a read returns the moment its last byte is in; clears and pump steps
 // cost nothing.
+#include "link/BlockTransfer.h"
+#include "link/Handshake.h"
 #include "link/Protocol.h"
 
 namespace mr::bench {
@@ -40,8 +42,8 @@ private:
 // Handshake with a radio that accepts at once and sends its 8 ident bytes.
 inline void HandshakeTimeline(TransferTimeline& t)
 {
-    t.Sleep(7);  // seven pump steps, each followed by 1 ms
-    for (int i = 0; i < 7; ++i) {
+    t.Sleep(kProgramRequestPumpSteps);  // pump steps, each followed by 1 ms
+    for (std::size_t i = 0; i < kProgramModeRequest.size(); ++i) {
         t.Sleep(1);
         t.Write(1);
     }
@@ -50,7 +52,7 @@ inline void HandshakeTimeline(TransferTimeline& t)
     t.Write(1);  // 'M'
     t.Sleep(1);
     t.Write(1);  // 0x02
-    t.Answer(8);
+    t.Answer(kIdentAnswerMax);
     t.Write(1);  // 0x06
     t.Answer(1);
 }
@@ -59,13 +61,13 @@ inline double MinimumReadMs()
 {
     TransferTimeline t;
     HandshakeTimeline(t);
-    for (int k = 0; k < 128; ++k) {
-        t.Write(4);
-        t.Answer(12);
-        t.Sleep(15);
+    for (int k = 0; k < kReadBlocks; ++k) {
+        t.Write(kBlockHeaderSize);
+        t.Answer(kReadAnswerSize);
+        t.Sleep(kReadAckPauseMs);
         t.Write(1);
         t.Answer(1);
-        t.Sleep(20);
+        t.Sleep(kReadBlockPauseMs);
     }
     return t.NowMs();
 }
@@ -74,12 +76,12 @@ inline double MinimumWriteMs()
 {
     TransferTimeline t;
     HandshakeTimeline(t);
-    for (int k = 0; k < 123; ++k) {
-        t.Write(4);
-        t.Sleep(1);
-        t.Write(8);
+    for (int k = 0; k < kWriteBlocks; ++k) {
+        t.Write(kBlockHeaderSize);
+        t.Sleep(kWriteHeaderPauseMs);
+        t.Write(static_cast<int>(kBlockSize));
         t.Answer(1);
-        t.Sleep(1);
+        t.Sleep(kWriteBlockPauseMs);
     }
     return t.NowMs();
 }

@@ -52,7 +52,7 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
         const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
         line.Clear();
         line.Write(header);
-        host.Sleep(1);
+        host.Sleep(kWriteHeaderPauseMs);
         line.Clear();
         line.Write(data);
         std::uint8_t answer = 0;
@@ -70,7 +70,7 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
                 return LinkOutcome::kCancelled;
             host.PumpStep();
         }
-        host.Sleep(1);
+        host.Sleep(kWriteBlockPauseMs);
     }
     return LinkOutcome::kCompleted;
 }
@@ -97,7 +97,7 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
             return LinkOutcome::kFailed;
         }
         StepProgress(host, position, kProgressRange - 1);  // the bar stops at 123
-        host.Sleep(15);
+        host.Sleep(kReadAckPauseMs);
         line.Clear();
         line.WriteByte(kAck);
         std::uint8_t ack = 0;
@@ -109,7 +109,7 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
             if (host.PumpStep())
                 return LinkOutcome::kCancelled;
         }
-        host.Sleep(20);
+        host.Sleep(kReadBlockPauseMs);
     }
     image = staging;
     return LinkOutcome::kCompleted;

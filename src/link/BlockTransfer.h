@@ -17,6 +17,11 @@ using CommandWordSource = std::function<std::string()>;
 
 inline constexpr int kWriteBlockPumpSteps = 201;
 inline constexpr int kReadBlockPumpSteps = 199;
+// Pauses the radio needs, in milliseconds.
+inline constexpr int kWriteHeaderPauseMs = 1;  // between a write block's header and its data
+inline constexpr int kWriteBlockPauseMs = 1;   // after each written block
+inline constexpr int kReadAckPauseMs = 15;     // before acknowledging a read answer
+inline constexpr int kReadBlockPauseMs = 20;   // after each read block
 
 // Sends image bytes 0x000..0x3D7 (123 blocks). The rest of the image never leaves the
 // program. Errors are reported through the host.

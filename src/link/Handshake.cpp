@@ -28,7 +28,7 @@ Step StageAttempt(SerialLine& line, TransferHost& host)
         return Step::kAbandonCancel;
     SendProgramModeRequest(line, host);
     host.SetStatus(kTextWaitingRadio);
-    const int answer = ReadAcceptedAnswer(line, true, true);
+    const int answer = ReadAcceptedAnswer(line);
     if (answer == kAnswerAccept)
         return Step::kIdent;
     if (answer != kAck)
@@ -42,7 +42,7 @@ Step StageAttempt(SerialLine& line, TransferHost& host)
         return Step::kAbandonCancel;
     SendProgramModeRequest(line, host);
     host.SetStatus(kTextWaitingRadioAgain);
-    return ReadAcceptedAnswer(line, true, true) >= 0 ? Step::kIdent : Step::kAttemptFailed;
+    return ReadAcceptedAnswer(line) >= 0 ? Step::kIdent : Step::kAttemptFailed;
 }
 
 enum class IdentResult { kReady, kError, kCancel };
@@ -77,12 +77,7 @@ IdentResult IdentAndAcknowledge(SerialLine& line, TransferHost& host)
         return IdentResult::kError;
     if (r == 1 && ready == kAck)
         return IdentResult::kReady;
-    for (int i = 0; i < kReadyWaitPumpSteps; ++i) {
-        if (host.PumpStep())
-            return IdentResult::kCancel;
-        host.Sleep(1);
-    }
-    return IdentResult::kError;
+    return PumpWithPauses(host, kReadyWaitPumpSteps) ? IdentResult::kCancel : IdentResult::kError;
 }
 
 }  // namespace
@@ -97,14 +92,14 @@ void SendProgramModeRequest(SerialLine& line, TransferHost& host)
     }
 }
 
-int ReadAcceptedAnswer(SerialLine& line, bool accept06, bool accept16)
+int ReadAcceptedAnswer(SerialLine& line)
 {
     for (int read = 0; read < 2; ++read) {
         std::uint8_t byte = 0;
         const int r = line.Read(std::span<std::uint8_t>(&byte, 1));
         if (r < 0)
             return -1;
-        if (r == 1 && ((accept06 && byte == kAck) || (accept16 && byte == kAnswerAccept)))
+        if (r == 1 && (byte == kAck || byte == kAnswerAccept))
             return byte;
     }
     return -1;

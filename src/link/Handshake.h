@@ -18,8 +18,8 @@ LinkOutcome RunHandshake(SerialLine& line, TransferHost& host);
 // The program-mode request byte by byte after a full purge: pause 1 ms, clear, write.
 void SendProgramModeRequest(SerialLine& line, TransferHost& host);
 
-// Reads up to two single bytes and returns the first that is accepted, or -1. Only a byte
-// just received counts; a failing read call ends the search at once.
-int ReadAcceptedAnswer(SerialLine& line, bool accept06, bool accept16);
+// Reads up to two single bytes and returns the first that is 0x06 or 0x16, or -1. Only a
+// byte just received counts; a failing read call ends the search at once.
+int ReadAcceptedAnswer(SerialLine& line);
 
 }  // namespace mr
