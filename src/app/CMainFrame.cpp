@@ -70,6 +70,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     CreateStatusBar();
     RefreshRecentFiles();
     UpdatePortChecks();
+    DescribePorts();
 
     resize(kRequestedWidth, kRequestedHeight);
     qApp->installEventFilter(this);
@@ -192,6 +193,7 @@ void CMainFrame::CreateMenus()
     ports->addAction(AddCommand(kCmdPortCom3, QStringLiteral("COM3(&S)\tCtrl+E"), QStringLiteral("选择串口3")));
     ports->addAction(AddCommand(kCmdPortCom4, QStringLiteral("COM4(&T)\tCtrl+F"), QStringLiteral("选择串口4")));
     connect(ports, &QMenu::aboutToShow, this, &CMainFrame::UpdatePortChecks);
+    connect(ports, &QMenu::aboutToShow, this, &CMainFrame::DescribePorts);
 
     QMenu* viewMenu = bar->addMenu(QStringLiteral("查看(&V)"));
     QAction* toolbarItem = AddCommand(kCmdViewToolbar, QStringLiteral("工具栏(&T)"), QStringLiteral("显示或隐藏工具栏"));
@@ -325,6 +327,12 @@ void CMainFrame::UpdatePortChecks()
     m_pView->OnUpdatePortCom2(m_actions.value(kCmdPortCom2));
     m_pView->OnUpdatePortCom3(m_actions.value(kCmdPortCom3));
     m_pView->OnUpdatePortCom4(m_actions.value(kCmdPortCom4));
+}
+
+void CMainFrame::DescribePorts()
+{
+    m_pView->DescribePortItems({m_actions.value(kCmdPortCom1), m_actions.value(kCmdPortCom2),
+                                m_actions.value(kCmdPortCom3), m_actions.value(kCmdPortCom4)});
 }
 
 void CMainFrame::ShrinkToFitForm()

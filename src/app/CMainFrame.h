@@ -42,6 +42,7 @@ public:
 
     void RefreshRecentFiles();
     void UpdatePortChecks();
+    void DescribePorts();
     // The form's size is known: shrink the window to fit it, never grow it.
     void ShrinkToFitForm();
 

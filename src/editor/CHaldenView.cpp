@@ -181,8 +181,7 @@ void CHaldenView::CreateEditors()
     // A tone is committed as typed (matched to the list on the way back), never completed
     // to the first list entry that begins with it: a typed 67 is not 67.0.
     m_comboTone->setCompleter(nullptr);
-    for (QWidget* editor : std::initializer_list<QWidget*>{m_editCell, m_comboBusyLock, m_comboPower, m_comboWidth,
-                                                           m_comboScanAdd, m_comboTone}) {
+    for (QWidget* editor : CellEditors()) {
         editor->setFont(font());
         editor->setGeometry(QRect());
         editor->hide();
@@ -258,8 +257,7 @@ void CHaldenView::OnInitialUpdate()
 
     m_strAni.clear();
     m_editCell->clear();
-    for (QWidget* editor : std::initializer_list<QWidget*>{m_editCell, m_comboTone, m_comboBusyLock, m_comboPower,
-                                                           m_comboWidth, m_comboScanAdd})
+    for (QWidget* editor : CellEditors())
         editor->hide();
 
     DisplayImage();
@@ -410,22 +408,30 @@ void CHaldenView::OnPortCom4() { SetPort(QStringLiteral("COM4")); }
 
 void CHaldenView::UpdatePortItem(QAction* item, const char* name) const
 {
-    const QString portName = Text(name);
     item->setCheckable(true);
-    item->setChecked(m_strPort == portName);
-    // The item's tooltip names the device the port stands for on this machine.
+    item->setChecked(m_strPort == Text(name));
+}
+
+void CHaldenView::DescribePortItems(const std::array<QAction*, 4>& items) const
+{
+    // Each item's tooltip names the device the port stands for on this machine; the
+    // machine's devices are looked up once for all four.
     const std::vector<mr::SerialDeviceInfo> devices = mr::ListSerialDevices();
-    std::string whyNot;
-    const std::string device = mr::ResolvePortName(name, devices, whyNot);
-    if (device.empty()) {
-        item->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(whyNot)));
-        return;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string name = "COM" + std::to_string(i + 1);
+        const QString portName = QString::fromStdString(name);
+        std::string whyNot;
+        const std::string device = mr::ResolvePortName(name, devices, whyNot);
+        if (device.empty()) {
+            items[i]->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(whyNot)));
+            continue;
+        }
+        QString tip = QStringLiteral("%1 = %2").arg(portName, QString::fromStdString(device));
+        for (const mr::SerialDeviceInfo& info : devices)
+            if (info.path == device && !info.description.empty())
+                tip += QStringLiteral(" (%1)").arg(QString::fromStdString(info.description));
+        items[i]->setToolTip(tip);
     }
-    QString tip = QStringLiteral("%1 = %2").arg(portName, QString::fromStdString(device));
-    for (const mr::SerialDeviceInfo& info : devices)
-        if (info.path == device && !info.description.empty())
-            tip += QStringLiteral(" (%1)").arg(QString::fromStdString(info.description));
-    item->setToolTip(tip);
 }
 
 void CHaldenView::OnUpdatePortCom1(QAction* item) const { UpdatePortItem(item, "COM1"); }

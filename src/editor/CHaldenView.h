@@ -59,6 +59,8 @@ public:
     void OnUpdatePortCom2(QAction* item) const;
     void OnUpdatePortCom3(QAction* item) const;
     void OnUpdatePortCom4(QAction* item) const;
+    // Tooltips of the four port items: the device each stands for.
+    void DescribePortItems(const std::array<QAction*, 4>& items) const;
 
     // ---- Programming transfer (CHaldenViewTransfer.cpp) ----
     // Read and Write open the progress dialog; its Start button posts OnTransfer.

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QMenu>
 #include <QtTest>
 
 #include "AppTestSupport.h"
@@ -196,6 +197,10 @@ private slots:
         // Choosing the checked item again keeps it checked.
         m_frame->Command(kCmdPortCom3)->trigger();
         QCOMPARE(CheckedPorts(m_frame), QStringList{"COM3"});
+        // The devices are looked up when the port menu opens.
+        for (QObject* owner : m_frame->Command(kCmdPortCom3)->associatedObjects())
+            if (auto* menu = qobject_cast<QMenu*>(owner))
+                emit menu->aboutToShow();
         QVERIFY(m_frame->Command(kCmdPortCom3)->toolTip().contains("/dev/pts/42"));
         QCOMPARE(m_frame->Command(kCmdPortCom3)->text(), QString("COM3(&S)\tCtrl+E"));
         QCOMPARE(m_frame->Command(kCmdPortCom3)->statusTip(), QString("选择串口3"));
