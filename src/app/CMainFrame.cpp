@@ -63,6 +63,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     setCentralWidget(m_pView);
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
     connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
+    connect(m_pView, &CHaldenView::LinkBusyChanged, this, &CMainFrame::EnableLinkCommands);
 
     RegisterHandlers();
     CreateMenus();
@@ -327,6 +328,21 @@ void CMainFrame::UpdatePortChecks()
     m_pView->OnUpdatePortCom2(m_actions.value(kCmdPortCom2));
     m_pView->OnUpdatePortCom3(m_actions.value(kCmdPortCom3));
     m_pView->OnUpdatePortCom4(m_actions.value(kCmdPortCom4));
+}
+
+void CMainFrame::EnableLinkCommands(bool busy)
+{
+    // One exchange at a time on the port: while the progress dialog exists, the commands
+    // that would start another one are greyed in the menu and on the toolbar. So are the
+    // ones that replace the document: a read finishing after an Open would otherwise put
+    // the radio's data under the other file's name, for the next Save to overwrite it.
+    static constexpr int kLinkCommands[] = {kCmdRead,          kCmdWrite,           kCmdOnlineTuning,
+                                            kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdFileNew,
+                                            kCmdFileOpen,      kCmdRecentFile1,     kCmdRecentFile1 + 1,
+                                            kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
+    for (const int id : kLinkCommands)
+        if (QAction* action = m_actions.value(id))
+            action->setEnabled(!busy);
 }
 
 void CMainFrame::DescribePorts()

@@ -43,6 +43,7 @@ public:
     void RefreshRecentFiles();
     void UpdatePortChecks();
     void DescribePorts();
+    void EnableLinkCommands(bool busy);
     // The form's size is known: shrink the window to fit it, never grow it.
     void ShrinkToFitForm();
 

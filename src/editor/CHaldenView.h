@@ -169,7 +169,6 @@ private:
     bool m_bWrite = false;
     // Programming transfer: the dialog lives as long as the view (a Qt child of it).
     void CreateProgressDialog();
-    void EnableLinkCommands(bool busy);
     CProgressDlg* m_pProgressDlg = nullptr;
     bool m_bTransferRunning = false;
 };

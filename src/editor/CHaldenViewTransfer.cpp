@@ -6,8 +6,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/CommandIds.h"
-
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
@@ -39,26 +37,7 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
 void CHaldenView::CreateProgressDialog()
 {
     m_pProgressDlg = new CProgressDlg(this, this);
-    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::EnableLinkCommands);
     connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::LinkBusyChanged);
-}
-
-void CHaldenView::EnableLinkCommands(bool busy)
-{
-    // One exchange at a time on the port: while the progress dialog exists, the commands
-    // that would start another one are greyed in the menu and on the toolbar. So are the
-    // ones that replace the document: a read finishing after an Open would otherwise put
-    // the radio's data under the other file's name, for the next Save to overwrite it.
-    static constexpr int kLinkCommands[] = {mr::kCmdRead,          mr::kCmdWrite,           mr::kCmdOnlineTuning,
-                                            mr::kCmdHighPowerTuning, mr::kCmdLowPowerTuning, mr::kCmdFileNew,
-                                            mr::kCmdFileOpen,      mr::kCmdRecentFile1,     mr::kCmdRecentFile1 + 1,
-                                            mr::kCmdRecentFile1 + 2, mr::kCmdRecentFile1 + 3};
-    for (QAction* action : window()->findChildren<QAction*>()) {
-        bool ok = false;
-        const int id = action->data().toInt(&ok);
-        if (ok && std::find(std::begin(kLinkCommands), std::end(kLinkCommands), id) != std::end(kLinkCommands))
-            action->setEnabled(!busy);
-    }
 }
 
 bool CHaldenView::IsLinkBusy() const { return m_bTransferRunning || m_pProgressDlg->HasWindow(); }
