@@ -1,7 +1,6 @@
 // Reading the radio into the form and writing the form into the radio.
 #include <QAction>
 #include <QFile>
-#include <QMessageBox>
 #include <QPointer>
 #include <algorithm>
 #include <optional>
@@ -23,13 +22,10 @@ namespace {
 // The open-failure box: the radio program's own words, and what the system said as details.
 void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device, const QString& reason)
 {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(mr::kAppName), QString::fromUtf8(mr::kTextOpenFailed),
-                    QMessageBox::Ok, parent);
     QString details = device.isEmpty() ? port : QStringLiteral("%1 = %2").arg(port, device);
     if (!reason.isEmpty())
         details += QLatin1Char('\n') + reason;
-    box.setDetailedText(details);
-    mr::ExecModal(box);
+    mr::Alert(parent, QString::fromUtf8(mr::kTextOpenFailed), details);
 }
 
 }  // namespace

@@ -37,9 +37,12 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption,
     return static_cast<QMessageBox::StandardButton>(ExecModal(box));
 }
 
-void Alert(QWidget* parent, const QString& text)
+void Alert(QWidget* parent, const QString& text, const QString& details)
 {
-    ShowMessage(parent, QString::fromUtf8(kAppName), text, QMessageBox::Warning, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppName), text, QMessageBox::Ok, parent);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    ExecModal(box);
 }
 
 void NotAvailableYet(QWidget* parent, const QString& what)

@@ -19,8 +19,9 @@ using ModalHook = std::function<int(QDialog& dialog)>;
 void SetModalHook(ModalHook hook);
 int ExecModal(QDialog& dialog);
 
-// OK box with the exclamation icon and the application name as caption.
-void Alert(QWidget* parent, const QString& text);
+// OK box with the exclamation icon and the application name as caption; details, when
+// given, are offered behind the box's details button.
+void Alert(QWidget* parent, const QString& text, const QString& details = QString());
 // Any other message box; returns the button pressed.
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                                         QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
