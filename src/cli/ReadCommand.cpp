@@ -1,4 +1,3 @@
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -30,11 +29,9 @@ int RunReadCommand(const Args& args)
     const std::filesystem::path output = parsed.values.at("-o");
 
     // Find out before talking to the radio whether the result can be kept at all.
-    std::filesystem::path folder = output.parent_path();
-    if (folder.empty())
-        folder = ".";
-    if (::access(folder.c_str(), W_OK) != 0) {
-        std::fprintf(stderr, "%s: the folder does not exist or is not writable\n", folder.c_str());
+    std::string error;
+    if (!CheckSinFileWritable(output, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
 
@@ -42,7 +39,6 @@ int RunReadCommand(const Args& args)
     const int status = RunRadioSession(SessionFromArgs(parsed), TransferDirection::kRead, image, commandWord);
     if (status != kExitOk)
         return status;
-    std::string error;
     if (!SaveSinFile(output, image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;

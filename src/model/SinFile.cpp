@@ -48,27 +48,52 @@ bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::stri
     return true;
 }
 
+namespace {
+
+// Where a save of requested really goes: saving through a symbolic link updates the file it
+// points to and keeps the link. 0, or the reason the file cannot be saved there.
+int SaveTarget(const std::filesystem::path& requested, std::filesystem::path& path, std::filesystem::path& folder)
+{
+    std::error_code ec;
+    path = requested;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, ec))) {
+        path = std::filesystem::weakly_canonical(requested, ec);
+        if (ec)
+            return ec.value();
+    }
+    folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    // The new contents arrive by renaming over the old file, which only needs the folder to
+    // be writable: a file its owner made read-only must still refuse the save.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        return errno;
+    if (::access(folder.c_str(), W_OK) != 0)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
+bool CheckSinFileWritable(const std::filesystem::path& requested, std::string& error)
+{
+    std::filesystem::path path, folder;
+    if (const int err = SaveTarget(requested, path, folder)) {
+        error = "无法保存文件" + Quoted(requested) + "：" + std::strerror(err);
+        return false;
+    }
+    return true;
+}
+
 bool SaveSinFile(const std::filesystem::path& requested, const RadioImage& image, std::string& error)
 {
     const auto fail = [&](int err) {
         error = "无法保存文件" + Quoted(requested) + "：" + std::strerror(err);
         return false;
     };
-    // Saving through a symbolic link updates the file it points to and keeps the link.
-    std::error_code ec;
-    std::filesystem::path path = requested;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, ec))) {
-        path = std::filesystem::weakly_canonical(requested, ec);
-        if (ec)
-            return fail(ec.value());
-    }
-    // The new contents arrive by renaming over the old file, which only needs the folder to
-    // be writable: a file its owner made read-only must still refuse the save.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
-        return fail(errno);
-    std::filesystem::path folder = path.parent_path();
-    if (folder.empty())
-        folder = ".";
+    std::filesystem::path path, folder;
+    if (const int err = SaveTarget(requested, path, folder))
+        return fail(err);
     std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(tmpl.data());
     if (fd < 0)

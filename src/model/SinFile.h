@@ -12,6 +12,10 @@ namespace mr {
 // leaves image exactly as it was.
 bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error);
 
+// Whether SaveSinFile could write path now (folder writable, an existing file not
+// read-only); otherwise false with the message a failed save would give.
+bool CheckSinFileWritable(const std::filesystem::path& path, std::string& error);
+
 // Writes the image through a temporary file in the same folder, flushed, then renamed over
 // path. On failure returns false with error naming the file and the reason; the previous
 // file, if any, is intact. A read-only file refuses the save; a symbolic link is followed.

@@ -96,7 +96,10 @@ TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
     EXPECT_FALSE(SaveSinFile(m_dir / "dir.sin", NewDocumentImage(), error));
     EXPECT_NE(error.find("dir.sin"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(m_dir / "dir.sin"));
-    // A folder that does not exist.
+    // A folder that does not exist, told before anything is written, too.
+    EXPECT_FALSE(CheckSinFileWritable(m_dir / "nowhere" / "x.sin", error));
+    EXPECT_NE(error.find("x.sin"), std::string::npos) << error;
+    EXPECT_TRUE(CheckSinFileWritable(m_dir / "new.sin", error)) << error;
     EXPECT_FALSE(SaveSinFile(m_dir / "nowhere" / "x.sin", first, error));
     RadioImage back{};
     ASSERT_TRUE(LoadSinFile(m_dir / "keep.sin", back, error));
@@ -117,6 +120,7 @@ TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
 
     if (::geteuid() != 0) {  // root may write any file
         fs::permissions(m_dir / "real.sin", fs::perms::owner_read);
+        EXPECT_FALSE(CheckSinFileWritable(m_dir / "link.sin", error));
         EXPECT_FALSE(SaveSinFile(m_dir / "real.sin", NewDocumentImage(), error));
         EXPECT_NE(error.find("real.sin"), std::string::npos) << error;
         fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::owner_write);
