@@ -11,7 +11,8 @@ namespace mr::sim {
 
 namespace {
 
-bool ReadLink(const std::string& path, std::string& target) {
+bool ReadLink(const std::string& path, std::string& target)
+{
     std::vector<char> buffer(4096);
     const ssize_t n = readlink(path.c_str(), buffer.data(), buffer.size());
     if (n < 0 || static_cast<std::size_t>(n) >= buffer.size()) {
@@ -23,13 +24,15 @@ bool ReadLink(const std::string& path, std::string& target) {
 
 }  // namespace
 
-DeviceLink::~DeviceLink() {
+DeviceLink::~DeviceLink()
+{
     Remove();
 }
 
-bool DeviceLink::Create(const std::string& target, const std::string& linkPath, std::string& error) {
+bool DeviceLink::Create(const std::string& target, const std::string& linkPath, std::string& error)
+{
     Remove();
-    struct stat st{};
+    struct stat st {};
     if (lstat(linkPath.c_str(), &st) == 0) {
         if (!S_ISLNK(st.st_mode)) {
             error = linkPath + ": exists and is not a symbolic link";
@@ -46,7 +49,8 @@ bool DeviceLink::Create(const std::string& target, const std::string& linkPath, 
     return true;
 }
 
-void DeviceLink::Remove() {
+void DeviceLink::Remove()
+{
     if (m_strPath.empty()) {
         return;
     }

@@ -5,7 +5,8 @@
 #include "model/SinFile.h"
 #include "sim/SampleImage.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: mr415dk-make-sample OUT.sin\n");
         return 2;

@@ -13,17 +13,20 @@ namespace mr::sim {
 
 namespace {
 
-std::string SystemError(const char* what) {
+std::string SystemError(const char* what)
+{
     return std::string(what) + ": " + std::strerror(errno);
 }
 
 }  // namespace
 
-PtyEndpoint::~PtyEndpoint() {
+PtyEndpoint::~PtyEndpoint()
+{
     Close();
 }
 
-bool PtyEndpoint::Open(std::string& error) {
+bool PtyEndpoint::Open(std::string& error)
+{
     Close();
     m_nMasterFd = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_nMasterFd < 0) {
@@ -75,13 +78,15 @@ bool PtyEndpoint::Open(std::string& error) {
     return true;
 }
 
-void PtyEndpoint::ReleaseExclusiveUse() const {
+void PtyEndpoint::ReleaseExclusiveUse() const
+{
     if (m_nSlaveFd >= 0) {
         ioctl(m_nSlaveFd, TIOCNXCL);
     }
 }
 
-void PtyEndpoint::Close() {
+void PtyEndpoint::Close()
+{
     if (m_nMasterFd >= 0) {
         close(m_nMasterFd);
         m_nMasterFd = -1;

@@ -20,7 +20,8 @@ const ChannelRow kSampleChannels[] = {
 
 }  // namespace
 
-RadioImage SampleImage() {
+RadioImage SampleImage()
+{
     RadioImage image = NewDocumentImage();
     int channel = 1;
     for (const ChannelRow& row : kSampleChannels) {
@@ -37,7 +38,7 @@ RadioImage SampleImage() {
     // Alarm tone on, battery save off, no voice announcement, scrambler on.
     image[kOptionFlags] = static_cast<std::uint8_t>(kOptAlarmTone | 0x04);
     image[kSquelchLevel] = 3;
-    image[kTxTimeout] = 2;        // 60 s
+    image[kTxTimeout] = 2;         // 60 s
     image[kTxPowerLevel] = 6 * 3;  // level 6
     image[kSideKey2] = 0x34;       // short press function 3, long press 4
     image[kSideKey3] = 0x56;

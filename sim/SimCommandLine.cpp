@@ -2,7 +2,8 @@
 
 namespace mr::sim {
 
-bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& line, std::string& error) {
+bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& line, std::string& error)
+{
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {

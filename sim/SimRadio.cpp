@@ -13,11 +13,13 @@ constexpr int kRequestSize = static_cast<int>(kProgramModeRequest.size());
 constexpr int kMemorySize = static_cast<int>(kImageSize);
 
 // Block index of an address for the faults; unaligned addresses belong to no block.
-int BlockOf(int address) {
+int BlockOf(int address)
+{
     return address % kBlockLength == 0 ? address / kBlockLength : kNoBlock;
 }
 
-bool ParseNumber(const std::string& text, int& value) {
+bool ParseNumber(const std::string& text, int& value)
+{
     if (text.empty()) {
         return false;
     }
@@ -33,7 +35,8 @@ bool ParseNumber(const std::string& text, int& value) {
 
 }  // namespace
 
-bool ParseFault(const std::string& text, SimFaults& faults) {
+bool ParseFault(const std::string& text, SimFaults& faults)
+{
     if (text == "silent") {
         faults.silent = true;
         return true;
@@ -65,7 +68,8 @@ bool ParseFault(const std::string& text, SimFaults& faults) {
     return true;
 }
 
-std::string CountersText(const SimCounters& counters) {
+std::string CountersText(const SimCounters& counters)
+{
     std::string text;
     auto line = [&text](const char* name, long value) {
         text += name;
@@ -86,11 +90,13 @@ std::string CountersText(const SimCounters& counters) {
 
 SimRadio::SimRadio(const SimOptions& options) : m_options(options), m_image(NewDocumentImage()) {}
 
-bool SimRadio::Ready() const {
+bool SimRadio::Ready() const
+{
     return m_state == State::Ready || m_state == State::ReadAnswered;
 }
 
-std::vector<std::uint8_t> SimRadio::Feed(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> SimRadio::Feed(const std::vector<std::uint8_t>& bytes)
+{
     std::vector<std::uint8_t> all;
     for (std::uint8_t byte : bytes) {
         const auto answer = Feed(byte);
@@ -99,7 +105,8 @@ std::vector<std::uint8_t> SimRadio::Feed(const std::vector<std::uint8_t>& bytes)
     return all;
 }
 
-std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte) {
+std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte)
+{
     ++m_counters.bytesIn;
     std::vector<std::uint8_t> out;
     if (m_bHungUp) {
@@ -137,24 +144,28 @@ std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte) {
     return out;
 }
 
-void SimRadio::LineQuiet() {
+void SimRadio::LineQuiet()
+{
     if (!m_vecFrame.empty()) {
         DropPartialFrame();
     }
 }
 
-void SimRadio::DropPartialFrame() {
+void SimRadio::DropPartialFrame()
+{
     Log(FrameKind::Incomplete, m_vecFrame);
     ++m_counters.framesRejected;
     m_vecFrame.clear();
     m_nFrameSize = 0;
 }
 
-void SimRadio::Log(FrameKind kind, std::vector<std::uint8_t> bytes) {
+void SimRadio::Log(FrameKind kind, std::vector<std::uint8_t> bytes)
+{
     m_vecFrames.push_back(Frame{kind, std::move(bytes)});
 }
 
-void SimRadio::StartSession(std::vector<std::uint8_t>& out) {
+void SimRadio::StartSession(std::vector<std::uint8_t>& out)
+{
     ++m_counters.programModeRequests;
     Log(FrameKind::ProgramModeRequest, {kProgramModeRequest.begin(), kProgramModeRequest.end()});
     m_state = State::ProgramMode;
@@ -166,7 +177,8 @@ void SimRadio::StartSession(std::vector<std::uint8_t>& out) {
     out.push_back(m_options.answer);
 }
 
-void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out) {
+void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out)
+{
     if (m_state == State::Idle) {
         return;
     }
@@ -196,7 +208,8 @@ void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out
     m_nFrameStart = m_counters.bytesIn;
 }
 
-void SimRadio::TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out) {
+void SimRadio::TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out)
+{
     m_vecFrame.push_back(byte);
     if (m_vecFrame.size() < m_nFrameSize) {
         return;
@@ -210,7 +223,8 @@ void SimRadio::TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out) 
     }
 }
 
-void SimRadio::FinishMCommand(std::vector<std::uint8_t>& out) {
+void SimRadio::FinishMCommand(std::vector<std::uint8_t>& out)
+{
     std::vector<std::uint8_t> frame = std::move(m_vecFrame);
     m_vecFrame.clear();
     m_nFrameSize = 0;
@@ -225,11 +239,11 @@ void SimRadio::FinishMCommand(std::vector<std::uint8_t>& out) {
     m_state = State::IdentSent;
 }
 
-void SimRadio::FinishBlockHeader(std::vector<std::uint8_t>& out) {
+void SimRadio::FinishBlockHeader(std::vector<std::uint8_t>& out)
+{
     const int address = (m_vecFrame[1] << 8) | m_vecFrame[2];
     const int length = m_vecFrame[3];
-    if (length == kBlockLength && BlockOf(address) != kNoBlock &&
-        BlockOf(address) == m_options.faults.hangUpAtBlock) {
+    if (length == kBlockLength && BlockOf(address) != kNoBlock && BlockOf(address) == m_options.faults.hangUpAtBlock) {
         Log(m_vecFrame[0] == kReadCommand ? FrameKind::ReadBlock : FrameKind::WriteBlock, m_vecFrame);
         m_vecFrame.clear();
         m_nFrameSize = 0;
@@ -257,7 +271,8 @@ void SimRadio::FinishBlockHeader(std::vector<std::uint8_t>& out) {
     AnswerRead(address, out);
 }
 
-void SimRadio::AnswerRead(int address, std::vector<std::uint8_t>& out) {
+void SimRadio::AnswerRead(int address, std::vector<std::uint8_t>& out)
+{
     out.push_back(kReadCommand);
     out.push_back(static_cast<std::uint8_t>(address >> 8));
     out.push_back(static_cast<std::uint8_t>(address & 0xFF));
@@ -272,7 +287,8 @@ void SimRadio::AnswerRead(int address, std::vector<std::uint8_t>& out) {
     m_nLastReadBlock = block;
 }
 
-void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out) {
+void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out)
+{
     std::vector<std::uint8_t> frame = std::move(m_vecFrame);
     m_vecFrame.clear();
     m_nFrameSize = 0;

@@ -32,14 +32,14 @@ inline constexpr std::uint8_t kGarbageByte = 0xA5;  // the stray byte of the gar
 
 // Faults the radio can be told to show. Block k is the block at address 8 x k.
 struct SimFaults {
-    bool silent = false;            // never answers anything (still listens, logs and counts)
-    bool garbage = false;           // one stray byte before every answer to a program-mode request
-    int shortAtBlock = kNoBlock;    // the read answer of block k has 11 bytes (last data byte lost)
-    int wrongAckAtBlock = kNoBlock; // 0x15 instead of 0x06: to the ack after read block k, or to
-                                    // write block k (whose data is then not stored)
-    int hangUpAtBlock = kNoBlock;   // stops dead when block k's header arrives (read or write);
-                                    // the frame so far is logged
-    int slowMs = 0;                 // delay before every answer, applied by the front end
+    bool silent = false;             // never answers anything (still listens, logs and counts)
+    bool garbage = false;            // one stray byte before every answer to a program-mode request
+    int shortAtBlock = kNoBlock;     // the read answer of block k has 11 bytes (last data byte lost)
+    int wrongAckAtBlock = kNoBlock;  // 0x15 instead of 0x06: to the ack after read block k, or to
+                                     // write block k (whose data is then not stored)
+    int hangUpAtBlock = kNoBlock;    // stops dead when block k's header arrives (read or write);
+                                     // the frame so far is logged
+    int slowMs = 0;                  // delay before every answer, applied by the front end
 };
 
 struct SimOptions {
@@ -132,11 +132,11 @@ private:
     SimCounters m_counters;
     State m_state = State::Idle;
     bool m_bHungUp = false;
-    int m_nRequestMatched = 0;              // bytes of the program-mode request matched so far
-    std::vector<std::uint8_t> m_vecFrame;   // the block or 'M' frame being received
-    std::size_t m_nFrameSize = 0;           // its full size once known
-    long m_nFrameStart = 0;                 // bytesIn count at its first byte
-    int m_nLastReadBlock = kNoBlock;        // block of the read answer awaiting the host's 0x06
+    int m_nRequestMatched = 0;             // bytes of the program-mode request matched so far
+    std::vector<std::uint8_t> m_vecFrame;  // the block or 'M' frame being received
+    std::size_t m_nFrameSize = 0;          // its full size once known
+    long m_nFrameStart = 0;                // bytesIn count at its first byte
+    int m_nLastReadBlock = kNoBlock;       // block of the read answer awaiting the host's 0x06
 };
 
 }  // namespace mr::sim

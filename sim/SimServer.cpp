@@ -19,14 +19,16 @@ constexpr std::int64_t kFinalSleepNs = 300000;
 // Pause before looking again when the master reports a hang-up without data.
 constexpr std::int64_t kHangUpBackoffNs = 20000000;
 
-timespec ToTimespec(std::int64_t ns) {
+timespec ToTimespec(std::int64_t ns)
+{
     timespec ts{};
     ts.tv_sec = static_cast<time_t>(ns / kNsPerSecond);
     ts.tv_nsec = static_cast<long>(ns % kNsPerSecond);
     return ts;
 }
 
-void SleepUntil(std::int64_t deadlineNs) {
+void SleepUntil(std::int64_t deadlineNs)
+{
     const timespec ts = ToTimespec(deadlineNs);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
@@ -34,20 +36,22 @@ void SleepUntil(std::int64_t deadlineNs) {
 
 }  // namespace
 
-std::int64_t MonotonicNowNs() {
+std::int64_t MonotonicNowNs()
+{
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * kNsPerSecond + ts.tv_nsec;
 }
 
 SimServer::SimServer(SimRadio& radio, int nMasterFd, bool bPaced, std::FILE* trace)
-    : m_radio(radio), m_nMasterFd(nMasterFd), m_pacer(bPaced), m_pTrace(trace),
-      m_nStartNs(MonotonicNowNs()) {
+    : m_radio(radio), m_nMasterFd(nMasterFd), m_pacer(bPaced), m_pTrace(trace), m_nStartNs(MonotonicNowNs())
+{
     // Default timer slack (50 us) would blur every paced byte; ask for precise wake-ups.
     prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 }
 
-SimServer::End SimServer::Run(const volatile std::sig_atomic_t* stop, const sigset_t* waitMask) {
+SimServer::End SimServer::Run(const volatile std::sig_atomic_t* stop, const sigset_t* waitMask)
+{
     while (*stop == 0) {
         ReadAvailable();
         std::int64_t nowNs = MonotonicNowNs();
@@ -78,7 +82,8 @@ SimServer::End SimServer::Run(const volatile std::sig_atomic_t* stop, const sigs
     return End::Stopped;
 }
 
-void SimServer::ReadAvailable() {
+void SimServer::ReadAvailable()
+{
     std::uint8_t buffer[256];
     for (;;) {
         const ssize_t n = read(m_nMasterFd, buffer, sizeof buffer);
@@ -92,7 +97,8 @@ void SimServer::ReadAvailable() {
     }
 }
 
-void SimServer::TakeArrived(std::int64_t nowNs) {
+void SimServer::TakeArrived(std::int64_t nowNs)
+{
     while (!m_queIn.empty() && m_queIn.front().atNs <= nowNs) {
         const TimedByte in = m_queIn.front();
         m_queIn.pop_front();
@@ -112,7 +118,8 @@ void SimServer::TakeArrived(std::int64_t nowNs) {
     }
 }
 
-void SimServer::SendDue(std::int64_t nowNs) {
+void SimServer::SendDue(std::int64_t nowNs)
+{
     std::uint8_t buffer[256];
     std::size_t count = 0;
     while (!m_queOut.empty() && m_queOut.front().atNs <= nowNs && count < sizeof buffer) {
@@ -129,7 +136,8 @@ void SimServer::SendDue(std::int64_t nowNs) {
     (void)written;
 }
 
-void SimServer::WaitUntil(std::int64_t deadlineNs, const sigset_t* waitMask) {
+void SimServer::WaitUntil(std::int64_t deadlineNs, const sigset_t* waitMask)
+{
     const std::int64_t nowNs = MonotonicNowNs();
     if (deadlineNs != kForever && deadlineNs - nowNs <= kFinalSleepNs) {
         if (deadlineNs > nowNs) {
@@ -151,12 +159,12 @@ void SimServer::WaitUntil(std::int64_t deadlineNs, const sigset_t* waitMask) {
     }
 }
 
-void SimServer::Trace(const char* direction, std::uint8_t byte, std::int64_t atNs) {
+void SimServer::Trace(const char* direction, std::uint8_t byte, std::int64_t atNs)
+{
     if (m_pTrace == nullptr) {
         return;
     }
-    std::fprintf(m_pTrace, "%12.3f ms %s %02X\n", static_cast<double>(atNs - m_nStartNs) / 1e6,
-                 direction, byte);
+    std::fprintf(m_pTrace, "%12.3f ms %s %02X\n", static_cast<double>(atNs - m_nStartNs) / 1e6, direction, byte);
 }
 
 }  // namespace mr::sim

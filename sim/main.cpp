@@ -17,13 +17,15 @@ namespace {
 
 volatile std::sig_atomic_t g_nStop = 0;
 
-void OnStopSignal(int) {
+void OnStopSignal(int)
+{
     g_nStop = 1;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     using namespace mr::sim;
     SimCommandLine line;
     std::string error;
@@ -52,7 +54,7 @@ int main(int argc, char** argv) {
     sigprocmask(SIG_BLOCK, &stopSignals, &waitMask);
     sigdelset(&waitMask, SIGTERM);
     sigdelset(&waitMask, SIGINT);
-    struct sigaction action{};
+    struct sigaction action {};
     action.sa_handler = OnStopSignal;
     sigemptyset(&action.sa_mask);
     sigaction(SIGTERM, &action, nullptr);

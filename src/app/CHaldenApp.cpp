@@ -17,7 +17,10 @@
 
 // The help pages and desktop files are compiled into the library; a static library needs
 // its resources registered by hand. Outside any namespace, as the resource symbol is global.
-static void InitResources() { Q_INIT_RESOURCE(mr415dk); }
+static void InitResources()
+{
+    Q_INIT_RESOURCE(mr415dk);
+}
 
 namespace {
 CHaldenApp* g_pTheApp = nullptr;
@@ -37,9 +40,15 @@ CHaldenApp::~CHaldenApp()
         g_pTheApp = nullptr;
 }
 
-CHaldenApp* CHaldenApp::Instance() { return g_pTheApp; }
+CHaldenApp* CHaldenApp::Instance()
+{
+    return g_pTheApp;
+}
 
-CHaldenView* CHaldenApp::GetView() const { return m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr; }
+CHaldenView* CHaldenApp::GetView() const
+{
+    return m_pMainWnd ? m_pMainWnd->GetActiveView() : nullptr;
+}
 
 QPrinter& CHaldenApp::Printer()
 {
@@ -96,7 +105,10 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
-void CHaldenApp::ExitInstance() { m_recentFiles.Save(); }
+void CHaldenApp::ExitInstance()
+{
+    m_recentFiles.Save();
+}
 
 void CHaldenApp::RecentFilesChanged()
 {
@@ -172,7 +184,10 @@ void CHaldenApp::OnFilePrintSetup()
     mr::ExecModal(dialog);
 }
 
-void CHaldenApp::OnOpenRecentFirst() { OnOpenRecentFile(0); }
+void CHaldenApp::OnOpenRecentFirst()
+{
+    OnOpenRecentFile(0);
+}
 
 void CHaldenApp::OnOpenRecentFile(int index)
 {

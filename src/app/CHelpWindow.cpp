@@ -13,16 +13,16 @@ struct Entry {
     const char* text;
     const char* page;
 };
-const Entry kContents[] = {{"帮助首页", "index.html"},         {"文件：新建、打开、保存", "files.html"},
-                           {"信道表的编辑", "channels.html"},  {"整机设置", "settings.html"},
-                           {"读频与写频、端口设置", "radio.html"}, {"快捷键一览", "keys.html"}};
-const Entry kIndex[] = {{"1.txt", "files.html"},       {"ANI", "settings.html"},         {"COM 端口", "radio.html"},
-                        {"CTCSS", "channels.html"},    {"DCS", "channels.html"},         {"DTMF", "settings.html"},
-                        {"PTTID", "settings.html"},    {"保存", "files.html"},           {"打开", "files.html"},
-                        {"发射功率", "channels.html"}, {"繁忙锁定", "channels.html"},    {"功率调试", "radio.html"},
-                        {"宽/窄", "channels.html"},    {"快捷键", "keys.html"},          {"命令字", "settings.html"},
-                        {"频段", "settings.html"},     {"扫描添加", "channels.html"},    {"退出", "files.html"},
-                        {"写频", "radio.html"},        {"新建", "files.html"},           {"信令", "channels.html"},
+const Entry kContents[] = {
+    {"帮助首页", "index.html"},    {"文件：新建、打开、保存", "files.html"}, {"信道表的编辑", "channels.html"},
+    {"整机设置", "settings.html"}, {"读频与写频、端口设置", "radio.html"},   {"快捷键一览", "keys.html"}};
+const Entry kIndex[] = {{"1.txt", "files.html"},       {"ANI", "settings.html"},      {"COM 端口", "radio.html"},
+                        {"CTCSS", "channels.html"},    {"DCS", "channels.html"},      {"DTMF", "settings.html"},
+                        {"PTTID", "settings.html"},    {"保存", "files.html"},        {"打开", "files.html"},
+                        {"发射功率", "channels.html"}, {"繁忙锁定", "channels.html"}, {"功率调试", "radio.html"},
+                        {"宽/窄", "channels.html"},    {"快捷键", "keys.html"},       {"命令字", "settings.html"},
+                        {"频段", "settings.html"},     {"扫描添加", "channels.html"}, {"退出", "files.html"},
+                        {"写频", "radio.html"},        {"新建", "files.html"},        {"信令", "channels.html"},
                         {"读频", "radio.html"},        {"最近文件", "files.html"}};
 
 QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
@@ -89,7 +89,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
     connect(filter, &QLineEdit::returnPressed, this, [this, openItem] { openItem(m_pIndex->currentItem()); });
 }
 
-void CHelpWindow::Open(const QString& page) { m_pBrowser->setSource(QUrl(QStringLiteral("qrc:/help/") + page)); }
+void CHelpWindow::Open(const QString& page)
+{
+    m_pBrowser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+}
 
 void CHelpWindow::ShowTopics()
 {
@@ -110,5 +113,11 @@ void CHelpWindow::ShowContents()
     activateWindow();
 }
 
-QString CHelpWindow::CurrentPage() const { return m_pBrowser->source().fileName(); }
-bool CHelpWindow::IsNavigationVisible() const { return !m_pTabs->isHidden(); }
+QString CHelpWindow::CurrentPage() const
+{
+    return m_pBrowser->source().fileName();
+}
+bool CHelpWindow::IsNavigationVisible() const
+{
+    return !m_pTabs->isHidden();
+}

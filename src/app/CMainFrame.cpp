@@ -40,14 +40,14 @@ const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
 {
     // Keys bind only what this table says, whatever a menu item's text shows.
     static const QList<Accelerator> table = {
-        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},     {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
-        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},     {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
-        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},  {Qt::CTRL | Qt::Key_N, kCmdFileNew},
-        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},     {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
-        {Qt::CTRL | Qt::Key_R, kCmdRead},         {Qt::CTRL | Qt::Key_S, kCmdFileSave},
-        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning}, {QKeyCombination(Qt::Key_F1), kCmdHelp},
+        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},       {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
+        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},       {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
+        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},    {Qt::CTRL | Qt::Key_N, kCmdFileNew},
+        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},       {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
+        {Qt::CTRL | Qt::Key_R, kCmdRead},           {Qt::CTRL | Qt::Key_S, kCmdFileSave},
+        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning},   {QKeyCombination(Qt::Key_F1), kCmdHelp},
         {Qt::SHIFT | Qt::Key_F1, kCmdHelpContents}, {QKeyCombination(Qt::Key_F6), kCmdNextPane},
-        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},   {Qt::CTRL | Qt::Key_W, kCmdWrite},
+        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},     {Qt::CTRL | Qt::Key_W, kCmdWrite},
     };
     return table;
 }
@@ -120,10 +120,26 @@ void CMainFrame::RegisterHandlers()
         {kCmdHighPowerTuning, [view] { view->OnHighPowerTuning(); }},
         {kCmdLowPowerTuning, [view] { view->OnLowPowerTuning(); }},
         {kCmdOnlineTuning, [view] { view->OnOnlineTuning(); }},
-        {kCmdPortCom1, [this, view] { view->OnPortCom1(); UpdatePortChecks(); }},
-        {kCmdPortCom2, [this, view] { view->OnPortCom2(); UpdatePortChecks(); }},
-        {kCmdPortCom3, [this, view] { view->OnPortCom3(); UpdatePortChecks(); }},
-        {kCmdPortCom4, [this, view] { view->OnPortCom4(); UpdatePortChecks(); }},
+        {kCmdPortCom1,
+         [this, view] {
+             view->OnPortCom1();
+             UpdatePortChecks();
+         }},
+        {kCmdPortCom2,
+         [this, view] {
+             view->OnPortCom2();
+             UpdatePortChecks();
+         }},
+        {kCmdPortCom3,
+         [this, view] {
+             view->OnPortCom3();
+             UpdatePortChecks();
+         }},
+        {kCmdPortCom4,
+         [this, view] {
+             view->OnPortCom4();
+             UpdatePortChecks();
+         }},
         {kCmdViewToolbar, [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }},
         {kCmdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); }},
         {kCmdHelpFinder, [this] { OnHelpTopics(); }},
@@ -150,14 +166,21 @@ void CMainFrame::CreateMenus()
     QMenuBar* bar = menuBar();
 
     m_pFileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
-    m_pFileMenu->addAction(AddCommand(kCmdFileNew, QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("建立新文档"), QStringLiteral("新建")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, QStringLiteral("打开(&O)...\tCtrl+O"), QStringLiteral("打开一个现有文档"), QStringLiteral("打开")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileSave, QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("保存活动文档"), QStringLiteral("保存")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileSaveAs, QStringLiteral("另存为(&A)..."), QStringLiteral("将活动文档以一个新文件名保存"), QStringLiteral("另存为")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileNew, QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("建立新文档"),
+                                      QStringLiteral("新建")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, QStringLiteral("打开(&O)...\tCtrl+O"),
+                                      QStringLiteral("打开一个现有文档"), QStringLiteral("打开")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileSave, QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("保存活动文档"),
+                                      QStringLiteral("保存")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileSaveAs, QStringLiteral("另存为(&A)..."),
+                                      QStringLiteral("将活动文档以一个新文件名保存"), QStringLiteral("另存为")));
     m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"), QStringLiteral("打印活动文档"), QStringLiteral("打印")));
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, QStringLiteral("打印预览(&V)"), QStringLiteral("显示整页"), QStringLiteral("打印预览")));
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrintSetup, QStringLiteral("打印设置(&R)..."), QStringLiteral("改变打印机及打印选项"), QStringLiteral("打印设置")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"),
+                                      QStringLiteral("打印活动文档"), QStringLiteral("打印")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, QStringLiteral("打印预览(&V)"), QStringLiteral("显示整页"),
+                                      QStringLiteral("打印预览")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrintSetup, QStringLiteral("打印设置(&R)..."),
+                                      QStringLiteral("改变打印机及打印选项"), QStringLiteral("打印设置")));
     m_pFileMenu->addSeparator();
     m_pRecentPlaceholder = m_pFileMenu->addAction(QStringLiteral("最近文件"));
     m_pRecentPlaceholder->setStatusTip(QStringLiteral("打开该文档"));
@@ -168,20 +191,25 @@ void CMainFrame::CreateMenus()
         m_pFileMenu->addAction(entry);
     }
     m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdAppExit, QStringLiteral("退出(&X)"), QStringLiteral("退出应用程序；提示保存文档"), QStringLiteral("退出")));
+    m_pFileMenu->addAction(AddCommand(kCmdAppExit, QStringLiteral("退出(&X)"),
+                                      QStringLiteral("退出应用程序；提示保存文档"), QStringLiteral("退出")));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
 
     QMenu* edit = bar->addMenu(QStringLiteral("编辑(D)"));
-    edit->addAction(AddCommand(kCmdEditChannel, QStringLiteral("编辑信道\tCtrl+G"), QStringLiteral("编辑信道数据 "), QStringLiteral("编辑")));
+    edit->addAction(AddCommand(kCmdEditChannel, QStringLiteral("编辑信道\tCtrl+G"), QStringLiteral("编辑信道数据 "),
+                               QStringLiteral("编辑")));
     edit->addAction(AddCommand(kCmdSideKey, QStringLiteral("侧键功能\tCtrl+K"), QStringLiteral("设置侧键功能")));
     edit->addSeparator();
-    edit->addAction(AddCommand(kCmdOptionalFunctions, QStringLiteral("可选功能\tCtrl+O"), QStringLiteral("设置整机参数功能")));
+    edit->addAction(
+        AddCommand(kCmdOptionalFunctions, QStringLiteral("可选功能\tCtrl+O"), QStringLiteral("设置整机参数功能")));
     edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+D"), QString()));
 
     QMenu* program = bar->addMenu(QStringLiteral("编程(&E)"));
-    program->addAction(AddCommand(kCmdRead, QStringLiteral("&读频(&U)\tCtrl+R"), QStringLiteral("读取对讲机频率"), QStringLiteral("读频")));
+    program->addAction(AddCommand(kCmdRead, QStringLiteral("&读频(&U)\tCtrl+R"), QStringLiteral("读取对讲机频率"),
+                                  QStringLiteral("读频")));
     program->addSeparator();
-    program->addAction(AddCommand(kCmdWrite, QStringLiteral("写频\tCtrl+W"), QStringLiteral("写频率数据至对讲机"), QStringLiteral("写频")));
+    program->addAction(AddCommand(kCmdWrite, QStringLiteral("写频\tCtrl+W"), QStringLiteral("写频率数据至对讲机"),
+                                  QStringLiteral("写频")));
     program->addSeparator();
     program->addAction(AddCommand(kCmdHighPowerTuning, QStringLiteral("高功率调试"), QString()));
     program->addAction(AddCommand(kCmdLowPowerTuning, QStringLiteral("低功率调试"), QString()));
@@ -197,8 +225,10 @@ void CMainFrame::CreateMenus()
     connect(ports, &QMenu::aboutToShow, this, &CMainFrame::DescribePorts);
 
     QMenu* viewMenu = bar->addMenu(QStringLiteral("查看(&V)"));
-    QAction* toolbarItem = AddCommand(kCmdViewToolbar, QStringLiteral("工具栏(&T)"), QStringLiteral("显示或隐藏工具栏"));
-    QAction* statusItem = AddCommand(kCmdViewStatusBar, QStringLiteral("状态栏(&S)"), QStringLiteral("显示或隐藏状态栏"));
+    QAction* toolbarItem =
+        AddCommand(kCmdViewToolbar, QStringLiteral("工具栏(&T)"), QStringLiteral("显示或隐藏工具栏"));
+    QAction* statusItem =
+        AddCommand(kCmdViewStatusBar, QStringLiteral("状态栏(&S)"), QStringLiteral("显示或隐藏状态栏"));
     toolbarItem->setCheckable(true);
     statusItem->setCheckable(true);
     viewMenu->addAction(toolbarItem);
@@ -211,11 +241,14 @@ void CMainFrame::CreateMenus()
     QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
     help->addAction(AddCommand(kCmdHelpFinder, QStringLiteral("帮助主题(&H)"), QStringLiteral("列出帮助主题")));
     help->addSeparator();
-    help->addAction(AddCommand(kCmdAppAbout, QStringLiteral("关于 本软件(&A)..."), QStringLiteral("Displ显示程序信息，版本号和版权"), QStringLiteral("关于")));
+    help->addAction(AddCommand(kCmdAppAbout, QStringLiteral("关于 本软件(&A)..."),
+                               QStringLiteral("Displ显示程序信息，版本号和版权"), QStringLiteral("关于")));
 
     // Toolbar-only commands.
-    AddCommand(kCmdOnlineTuning, QStringLiteral("在线调试"), QStringLiteral("实时修改对讲机发射功率，静燥等级，电池低压报警"), QStringLiteral("在线调试"));
-    AddCommand(kCmdHelpContents, QStringLiteral("帮助"), QStringLiteral("Display help for clicked on buttons, menus and windows"), QStringLiteral("帮助"));
+    AddCommand(kCmdOnlineTuning, QStringLiteral("在线调试"),
+               QStringLiteral("实时修改对讲机发射功率，静燥等级，电池低压报警"), QStringLiteral("在线调试"));
+    AddCommand(kCmdHelpContents, QStringLiteral("帮助"),
+               QStringLiteral("Display help for clicked on buttons, menus and windows"), QStringLiteral("帮助"));
 }
 
 void CMainFrame::CreateToolBar()
@@ -231,12 +264,18 @@ void CMainFrame::CreateToolBar()
         ToolbarPicture picture;
     };
     static const Button buttons[] = {
-        {kCmdFileNew, ToolbarPicture::kNew},     {kCmdFileOpen, ToolbarPicture::kOpen},
-        {kCmdFileSave, ToolbarPicture::kSave},   {0, ToolbarPicture::kNew},
-        {kCmdRead, ToolbarPicture::kRead},       {kCmdWrite, ToolbarPicture::kWrite},
-        {kCmdOnlineTuning, ToolbarPicture::kOnlineTuning}, {0, ToolbarPicture::kNew},
-        {kCmdEditChannel, ToolbarPicture::kEdit}, {0, ToolbarPicture::kNew},
-        {kCmdFilePrint, ToolbarPicture::kPrint}, {kCmdHelpContents, ToolbarPicture::kHelp},
+        {kCmdFileNew, ToolbarPicture::kNew},
+        {kCmdFileOpen, ToolbarPicture::kOpen},
+        {kCmdFileSave, ToolbarPicture::kSave},
+        {0, ToolbarPicture::kNew},
+        {kCmdRead, ToolbarPicture::kRead},
+        {kCmdWrite, ToolbarPicture::kWrite},
+        {kCmdOnlineTuning, ToolbarPicture::kOnlineTuning},
+        {0, ToolbarPicture::kNew},
+        {kCmdEditChannel, ToolbarPicture::kEdit},
+        {0, ToolbarPicture::kNew},
+        {kCmdFilePrint, ToolbarPicture::kPrint},
+        {kCmdHelpContents, ToolbarPicture::kHelp},
         {kCmdAppAbout, ToolbarPicture::kAbout},
     };
     for (const Button& b : buttons) {
@@ -313,7 +352,8 @@ void CMainFrame::RefreshRecentFiles()
             QString shown = QDir::toNativeSeparators(entries.at(i));
             if (shown.size() > 60)
                 shown = shown.left(3) + QStringLiteral("...") + shown.right(54);
-            item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
+            item->setText(
+                QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace(QLatin1Char('&'), QStringLiteral("&&"))));
             item->setToolTip(entries.at(i));
             item->setVisible(true);
         } else {
@@ -336,10 +376,9 @@ void CMainFrame::EnableLinkCommands(bool busy)
     // that would start another one are greyed in the menu and on the toolbar. So are the
     // ones that replace the document: a read finishing after an Open would otherwise put
     // the radio's data under the other file's name, for the next Save to overwrite it.
-    static constexpr int kLinkCommands[] = {kCmdRead,          kCmdWrite,           kCmdOnlineTuning,
-                                            kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdFileNew,
-                                            kCmdFileOpen,      kCmdRecentFile1,     kCmdRecentFile1 + 1,
-                                            kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
+    static constexpr int kLinkCommands[] = {
+        kCmdRead,     kCmdWrite,       kCmdOnlineTuning,    kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdFileNew,
+        kCmdFileOpen, kCmdRecentFile1, kCmdRecentFile1 + 1, kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
     for (const int id : kLinkCommands)
         if (QAction* action = m_actions.value(id))
             action->setEnabled(!busy);
@@ -356,8 +395,7 @@ void CMainFrame::ShrinkToFitForm()
     if (QLayout* frameLayout = layout())
         frameLayout->activate();
     const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-    resize(std::min(width(), std::max(needed.width(), m_pView->minimumWidth())),
-           std::min(height(), needed.height()));
+    resize(std::min(width(), std::max(needed.width(), m_pView->minimumWidth())), std::min(height(), needed.height()));
 }
 
 void CMainFrame::ClampAndCentre()
@@ -435,7 +473,10 @@ void CMainFrame::dropEvent(QDropEvent* event)
     m_pApp->OpenDocumentFile(urls.first().toLocalFile());
 }
 
-CHelpWindow* CMainFrame::HelpWindow() const { return m_pHelpWindow; }
+CHelpWindow* CMainFrame::HelpWindow() const
+{
+    return m_pHelpWindow;
+}
 
 void CMainFrame::OnHelpTopics()
 {

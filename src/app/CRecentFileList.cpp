@@ -7,7 +7,10 @@
 namespace {
 const QString kSection = QStringLiteral("Recent File List");
 
-QString Key(int i) { return QStringLiteral("File%1").arg(i + 1); }
+QString Key(int i)
+{
+    return QStringLiteral("File%1").arg(i + 1);
+}
 
 bool SameFile(const QString& a, const QString& b)
 {

@@ -80,63 +80,63 @@ QPixmap ToolbarPixmap(ToolbarPicture picture)
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     switch (picture) {
-    case ToolbarPicture::kNew:
-        DrawPage(p);
-        break;
-    case ToolbarPicture::kOpen:
-        p.setPen(kInk);
-        p.setBrush(kYellow);
-        p.drawRect(QRectF(1.5, 5.5, 13, 10));
-        p.drawRect(QRectF(1.5, 3.5, 5, 2));
-        p.setBrush(QColor(0xF6, 0xDC, 0x70));
-        p.drawPolygon(QPolygonF({QPointF(4.5, 8.5), QPointF(17, 8.5), QPointF(14.5, 15.5), QPointF(1.5, 15.5)}));
-        break;
-    case ToolbarPicture::kSave:
-        p.setPen(kInk);
-        p.setBrush(kBlue);
-        p.drawRect(QRectF(2.5, 2.5, 13, 13));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(5.5, 2.5, 7, 5));
-        p.drawRect(QRectF(4.5, 10.5, 9, 5));
-        break;
-    case ToolbarPicture::kRead:
-        DrawRadio(p, 11);
-        DrawArrow(p, false, kGreen);
-        break;
-    case ToolbarPicture::kWrite:
-        DrawRadio(p, 11);
-        DrawArrow(p, true, kRed);
-        break;
-    case ToolbarPicture::kOnlineTuning:
-        p.setPen(QPen(kInk, 1));
-        for (int i = 0; i < 3; ++i)
-            p.drawLine(QPointF(4 + 5 * i, 2), QPointF(4 + 5 * i, 16));
-        p.setPen(kInk);
-        p.setBrush(kBlue);
-        p.drawRect(QRectF(2, 10, 4, 3));
-        p.drawRect(QRectF(7, 4, 4, 3));
-        p.drawRect(QRectF(12, 8, 4, 3));
-        break;
-    case ToolbarPicture::kEdit:
-        DrawPage(p);
-        p.setPen(QPen(kRed, 2.5));
-        p.drawLine(QPointF(6, 14), QPointF(15, 5));
-        break;
-    case ToolbarPicture::kPrint:
-        p.setPen(kInk);
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(4.5, 1.5, 9, 6));
-        p.setBrush(QColor(0xA0, 0xA0, 0xA0));
-        p.drawRect(QRectF(1.5, 7.5, 15, 6));
-        p.setBrush(kPaper);
-        p.drawRect(QRectF(4.5, 11.5, 9, 5));
-        break;
-    case ToolbarPicture::kHelp:
-        DrawLetter(p, QStringLiteral("?"), kBlue);
-        break;
-    case ToolbarPicture::kAbout:
-        DrawLetter(p, QStringLiteral("i"), kGreen);
-        break;
+        case ToolbarPicture::kNew:
+            DrawPage(p);
+            break;
+        case ToolbarPicture::kOpen:
+            p.setPen(kInk);
+            p.setBrush(kYellow);
+            p.drawRect(QRectF(1.5, 5.5, 13, 10));
+            p.drawRect(QRectF(1.5, 3.5, 5, 2));
+            p.setBrush(QColor(0xF6, 0xDC, 0x70));
+            p.drawPolygon(QPolygonF({QPointF(4.5, 8.5), QPointF(17, 8.5), QPointF(14.5, 15.5), QPointF(1.5, 15.5)}));
+            break;
+        case ToolbarPicture::kSave:
+            p.setPen(kInk);
+            p.setBrush(kBlue);
+            p.drawRect(QRectF(2.5, 2.5, 13, 13));
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(5.5, 2.5, 7, 5));
+            p.drawRect(QRectF(4.5, 10.5, 9, 5));
+            break;
+        case ToolbarPicture::kRead:
+            DrawRadio(p, 11);
+            DrawArrow(p, false, kGreen);
+            break;
+        case ToolbarPicture::kWrite:
+            DrawRadio(p, 11);
+            DrawArrow(p, true, kRed);
+            break;
+        case ToolbarPicture::kOnlineTuning:
+            p.setPen(QPen(kInk, 1));
+            for (int i = 0; i < 3; ++i)
+                p.drawLine(QPointF(4 + 5 * i, 2), QPointF(4 + 5 * i, 16));
+            p.setPen(kInk);
+            p.setBrush(kBlue);
+            p.drawRect(QRectF(2, 10, 4, 3));
+            p.drawRect(QRectF(7, 4, 4, 3));
+            p.drawRect(QRectF(12, 8, 4, 3));
+            break;
+        case ToolbarPicture::kEdit:
+            DrawPage(p);
+            p.setPen(QPen(kRed, 2.5));
+            p.drawLine(QPointF(6, 14), QPointF(15, 5));
+            break;
+        case ToolbarPicture::kPrint:
+            p.setPen(kInk);
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(4.5, 1.5, 9, 6));
+            p.setBrush(QColor(0xA0, 0xA0, 0xA0));
+            p.drawRect(QRectF(1.5, 7.5, 15, 6));
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(4.5, 11.5, 9, 5));
+            break;
+        case ToolbarPicture::kHelp:
+            DrawLetter(p, QStringLiteral("?"), kBlue);
+            break;
+        case ToolbarPicture::kAbout:
+            DrawLetter(p, QStringLiteral("i"), kGreen);
+            break;
     }
     return pixmap;
 }

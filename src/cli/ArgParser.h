@@ -11,7 +11,7 @@ struct ParsedArgs {
     std::map<std::string, std::string> values;  // options that take a value
     std::set<std::string> flags;                // options without one
     std::vector<std::string> positional;
-    std::string error;                          // empty when the arguments are well formed
+    std::string error;  // empty when the arguments are well formed
 };
 
 // valueOptions and flagOptions list the accepted names, e.g. "--port", "-o", "--yes".

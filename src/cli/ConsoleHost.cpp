@@ -66,8 +66,8 @@ void ConsoleHost::SetProgress(int position)
         const int filled = position * kBarWidth / kProgressRange;
         std::string bar(static_cast<std::size_t>(filled), '#');
         bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
-        std::fprintf(stderr, "\r%s[%s] %3d%%  %d/%d", kTextProgressLabel, bar.c_str(),
-                     position * 100 / kProgressRange, position, kProgressRange);
+        std::fprintf(stderr, "\r%s[%s] %3d%%  %d/%d", kTextProgressLabel, bar.c_str(), position * 100 / kProgressRange,
+                     position, kProgressRange);
         std::fflush(stderr);
         m_bBarShown = true;
         return;
@@ -128,8 +128,8 @@ bool ConsoleHost::AskVersion()
         return true;
     }
     bool answer = false;
-    const std::string prompt = std::string(kTextVersionQuestion) + " [y = " + kTextVersionContinue +
-                               ", n = " + kTextVersionCancel + "]";
+    const std::string prompt =
+        std::string(kTextVersionQuestion) + " [y = " + kTextVersionContinue + ", n = " + kTextVersionCancel + "]";
     if (AskOnTerminal(prompt, "y", "n", answer))
         return answer;
     std::fprintf(stderr, "%s %s\n", kTextVersionQuestion, kTextVersionCancel);

@@ -34,14 +34,14 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     const LinkOutcome outcome = RunTransfer(line, host, direction, image, commandWord);
     host.Finish(outcome == LinkOutcome::kCompleted);
     switch (outcome) {
-    case LinkOutcome::kCompleted:
-        return kExitOk;
-    case LinkOutcome::kCancelled:
-        std::fprintf(stderr, "cancelled\n");
-        return kExitFailed;
-    case LinkOutcome::kRefused:
-    case LinkOutcome::kFailed:
-        return kExitFailed;
+        case LinkOutcome::kCompleted:
+            return kExitOk;
+        case LinkOutcome::kCancelled:
+            std::fprintf(stderr, "cancelled\n");
+            return kExitFailed;
+        case LinkOutcome::kRefused:
+        case LinkOutcome::kFailed:
+            return kExitFailed;
     }
     return kExitFailed;
 }

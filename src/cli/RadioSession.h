@@ -10,9 +10,9 @@
 namespace mr::cli {
 
 struct SessionOptions {
-    std::string port;         // COM1..COM4 or a device path
-    bool assumeYes = false;   // answer the version question with "继续"
-    bool trace = false;       // every byte on the line to stderr
+    std::string port;        // COM1..COM4 or a device path
+    bool assumeYes = false;  // answer the version question with "继续"
+    bool trace = false;      // every byte on the line to stderr
 };
 
 // --port, --yes and --trace of a parsed read or write command line.

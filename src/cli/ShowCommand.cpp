@@ -20,7 +20,7 @@ int RunShowCommand(const Args& args)
 {
     if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-'))
         return UsageError("show needs exactly one FILE.sin");
-    RadioImage image {};
+    RadioImage image{};
     std::string error;
     if (!LoadSinFile(args[0], image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());

@@ -8,7 +8,10 @@
 #include "model/SinFile.h"
 
 namespace {
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+std::filesystem::path ToPath(const QString& path)
+{
+    return std::filesystem::path(path.toStdU16String());
+}
 }  // namespace
 
 CHaldenDoc::CHaldenDoc(QObject* parent) : QObject(parent), m_image(mr::NewDocumentImage()) {}

@@ -38,7 +38,10 @@ const QString kHintCombo = QStringLiteral("请点击组合框右边的箭头按�
 const QString kHintGrid = QStringLiteral("请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键");
 const QString kHintOther = QStringLiteral("如需帮助，请按F1键");
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
 
 }  // namespace
 
@@ -118,8 +121,11 @@ void CHaldenView::LayOutForm()
         const char* text;
         int x, y, w, h;
     };
-    static const Static statics[] = {{"机型", 27, 22, 21, 9},  {"频段", 141, 22, 16, 8}, {"命令字", 252, 22, 25, 8},
-                                     {"PTTID", 20, 39, 23, 8}, {"ANI", 142, 39, 14, 8}};
+    static const Static statics[] = {{"机型", 27, 22, 21, 9},
+                                     {"频段", 141, 22, 16, 8},
+                                     {"命令字", 252, 22, 25, 8},
+                                     {"PTTID", 20, 39, 23, 8},
+                                     {"ANI", 142, 39, 14, 8}};
     for (const Static& s : statics) {
         auto* label = new QLabel(Text(s.text), this);
         QRect rect = du.Rect(s.x, s.y, s.w, s.h);
@@ -328,7 +334,10 @@ void CHaldenView::UpdateData(bool save)
     }
 }
 
-int CHaldenView::BandIndex() const { return m_comboBand->currentIndex(); }
+int CHaldenView::BandIndex() const
+{
+    return m_comboBand->currentIndex();
+}
 
 void CHaldenView::OnEditChangeModel()
 {
@@ -400,11 +409,26 @@ bool CHaldenView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CHaldenView::SetPort(const QString& name) { m_strPort = name; }
-void CHaldenView::OnPortCom1() { SetPort(QStringLiteral("COM1")); }
-void CHaldenView::OnPortCom2() { SetPort(QStringLiteral("COM2")); }
-void CHaldenView::OnPortCom3() { SetPort(QStringLiteral("COM3")); }
-void CHaldenView::OnPortCom4() { SetPort(QStringLiteral("COM4")); }
+void CHaldenView::SetPort(const QString& name)
+{
+    m_strPort = name;
+}
+void CHaldenView::OnPortCom1()
+{
+    SetPort(QStringLiteral("COM1"));
+}
+void CHaldenView::OnPortCom2()
+{
+    SetPort(QStringLiteral("COM2"));
+}
+void CHaldenView::OnPortCom3()
+{
+    SetPort(QStringLiteral("COM3"));
+}
+void CHaldenView::OnPortCom4()
+{
+    SetPort(QStringLiteral("COM4"));
+}
 
 void CHaldenView::UpdatePortItem(QAction* item, const char* name) const
 {
@@ -434,16 +458,52 @@ void CHaldenView::DescribePortItems(const std::array<QAction*, 4>& items) const
     }
 }
 
-void CHaldenView::OnUpdatePortCom1(QAction* item) const { UpdatePortItem(item, "COM1"); }
-void CHaldenView::OnUpdatePortCom2(QAction* item) const { UpdatePortItem(item, "COM2"); }
-void CHaldenView::OnUpdatePortCom3(QAction* item) const { UpdatePortItem(item, "COM3"); }
-void CHaldenView::OnUpdatePortCom4(QAction* item) const { UpdatePortItem(item, "COM4"); }
+void CHaldenView::OnUpdatePortCom1(QAction* item) const
+{
+    UpdatePortItem(item, "COM1");
+}
+void CHaldenView::OnUpdatePortCom2(QAction* item) const
+{
+    UpdatePortItem(item, "COM2");
+}
+void CHaldenView::OnUpdatePortCom3(QAction* item) const
+{
+    UpdatePortItem(item, "COM3");
+}
+void CHaldenView::OnUpdatePortCom4(QAction* item) const
+{
+    UpdatePortItem(item, "COM4");
+}
 
-void CHaldenView::OnOnlineTuning() { mr::NotAvailableYet(this, QStringLiteral("在线调试")); }
-void CHaldenView::OnHighPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("高功率调试")); }
-void CHaldenView::OnLowPowerTuning() { mr::NotAvailableYet(this, QStringLiteral("低功率调试")); }
-void CHaldenView::OnSideKey() { mr::NotAvailableYet(this, QStringLiteral("侧键功能")); }
-void CHaldenView::OnOptionalFunctions() { mr::NotAvailableYet(this, QStringLiteral("可选功能")); }
-void CHaldenView::OnDtmf() { mr::NotAvailableYet(this, QStringLiteral("DTMF")); }
-void CHaldenView::OnFilePrint() { mr::NotAvailableYet(this, QStringLiteral("打印")); }
-void CHaldenView::OnFilePrintPreview() { mr::NotAvailableYet(this, QStringLiteral("打印预览")); }
+void CHaldenView::OnOnlineTuning()
+{
+    mr::NotAvailableYet(this, QStringLiteral("在线调试"));
+}
+void CHaldenView::OnHighPowerTuning()
+{
+    mr::NotAvailableYet(this, QStringLiteral("高功率调试"));
+}
+void CHaldenView::OnLowPowerTuning()
+{
+    mr::NotAvailableYet(this, QStringLiteral("低功率调试"));
+}
+void CHaldenView::OnSideKey()
+{
+    mr::NotAvailableYet(this, QStringLiteral("侧键功能"));
+}
+void CHaldenView::OnOptionalFunctions()
+{
+    mr::NotAvailableYet(this, QStringLiteral("可选功能"));
+}
+void CHaldenView::OnDtmf()
+{
+    mr::NotAvailableYet(this, QStringLiteral("DTMF"));
+}
+void CHaldenView::OnFilePrint()
+{
+    mr::NotAvailableYet(this, QStringLiteral("打印"));
+}
+void CHaldenView::OnFilePrintPreview()
+{
+    mr::NotAvailableYet(this, QStringLiteral("打印预览"));
+}

@@ -17,7 +17,10 @@ namespace {
 constexpr int kCharEnter = 13;
 constexpr long kTwipsPerInch = 1440;
 
-QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Text(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 }  // namespace
 
@@ -81,8 +84,8 @@ void CHaldenView::OnLeaveCell()
     mr::ChannelRow row = RowTexts(r);
     if (editor == m_editCell) {
         if (c == mr::kColRxFreq || c == mr::kColTxFreq) {
-            const mr::CommitResult result = mr::CommitFrequency(row, static_cast<int>(c), m_editCell->text().toStdString(),
-                                                                BandIndex(), mr::CommitPath::kLeave);
+            const mr::CommitResult result = mr::CommitFrequency(
+                row, static_cast<int>(c), m_editCell->text().toStdString(), BandIndex(), mr::CommitPath::kLeave);
             ShowCellMessages(result.messages);
         }
     } else if (editor == m_comboTone) {
@@ -95,7 +98,10 @@ void CHaldenView::OnLeaveCell()
     CloseCellEditor(editor);
 }
 
-void CHaldenView::CommitCellEditor() { OnLeaveCell(); }
+void CHaldenView::CommitCellEditor()
+{
+    OnLeaveCell();
+}
 
 bool CHaldenView::IsCellEditorOpen() const
 {
@@ -129,8 +135,8 @@ void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
         PreloadCellEditor(editor);
 
     if (editor == m_editCell) {
-        const mr::EditorOpening opening =
-            mr::OpenEditField(ch, static_cast<int>(c), m_editCell->text().toStdString(), m_grid->GetText().toStdString());
+        const mr::EditorOpening opening = mr::OpenEditField(ch, static_cast<int>(c), m_editCell->text().toStdString(),
+                                                            m_grid->GetText().toStdString());
         if (opening.alertEnterData)
             ShowCellMessage(mr::CellMessage::kEnterData);
         m_editCell->setText(Text(opening.text));
@@ -165,13 +171,19 @@ void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
 QWidget* CHaldenView::GetColumnEditor() const
 {
     switch (m_grid->GetCol()) {
-    case mr::kColRxTone:
-    case mr::kColTxTone: return m_comboTone;
-    case mr::kColBusyLock: return m_comboBusyLock;
-    case mr::kColPower: return m_comboPower;
-    case mr::kColWidth: return m_comboWidth;
-    case mr::kColScanAdd: return m_comboScanAdd;
-    default: return m_editCell;
+        case mr::kColRxTone:
+        case mr::kColTxTone:
+            return m_comboTone;
+        case mr::kColBusyLock:
+            return m_comboBusyLock;
+        case mr::kColPower:
+            return m_comboPower;
+        case mr::kColWidth:
+            return m_comboWidth;
+        case mr::kColScanAdd:
+            return m_comboScanAdd;
+        default:
+            return m_editCell;
     }
 }
 

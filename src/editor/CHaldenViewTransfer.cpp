@@ -36,7 +36,10 @@ void CHaldenView::CreateProgressDialog()
     connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::LinkBusyChanged);
 }
 
-bool CHaldenView::IsLinkBusy() const { return m_bTransferRunning || m_pProgressDlg->HasWindow(); }
+bool CHaldenView::IsLinkBusy() const
+{
+    return m_bTransferRunning || m_pProgressDlg->HasWindow();
+}
 
 void CHaldenView::OnRead()
 {

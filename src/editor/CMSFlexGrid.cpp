@@ -118,11 +118,23 @@ void CMSFlexGrid::OnCurrentCellChanged(int row, int col)
     emit EnterCell();
 }
 
-void CMSFlexGrid::SetRow(long row) { MoveTo(row, m_nCol); }
-void CMSFlexGrid::SetCol(long col) { MoveTo(m_nRow, col); }
+void CMSFlexGrid::SetRow(long row)
+{
+    MoveTo(row, m_nCol);
+}
+void CMSFlexGrid::SetCol(long col)
+{
+    MoveTo(m_nRow, col);
+}
 
-QString CMSFlexGrid::GetText() const { return GetTextMatrix(m_nRow, m_nCol); }
-void CMSFlexGrid::SetText(const QString& text) { SetTextMatrix(m_nRow, m_nCol, text); }
+QString CMSFlexGrid::GetText() const
+{
+    return GetTextMatrix(m_nRow, m_nCol);
+}
+void CMSFlexGrid::SetText(const QString& text)
+{
+    SetTextMatrix(m_nRow, m_nCol, text);
+}
 
 QString CMSFlexGrid::GetTextMatrix(long row, long col) const
 {
@@ -136,20 +148,44 @@ void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
         cell->setText(text);
 }
 
-long CMSFlexGrid::ToTwipsX(int px) const { return px * kTwipsPerInch / logicalDpiX(); }
-long CMSFlexGrid::ToTwipsY(int px) const { return px * kTwipsPerInch / logicalDpiY(); }
-int CMSFlexGrid::ToPixelsX(long twips) const { return static_cast<int>(twips * logicalDpiX() / kTwipsPerInch); }
-int CMSFlexGrid::ToPixelsY(long twips) const { return static_cast<int>(twips * logicalDpiY() / kTwipsPerInch); }
+long CMSFlexGrid::ToTwipsX(int px) const
+{
+    return px * kTwipsPerInch / logicalDpiX();
+}
+long CMSFlexGrid::ToTwipsY(int px) const
+{
+    return px * kTwipsPerInch / logicalDpiY();
+}
+int CMSFlexGrid::ToPixelsX(long twips) const
+{
+    return static_cast<int>(twips * logicalDpiX() / kTwipsPerInch);
+}
+int CMSFlexGrid::ToPixelsY(long twips) const
+{
+    return static_cast<int>(twips * logicalDpiY() / kTwipsPerInch);
+}
 
 QRect CMSFlexGrid::CurrentCellRect() const
 {
     return visualRect(model()->index(static_cast<int>(m_nRow), static_cast<int>(m_nCol)));
 }
 
-long CMSFlexGrid::GetCellLeft() const { return ToTwipsX(CurrentCellRect().x()); }
-long CMSFlexGrid::GetCellTop() const { return ToTwipsY(CurrentCellRect().y()); }
-long CMSFlexGrid::GetCellWidth() const { return ToTwipsX(CurrentCellRect().width()); }
-long CMSFlexGrid::GetCellHeight() const { return ToTwipsY(CurrentCellRect().height()); }
+long CMSFlexGrid::GetCellLeft() const
+{
+    return ToTwipsX(CurrentCellRect().x());
+}
+long CMSFlexGrid::GetCellTop() const
+{
+    return ToTwipsY(CurrentCellRect().y());
+}
+long CMSFlexGrid::GetCellWidth() const
+{
+    return ToTwipsX(CurrentCellRect().width());
+}
+long CMSFlexGrid::GetCellHeight() const
+{
+    return ToTwipsY(CurrentCellRect().height());
+}
 
 void CMSFlexGrid::SetColAlignment(long col, short alignment)
 {
@@ -161,13 +197,19 @@ void CMSFlexGrid::SetColAlignment(long col, short alignment)
             cell->setTextAlignment(m_colAlignments[static_cast<std::size_t>(col)]);
 }
 
-long CMSFlexGrid::GetColWidth(long col) const { return ToTwipsX(columnWidth(static_cast<int>(col))); }
+long CMSFlexGrid::GetColWidth(long col) const
+{
+    return ToTwipsX(columnWidth(static_cast<int>(col)));
+}
 void CMSFlexGrid::SetColWidth(long col, long twips)
 {
     m_bSized = true;
     setColumnWidth(static_cast<int>(col), ToPixelsX(twips));
 }
-long CMSFlexGrid::GetRowHeight(long row) const { return ToTwipsY(rowHeight(static_cast<int>(row))); }
+long CMSFlexGrid::GetRowHeight(long row) const
+{
+    return ToTwipsY(rowHeight(static_cast<int>(row)));
+}
 void CMSFlexGrid::SetRowHeight(long row, long twips)
 {
     m_bSized = true;
@@ -213,10 +255,17 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event)
         return;
     short button = 0;
     switch (event->button()) {
-    case Qt::LeftButton: button = 1; break;
-    case Qt::RightButton: button = 2; break;
-    case Qt::MiddleButton: button = 4; break;
-    default: break;
+        case Qt::LeftButton:
+            button = 1;
+            break;
+        case Qt::RightButton:
+            button = 2;
+            break;
+        case Qt::MiddleButton:
+            button = 4;
+            break;
+        default:
+            break;
     }
     short shift = 0;
     if (event->modifiers() & Qt::ShiftModifier)

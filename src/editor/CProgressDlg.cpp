@@ -83,7 +83,10 @@ void CProgressDlg::DestroyWindow()
     emit WindowChanged(false);
 }
 
-bool CProgressDlg::IsRunning() const { return m_bHasWindow && !m_btnStart->isEnabled(); }
+bool CProgressDlg::IsRunning() const
+{
+    return m_bHasWindow && !m_btnStart->isEnabled();
+}
 
 bool CProgressDlg::OnInitDialog()
 {
@@ -106,7 +109,8 @@ void CProgressDlg::OnOK()
     // is dropped if the view goes away first.
     CHaldenView* view = m_pView;
     if (view)
-        QMetaObject::invokeMethod(view, [view] { view->OnTransfer(1, 0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            view, [view] { view->OnTransfer(1, 0); }, Qt::QueuedConnection);
 }
 
 void CProgressDlg::OnCancel()
@@ -119,7 +123,10 @@ void CProgressDlg::OnCancel()
         m_bCancel = true;  // the running transfer closes the window at its next poll
 }
 
-void CProgressDlg::accept() { OnOK(); }
+void CProgressDlg::accept()
+{
+    OnOK();
+}
 
 void CProgressDlg::reject()
 {
@@ -140,22 +147,34 @@ void CProgressDlg::keyPressEvent(QKeyEvent* event)
     // While the transfer runs, Enter and Esc do nothing here.
     if (IsRunning()) {
         switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            event->accept();
-            return;
-        default:
-            break;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Escape:
+                event->accept();
+                return;
+            default:
+                break;
         }
     }
     QDialog::keyPressEvent(event);
 }
 
-void CProgressDlg::SetStatusText(const QString& text) { m_staticStatus->setText(text); }
+void CProgressDlg::SetStatusText(const QString& text)
+{
+    m_staticStatus->setText(text);
+}
 
-QString CProgressDlg::StatusText() const { return m_staticStatus->text(); }
+QString CProgressDlg::StatusText() const
+{
+    return m_staticStatus->text();
+}
 
-void CProgressDlg::SetPosition(int position) { m_wndProgress->setValue(position); }
+void CProgressDlg::SetPosition(int position)
+{
+    m_wndProgress->setValue(position);
+}
 
-int CProgressDlg::Position() const { return m_wndProgress->value(); }
+int CProgressDlg::Position() const
+{
+    return m_wndProgress->value();
+}

@@ -17,7 +17,8 @@ DialogUnits::DialogUnits(const QFont& font)
 {
     const QFontMetrics metrics(font);
     // Average width over the 52 Latin letters, rounded as Windows rounds it.
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_nBaseX = (letters / 26 + 1) / 2;
     m_nBaseY = metrics.height();
     if (m_nBaseX < 1)
@@ -26,8 +27,14 @@ DialogUnits::DialogUnits(const QFont& font)
         m_nBaseY = 1;
 }
 
-int DialogUnits::X(int units) const { return MulDiv(units, m_nBaseX, 4); }
-int DialogUnits::Y(int units) const { return MulDiv(units, m_nBaseY, 8); }
+int DialogUnits::X(int units) const
+{
+    return MulDiv(units, m_nBaseX, 4);
+}
+int DialogUnits::Y(int units) const
+{
+    return MulDiv(units, m_nBaseY, 8);
+}
 
 QRect DialogUnits::Rect(int x, int y, int width, int height) const
 {

@@ -45,15 +45,20 @@ bool GuiLinkHost::AskVersion()
     return ExecModal(dialog) == QDialog::Accepted;
 }
 
-void GuiLinkHost::ShowMessage(const std::string& text) { Alert(m_pBoxParent, QString::fromStdString(text)); }
+void GuiLinkHost::ShowMessage(const std::string& text)
+{
+    Alert(m_pBoxParent, QString::fromStdString(text));
+}
 
 bool GuiLinkHost::AskRetry(const std::string& text)
 {
-    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text),
-                           QMessageBox::NoIcon, QMessageBox::Retry | QMessageBox::Cancel,
-                           QMessageBox::Retry) == QMessageBox::Retry;
+    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text), QMessageBox::NoIcon,
+                           QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 
-void GuiLinkHost::Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void GuiLinkHost::Sleep(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
 }  // namespace mr

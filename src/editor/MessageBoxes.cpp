@@ -18,7 +18,10 @@ FileNameHook& TheFileNameHook()
 }
 }  // namespace
 
-void SetModalHook(ModalHook hook) { TheModalHook() = std::move(hook); }
+void SetModalHook(ModalHook hook)
+{
+    TheModalHook() = std::move(hook);
+}
 
 int ExecModal(QDialog& dialog)
 {
@@ -50,7 +53,10 @@ void NotAvailableYet(QWidget* parent, const QString& what)
     Alert(parent, QStringLiteral("“%1”功能在本版本中尚不可用。\n%1: this function is not available yet.").arg(what));
 }
 
-void SetFileNameHook(FileNameHook hook) { TheFileNameHook() = std::move(hook); }
+void SetFileNameHook(FileNameHook hook)
+{
+    TheFileNameHook() = std::move(hook);
+}
 
 QString AskOpenFileName(QWidget* parent)
 {

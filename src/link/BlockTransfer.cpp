@@ -29,8 +29,8 @@ void PutAddress(std::uint8_t* frame, std::size_t address)
 
 std::string TrimRight(std::string text)
 {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' ||
-                             text.back() == '\n' || text.back() == '\v' || text.back() == '\f'))
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n' ||
+                             text.back() == '\v' || text.back() == '\f'))
         text.pop_back();
     return text;
 }
@@ -45,7 +45,7 @@ bool CommandWordMatches(const RadioImage& image, const std::string& commandWord)
 LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image)
 {
     std::array<std::uint8_t, kBlockHeaderSize> header = {kWriteCommand, 0x00, 0x00, kBlockLength};
-    std::array<std::uint8_t, kBlockSize> data {};
+    std::array<std::uint8_t, kBlockSize> data{};
     std::memcpy(data.data(), image.data(), kBlockSize);
     int position = 0;
     for (int k = 0; k < kWriteBlocks; ++k) {
@@ -84,7 +84,7 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
         const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
         line.Clear();
         line.Write(request);
-        std::array<std::uint8_t, kReadAnswerSize> answer {};
+        std::array<std::uint8_t, kReadAnswerSize> answer{};
         if (line.Read(answer) < kReadAnswerSize) {
             host.ShowMessage(kTextShortAnswer);
             return LinkOutcome::kFailed;

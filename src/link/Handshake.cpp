@@ -56,7 +56,7 @@ IdentResult IdentAndAcknowledge(SerialLine& line, TransferHost& host)
     line.Clear();
     line.WriteByte(kIdentSuffix);
     line.Clear();
-    std::array<std::uint8_t, kIdentAnswerMax> ident {};
+    std::array<std::uint8_t, kIdentAnswerMax> ident{};
     if (line.Read(ident) < 0)  // the ident answer itself is not examined
         return IdentResult::kError;
 

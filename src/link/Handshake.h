@@ -6,8 +6,8 @@
 
 namespace mr {
 
-inline constexpr int kHandshakeAttempts = 15;      // attempts in one series before the error box
-inline constexpr int kAckWriteTries = 3;           // writes of the acknowledgement before giving up
+inline constexpr int kHandshakeAttempts = 15;  // attempts in one series before the error box
+inline constexpr int kAckWriteTries = 3;       // writes of the acknowledgement before giving up
 inline constexpr int kProgramRequestPumpSteps = 7;
 inline constexpr int kReadyWaitPumpSteps = 601;
 

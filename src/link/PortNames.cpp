@@ -111,8 +111,7 @@ int PortNumber(const std::string& name)
     return 0;
 }
 
-std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices,
-                            std::string& whyNot)
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot)
 {
     whyNot.clear();
     if (!name.empty() && name.front() == '/')

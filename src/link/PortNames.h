@@ -24,8 +24,7 @@ std::vector<SerialDeviceInfo> ListSerialDevices(const std::filesystem::path& dev
 // A full device path ("/dev/...") is returned as given. Empty when the name resolves to
 // nothing (unknown name, or fewer devices than n); whyNot then says why.
 std::string ResolvePortName(const std::string& name, std::string& whyNot);
-std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices,
-                            std::string& whyNot);
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot);
 
 // 1..4 for "COM1".."COM4" (exactly, upper case), else 0.
 int PortNumber(const std::string& name);

@@ -88,7 +88,7 @@ bool PosixSerialLine::Open(const std::string& device, std::string& reason)
     }
     m_bExclusive = ::ioctl(fd, TIOCEXCL) == 0;
 
-    termios tio {};
+    termios tio{};
     if (::tcgetattr(fd, &tio) == 0) {
         // Binary 8N1 at 9600 baud, no parity checking; no flow control, since the programming
         // cable has no handshake lines and a stopped output would never drain.
@@ -134,7 +134,7 @@ bool PosixSerialLine::Write(std::span<const std::uint8_t> bytes)
             continue;
         if (n < 0 && errno != EAGAIN)
             return false;  // EIO: the device is gone
-        pollfd p {m_nFd, POLLOUT, 0};
+        pollfd p{m_nFd, POLLOUT, 0};
         const int wait = MsUntil(deadline);
         if (wait == 0)
             return false;
@@ -159,14 +159,14 @@ int PosixSerialLine::Read(std::span<std::uint8_t> buffer)
     const auto deadline = Clock::now() + std::chrono::milliseconds(m_timeouts.ReadDeadlineMs(want));
     const auto interval = std::chrono::milliseconds(m_timeouts.readIntervalMs);
     std::size_t got = 0;
-    Clock::time_point last {};
+    Clock::time_point last{};
     while (got < want) {
         // After the first byte, the read also ends once the line has been quiet for the interval.
         auto until = deadline;
         if (got > 0 && last + interval < until)
             until = last + interval;
         const int wait = MsUntil(until);
-        pollfd p {m_nFd, POLLIN, 0};
+        pollfd p{m_nFd, POLLIN, 0};
         const int r = ::poll(&p, 1, wait);
         if (r < 0) {
             if (errno == EINTR)

@@ -10,7 +10,10 @@
 namespace mr {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // printf("%.*f") without the locale's decimal separator.
 std::string FormatFixed(double value, int decimals)
@@ -68,10 +71,9 @@ std::string FrequencyToText(const std::uint8_t* b)
 {
     if (!FrequencyPresent(b))
         return {};
-    const std::uint32_t units = static_cast<std::uint32_t>(BcdRead(b[3])) * 1000000u +
-                                static_cast<std::uint32_t>(BcdRead(b[2])) * 10000u +
-                                static_cast<std::uint32_t>(BcdRead(b[1])) * 100u +
-                                static_cast<std::uint32_t>(BcdRead(b[0]));
+    const std::uint32_t units =
+        static_cast<std::uint32_t>(BcdRead(b[3])) * 1000000u + static_cast<std::uint32_t>(BcdRead(b[2])) * 10000u +
+        static_cast<std::uint32_t>(BcdRead(b[1])) * 100u + static_cast<std::uint32_t>(BcdRead(b[0]));
     return FormatFixed(units * 0.00001, 5);
 }
 

@@ -8,9 +8,15 @@
 namespace mr {
 
 // High nibble x 10 + low nibble, whatever the nibbles hold (0x1A reads 20, 0xFF reads 165).
-constexpr int BcdRead(std::uint8_t b) { return (b >> 4) * 10 + (b & 0x0F); }
+constexpr int BcdRead(std::uint8_t b)
+{
+    return (b >> 4) * 10 + (b & 0x0F);
+}
 // 0..99 as BCD.
-constexpr std::uint8_t BcdWrite(int n) { return static_cast<std::uint8_t>(((n / 10) << 4) | (n % 10)); }
+constexpr std::uint8_t BcdWrite(int n)
+{
+    return static_cast<std::uint8_t>(((n / 10) << 4) | (n % 10));
+}
 
 // Exact decimal product of two doubles, each first reduced to 15 significant digits.
 double DecimalMultiply(double a, double b);

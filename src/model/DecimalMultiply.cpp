@@ -64,8 +64,8 @@ double DecimalMultiply(double a, double b)
     const Wide product = static_cast<Wide>(x.digits) * y.digits;  // < 10^30, exact
     if (product == 0)
         return 0.0;
-    std::string text = (x.negative != y.negative ? "-" : "") + WideToString(product) + "e" +
-                       std::to_string(x.exponent + y.exponent);
+    std::string text =
+        (x.negative != y.negative ? "-" : "") + WideToString(product) + "e" + std::to_string(x.exponent + y.exponent);
     // strtod rounds correctly and, for a plain digit string, does not depend on the locale.
     return std::strtod(text.c_str(), nullptr);
 }

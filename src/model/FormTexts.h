@@ -45,9 +45,8 @@ struct BandLimit {
     std::uint32_t low;
     std::uint32_t high;
 };
-inline constexpr BandLimit kBandLimits[kBandCount] = {{13600000, 17400000}, {22500000, 26800000},
-                                                      {24300000, 28800000}, {35000000, 39000000},
-                                                      {40000000, 47000000}, {46000000, 52000000}};
+inline constexpr BandLimit kBandLimits[kBandCount] = {{13600000, 17400000}, {22500000, 26800000}, {24300000, 28800000},
+                                                      {35000000, 39000000}, {40000000, 47000000}, {46000000, 52000000}};
 
 using ChannelRow = std::array<std::string, kTableColumns>;
 

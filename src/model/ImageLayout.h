@@ -43,7 +43,10 @@ inline constexpr std::size_t kCommandWordLength = 6;
 // Channels
 inline constexpr int kChannelCount = 16;
 inline constexpr std::size_t kChannelRecordSize = 16;
-constexpr std::size_t ChannelOffset(int channel) { return kChannelRecordSize * static_cast<std::size_t>(channel); }
+constexpr std::size_t ChannelOffset(int channel)
+{
+    return kChannelRecordSize * static_cast<std::size_t>(channel);
+}
 
 inline constexpr std::size_t kRecRxFreq = 0;
 inline constexpr std::size_t kRecTxFreq = 4;
@@ -96,8 +99,8 @@ inline constexpr std::uint8_t kDefaultSettings[12] = {0x2F, 0x05, 0x03, 0x00, 0x
 
 // Block transfer coverage
 inline constexpr std::size_t kBlockSize = 8;
-inline constexpr int kReadBlocks = 128;   // 0x000..0x3FF
-inline constexpr int kWriteBlocks = 123;  // 0x000..0x3D7
+inline constexpr int kReadBlocks = 128;                              // 0x000..0x3FF
+inline constexpr int kWriteBlocks = 123;                             // 0x000..0x3D7
 inline constexpr std::size_t kWriteEnd = kBlockSize * kWriteBlocks;  // 0x3D8, first byte never written
 
 }  // namespace mr

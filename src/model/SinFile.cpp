@@ -12,7 +12,10 @@
 namespace mr {
 namespace {
 
-std::string Quoted(const std::filesystem::path& path) { return "“" + path.string() + "”"; }
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "“" + path.string() + "”";
+}
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size)
 {

@@ -104,8 +104,7 @@ int WaitWithTimeout(pid_t pid, int timeoutMs)
     }
 }
 
-RunResult RunProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env,
-                     int timeoutMs)
+RunResult RunProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int timeoutMs)
 {
     RunResult result;
     const std::string outFile = TempFile("out");
@@ -165,7 +164,7 @@ std::string ChildProcess::ReadLine(int timeoutMs)
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
         if (left <= 0)
             return {};
-        pollfd p {m_nOut, POLLIN, 0};
+        pollfd p{m_nOut, POLLIN, 0};
         if (::poll(&p, 1, static_cast<int>(left)) <= 0)
             continue;
         char buffer[512];

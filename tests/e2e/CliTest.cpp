@@ -70,7 +70,7 @@ private:
 
 RadioImage Pattern(std::uint8_t salt)
 {
-    RadioImage image {};
+    RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 13 + salt);
     for (std::size_t i = 0; i < kCommandWordLength; ++i)
@@ -86,7 +86,7 @@ void Save(const fs::path& path, const RadioImage& image)
 
 RadioImage Load(const fs::path& path)
 {
-    RadioImage image {};
+    RadioImage image{};
     std::string error;
     EXPECT_TRUE(LoadSinFile(path, image, error)) << error;
     return image;
@@ -112,8 +112,8 @@ TEST(CliTransfer, ReadThenWriteThroughTheRadio)
     const RadioImage toWrite = Pattern(77);
     Save(dir / "new.sin", toWrite);
     // The port by its COM name, pointed at the radio through the environment.
-    const RunResult write = RunProgram({kCli, "write", "--port", "COM3", (dir / "new.sin").string()},
-                                       {{"MR415DK_COM3", radio.Device()}});
+    const RunResult write =
+        RunProgram({kCli, "write", "--port", "COM3", (dir / "new.sin").string()}, {{"MR415DK_COM3", radio.Device()}});
     ASSERT_EQ(write.exitCode, 0) << write.err;
 
     auto counters = radio.Stop();
@@ -148,7 +148,10 @@ struct FailedRead {
     const char* message;
 };
 
-void PrintTo(const FailedRead& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailedRead& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CliFailedRead : public ::testing::TestWithParam<FailedRead> {};
 
@@ -169,14 +172,13 @@ TEST_P(CliFailedRead, LeavesNoFileAndKeepsAnOldOne)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // never hangs
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CliFailedRead,
-                         ::testing::Values(FailedRead {"ShortAnswer", {"--fault", "short:3"}, {}, kTextShortAnswer},
-                                           FailedRead {"PasswordMismatch", {}, {"--command-word", "4711"},
-                                                       kTextPasswordIncorrect},
-                                           FailedRead {"WrongAck", {"--fault", "wrong-ack:5"}, {}, kTextReadAckError},
-                                           FailedRead {"HangUpMidway", {"--fault", "hangup:40"}, {},
-                                                       kTextShortAnswer}),
-                         [](const ::testing::TestParamInfo<FailedRead>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliFailedRead,
+    ::testing::Values(FailedRead{"ShortAnswer", {"--fault", "short:3"}, {}, kTextShortAnswer},
+                      FailedRead{"PasswordMismatch", {}, {"--command-word", "4711"}, kTextPasswordIncorrect},
+                      FailedRead{"WrongAck", {"--fault", "wrong-ack:5"}, {}, kTextReadAckError},
+                      FailedRead{"HangUpMidway", {"--fault", "hangup:40"}, {}, kTextShortAnswer}),
+    [](const ::testing::TestParamInfo<FailedRead>& info) { return std::string(info.param.name); });
 
 TEST(CliTransfer, FailedReadKeepsAnExistingFileUntouched)
 {
@@ -228,7 +230,7 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
             ::kill(pid, SIGKILL);
             WaitWithTimeout(pid, 5000);
         }
-    } reaper {holder};
+    } reaper{holder};
     char ok = 0;
     ASSERT_EQ(::read(ready[0], &ok, 1), 1);
     ::close(ready[0]);
@@ -262,8 +264,7 @@ TEST(CliTransfer, TraceShowsEveryByteWithTimestamps)
     TempDir dir;
     Radio radio({});
     ASSERT_FALSE(radio.Device().empty());
-    const RunResult r =
-        RunProgram({kCli, "read", "--port", radio.Device(), "--trace", "-o", (dir / "r.sin").string()});
+    const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "--trace", "-o", (dir / "r.sin").string()});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(Contains(r.err, " ms  TX  02\n")) << r.err.substr(0, 400);
     EXPECT_TRUE(Contains(r.err, " ms  TX  52 03 F8 08\n"));

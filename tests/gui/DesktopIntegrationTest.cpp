@@ -30,7 +30,8 @@ private slots:
         const QString mime = QDir(home.path()).filePath("mime/packages/mr415dk.xml");
         QVERIFY(first.written.contains(entry));
         QVERIFY(first.written.contains(mime));
-        QVERIFY(QFile::exists(QDir(home.path()).filePath("icons/hicolor/32x32/mimetypes/application-x-halden-document.png")));
+        QVERIFY(QFile::exists(
+            QDir(home.path()).filePath("icons/hicolor/32x32/mimetypes/application-x-halden-document.png")));
         const QByteArray entryText = Read(entry);
         QVERIFY(entryText.contains("Exec=\"/opt/radio tools/mr415dk\" %f\n"));
         QVERIFY(entryText.contains("MimeType=application/x-halden-document;"));
@@ -53,10 +54,14 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/mr415dk" << "/usr/bin/mr415dk";
-        QTest::newRow("blank") << "/a b/x" << "\"/a b/x\"";
-        QTest::newRow("dollar") << "/a$b/x" << "\"/a\\\\$b/x\"";
-        QTest::newRow("quote") << "/a\"b/x" << "\"/a\\\\\"b/x\"";
+        QTest::newRow("plain") << "/usr/bin/mr415dk"
+                               << "/usr/bin/mr415dk";
+        QTest::newRow("blank") << "/a b/x"
+                               << "\"/a b/x\"";
+        QTest::newRow("dollar") << "/a$b/x"
+                                << "\"/a\\\\$b/x\"";
+        QTest::newRow("quote") << "/a\"b/x"
+                               << "\"/a\\\\\"b/x\"";
     }
     void execValueQuoting()
     {

@@ -23,8 +23,9 @@ RadioImage ImageWithChannel1(std::uint8_t mhzHundredsAndTens)
 {
     RadioImage image = NewDocumentImage();
     // 1x5.00000 MHz: tens and hundreds in the top byte.
-    SetChannel(image, 1, {0x00, 0x00, 0x00, mhzHundredsAndTens, 0x00, 0x00, 0x00, mhzHundredsAndTens, 0xFF, 0xFF, 0xFF,
-                          0xFF, 0x1A});
+    SetChannel(
+        image, 1,
+        {0x00, 0x00, 0x00, mhzHundredsAndTens, 0x00, 0x00, 0x00, mhzHundredsAndTens, 0xFF, 0xFF, 0xFF, 0xFF, 0x1A});
     return image;
 }
 
@@ -241,7 +242,8 @@ private:
     CHaldenView* View() const { return m_app->GetView(); }
     void OpenAppSettingsReset()
     {
-        QFile::remove(QDir(m_settings.path()).filePath("Local AppWizard-Generated Applications/Korvan Radio Programming Software.conf"));
+        QFile::remove(QDir(m_settings.path())
+                          .filePath("Local AppWizard-Generated Applications/Korvan Radio Programming Software.conf"));
     }
 
     QTemporaryDir m_settings;

@@ -164,15 +164,21 @@ private slots:
         const QString step = "输入数据错误，请按6.25K/5k/2.5k的倍数重新输入";
         const QString stepEnter = "输入数据错误，请按6.25K/5k/2.5K的倍数重新输入";
         const QString range = "输入数据错误，请按正确的格式及大小重新输入";
-        QTest::newRow("leave: outside band and off step") << 4 << "145.0025" << false
-                                                          << QStringList{"Out of range!", step} << "" << "2,1 editCell";
-        QTest::newRow("enter: off step") << 0 << "145.0025" << true << QStringList{stepEnter} << "" << "1,2 editCell";
+        QTest::newRow("leave: outside band and off step")
+            << 4 << "145.0025" << false << QStringList{"Out of range!", step} << ""
+            << "2,1 editCell";
+        QTest::newRow("enter: off step") << 0 << "145.0025" << true << QStringList{stepEnter} << ""
+                                         << "1,2 editCell";
         QTest::newRow("enter: outside band keeps the editor open")
-            << 4 << "145.00000" << true << QStringList{"Out of range!"} << "" << "1,1 editCell";
-        QTest::newRow("leave: below 60 MHz") << 0 << "59.99999" << false << QStringList{range} << "" << "2,1 editCell";
-        QTest::newRow("enter: above 600 MHz") << 5 << "600.00001" << true << QStringList{range} << "" << "1,2 editCell";
+            << 4 << "145.00000" << true << QStringList{"Out of range!"} << ""
+            << "1,1 editCell";
+        QTest::newRow("leave: below 60 MHz") << 0 << "59.99999" << false << QStringList{range} << ""
+                                             << "2,1 editCell";
+        QTest::newRow("enter: above 600 MHz") << 5 << "600.00001" << true << QStringList{range} << ""
+                                              << "1,2 editCell";
         QTest::newRow("leave: checked value, truncated to 10 Hz")
-            << 0 << "145.006259" << false << QStringList{} << "145.00625" << "2,1 editCell";
+            << 0 << "145.006259" << false << QStringList{} << "145.00625"
+            << "2,1 editCell";
         QTest::newRow("enter: inside band 400-470") << 4 << "435.00625" << true << QStringList{} << "435.00625"
                                                     << "1,2 editCell";
     }
@@ -213,8 +219,8 @@ private slots:
         QTest::addColumn<bool>("byEnter");
         QTest::addColumn<QString>("step");
         QTest::addColumn<QStringList>("emptied");
-        QTest::newRow("leaving the cells") << false << "输入数据错误，请按6.25K/5k/2.5k的倍数重新输入"
-                                           << QStringList{"", "", "", "", "", "", "", ""};
+        QTest::newRow("leaving the cells")
+            << false << "输入数据错误，请按6.25K/5k/2.5k的倍数重新输入" << QStringList{"", "", "", "", "", "", "", ""};
         QTest::newRow("with Enter") << true << "输入数据错误，请按6.25K/5k/2.5K的倍数重新输入"
                                     << QStringList{"", "", "", "", "", "高", "宽", "是"};
     }

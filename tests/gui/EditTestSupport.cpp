@@ -20,7 +20,10 @@ MessageLog::MessageLog()
     });
 }
 
-MessageLog::~MessageLog() { mr::SetModalHook({}); }
+MessageLog::~MessageLog()
+{
+    mr::SetModalHook({});
+}
 
 QStringList MessageLog::Texts() const
 {
@@ -46,7 +49,10 @@ EditBench::~EditBench()
     m_doc.reset();
 }
 
-CMSFlexGrid* EditBench::Grid() const { return m_view->Grid(); }
+CMSFlexGrid* EditBench::Grid() const
+{
+    return m_view->Grid();
+}
 
 QWidget* EditBench::OpenEditor() const
 {
@@ -87,9 +93,9 @@ void EditBench::Type(const QString& text)
             qWarning("nothing has the keyboard focus");
             return;
         }
-        const Qt::Key key = c.isDigit() ? static_cast<Qt::Key>(Qt::Key_0 + c.digitValue())
-                          : c.isLetter() ? static_cast<Qt::Key>(Qt::Key_A + (c.toUpper().unicode() - 'A'))
-                                         : static_cast<Qt::Key>(c.unicode());
+        const Qt::Key key = c.isDigit()    ? static_cast<Qt::Key>(Qt::Key_0 + c.digitValue())
+                            : c.isLetter() ? static_cast<Qt::Key>(Qt::Key_A + (c.toUpper().unicode() - 'A'))
+                                           : static_cast<Qt::Key>(c.unicode());
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QApplication::sendEvent(focus, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));

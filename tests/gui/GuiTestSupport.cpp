@@ -24,7 +24,10 @@ ModalRecorder::ModalRecorder()
     });
 }
 
-ModalRecorder::~ModalRecorder() { mr::SetModalHook({}); }
+ModalRecorder::~ModalRecorder()
+{
+    mr::SetModalHook({});
+}
 
 FileNameRecorder::FileNameRecorder()
 {
@@ -36,7 +39,10 @@ FileNameRecorder::FileNameRecorder()
     });
 }
 
-FileNameRecorder::~FileNameRecorder() { mr::SetFileNameHook({}); }
+FileNameRecorder::~FileNameRecorder()
+{
+    mr::SetFileNameHook({});
+}
 
 QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image)
 {

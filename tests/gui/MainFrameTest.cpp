@@ -3,10 +3,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
-#include <QMenu>
 #include <QtTest>
 
 #include "AppTestSupport.h"
@@ -45,8 +45,8 @@ QStringList CheckedPorts(CMainFrame* frame)
 
 void MoveMouseOver(QWidget* widget)
 {
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -81,9 +81,10 @@ private slots:
             titles << menu->text();
         QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(D)", "编程(&E)", "端口设置", "查看(&V)", "帮助(&H)"}));
         const auto menus = m_frame->menuBar()->actions();
-        QCOMPARE(MenuTexts(menus[0]->menu()),
-                 (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
-                              "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
+        QCOMPARE(
+            MenuTexts(menus[0]->menu()),
+            (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
+                         "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()),
                  (QStringList{"编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-", "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
@@ -100,12 +101,12 @@ private slots:
         QStringList toolbar;
         for (const QAction* action : m_frame->ToolBar()->actions())
             toolbar << (action->isSeparator() ? QString("-") : action->toolTip() + "|" + action->statusTip());
-        QCOMPARE(toolbar, (QStringList{"新建|建立新文档", "打开|打开一个现有文档", "保存|保存活动文档", "-",
-                                       "读频|读取对讲机频率", "写频|写频率数据至对讲机",
-                                       "在线调试|实时修改对讲机发射功率，静燥等级，电池低压报警", "-",
-                                       "编辑|编辑信道数据 ", "-", "打印|打印活动文档",
-                                       "帮助|Display help for clicked on buttons, menus and windows",
-                                       "关于|Displ显示程序信息，版本号和版权"}));
+        QCOMPARE(toolbar,
+                 (QStringList{"新建|建立新文档", "打开|打开一个现有文档", "保存|保存活动文档", "-",
+                              "读频|读取对讲机频率", "写频|写频率数据至对讲机",
+                              "在线调试|实时修改对讲机发射功率，静燥等级，电池低压报警", "-", "编辑|编辑信道数据 ", "-",
+                              "打印|打印活动文档", "帮助|Display help for clicked on buttons, menus and windows",
+                              "关于|Displ显示程序信息，版本号和版权"}));
     }
 
     void windowFitsTheScreen()

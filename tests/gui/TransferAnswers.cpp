@@ -13,7 +13,7 @@ TransferAnswers::TransferAnswers()
             m_texts << box->text();
             m_details << box->detailedText();
             return static_cast<int>(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel
-                                                                                  : QMessageBox::Ok);
+                                                                                 : QMessageBox::Ok);
         }
         if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
             ++m_nVersionAsked;
@@ -23,4 +23,7 @@ TransferAnswers::TransferAnswers()
     });
 }
 
-TransferAnswers::~TransferAnswers() { mr::SetModalHook({}); }
+TransferAnswers::~TransferAnswers()
+{
+    mr::SetModalHook({});
+}

@@ -29,9 +29,8 @@ bool TransferSim::Start(const mr::RadioImage& memory, const QStringList& options
         return false;
     }
     m_process.setProgram(QStringLiteral(MR_SIM_PATH));
-    m_process.setArguments(QStringList{QStringLiteral("--load"), path, QStringLiteral("--save"),
-                                       QStringLiteral("--stats")} +
-                           options);
+    m_process.setArguments(
+        QStringList{QStringLiteral("--load"), path, QStringLiteral("--save"), QStringLiteral("--stats")} + options);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.start();
     if (!m_process.waitForStarted(kStartMs)) {

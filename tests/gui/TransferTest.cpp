@@ -2,12 +2,12 @@
 // progress dialog, the version question, cancel, the port that will not open, the password.
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QFile>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -31,7 +31,10 @@ namespace {
 // A whole transfer at full speed takes about 7 s; allow for a loaded machine.
 constexpr int kTransferMs = 60000;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // The radio's configuration: channels of several kinds, a header and tuning bytes that
 // differ from a new document's.
@@ -378,8 +381,7 @@ private slots:
     void versionQuestionRefused()
     {
         TransferSim sim;
-        QVERIFY2(sim.Start(RadioMemory(), {QStringLiteral("--answer"), QStringLiteral("06")}),
-                 qPrintable(sim.Error()));
+        QVERIFY2(sim.Start(RadioMemory(), {QStringLiteral("--answer"), QStringLiteral("06")}), qPrintable(sim.Error()));
         TransferAnswers answers;
         answers.m_bContinue = false;
         const RadioImage before = m_doc->Image();
@@ -434,9 +436,9 @@ private slots:
         QVERIFY(trace.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(trace.readAll());
         QVERIFY2(text.startsWith(QStringLiteral("-- read COM1 on ")), qPrintable(text.left(80)));
-        QVERIFY2(text.contains(QStringLiteral("TX  4D")), qPrintable(text.left(400)));         // the ident request
+        QVERIFY2(text.contains(QStringLiteral("TX  4D")), qPrintable(text.left(400)));           // the ident request
         QVERIFY2(text.contains(QStringLiteral("TX  52 00 08 08")), qPrintable(text.left(400)));  // block 1
-        QVERIFY2(text.contains(QStringLiteral("RX  16")), qPrintable(text.left(400)));         // the radio's answer
+        QVERIFY2(text.contains(QStringLiteral("RX  16")), qPrintable(text.left(400)));           // the radio's answer
     }
 
 private:

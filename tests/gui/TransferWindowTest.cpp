@@ -29,7 +29,10 @@ constexpr int kTransferMs = 60000;
 constexpr int kLinkCommands[] = {kCmdRead,           kCmdWrite,   kCmdOnlineTuning, kCmdHighPowerTuning,
                                  kCmdLowPowerTuning, kCmdFileNew, kCmdFileOpen};
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 }  // namespace
 
@@ -92,7 +95,8 @@ private slots:
         for (int id : kLinkCommands)
             QVERIFY2(m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
 
-        auto* writeButton = qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(m_frame->Command(kCmdWrite)));
+        auto* writeButton =
+            qobject_cast<QToolButton*>(m_frame->ToolBar()->widgetForAction(m_frame->Command(kCmdWrite)));
         QVERIFY(writeButton);
         QTest::mouseClick(writeButton, Qt::LeftButton);
         QVERIFY(m_dialog->isVisible());

@@ -66,7 +66,7 @@ private slots:
         QCOMPARE(grid->rowCount(), kTableRows);
         QCOMPARE(grid->columnCount(), kTableColumns);
         QCOMPARE(RowTexts(grid, 0), (QStringList{"频道", "接收频率(MHz)", "发射频率(MHz)", "接收信令", "发射信令",
-                                                  "繁忙锁定", "发射功率", "宽/窄", "扫描添加"}));
+                                                 "繁忙锁定", "发射功率", "宽/窄", "扫描添加"}));
         for (int row = 1; row <= kChannelCount; ++row)
             QCOMPARE(RowTexts(grid, row), (QStringList{QString::number(row), "", "", "", "", "", "", "", ""}));
         QCOMPARE(m_view->BandField()->currentText(), QString("136-174MHz"));
@@ -115,7 +115,8 @@ private slots:
         m_doc->Image() = MixedImage();
         m_view->OnInitialUpdate();
         const CMSFlexGrid* grid = m_view->Grid();
-        QCOMPARE(RowTexts(grid, 1), (QStringList{"1", "145.01250", "145.01250", "67.0", "D023N", "是", "高", "宽", "是"}));
+        QCOMPARE(RowTexts(grid, 1),
+                 (QStringList{"1", "145.01250", "145.01250", "67.0", "D023N", "是", "高", "宽", "是"}));
         QCOMPARE(RowTexts(grid, 2), (QStringList{"2", "", "", "D754I", "", "", "", "", ""}));
         QCOMPARE(RowTexts(grid, 3), (QStringList{"3", "144.50020", "", "", "", "否", "高", "窄", "是"}));
         QCOMPARE(RowTexts(grid, 16), (QStringList{"16", "", "464.62500", "", "D850N", "否", "低", "窄", "否"}));
@@ -167,9 +168,9 @@ private slots:
         m_doc->Image() = second;
         m_view->OnInitialUpdate();
         for (int row = 1; row <= kChannelCount; ++row) {
-            const QStringList expected = row == 5
-                ? QStringList{"5", "440.00000", "440.00000", "", "", "否", "低", "窄", "否"}
-                : QStringList{QString::number(row), "", "", "", "", "", "", "", ""};
+            const QStringList expected =
+                row == 5 ? QStringList{"5", "440.00000", "440.00000", "", "", "否", "低", "窄", "否"}
+                         : QStringList{QString::number(row), "", "", "", "", "", "", "", ""};
             QCOMPARE(RowTexts(m_view->Grid(), row), expected);
         }
         QVERIFY(m_view->AniField()->text().isEmpty());
@@ -183,10 +184,14 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("lower case") << "ab" << "AB" << 0;
-        QTest::newRow("digits and letters") << "09aF" << "09AF" << 0;
-        QTest::newRow("not hexadecimal") << "1g" << "" << 1;
-        QTest::newRow("at most eight") << "123456789" << "12345678" << 0;
+        QTest::newRow("lower case") << "ab"
+                                    << "AB" << 0;
+        QTest::newRow("digits and letters") << "09aF"
+                                            << "09AF" << 0;
+        QTest::newRow("not hexadecimal") << "1g"
+                                         << "" << 1;
+        QTest::newRow("at most eight") << "123456789"
+                                       << "12345678" << 0;
     }
     void aniTyping()
     {

@@ -54,7 +54,7 @@ TEST_F(FakeTree, DevicesInStableOrderUsbFirst)
     std::vector<std::string> names;
     for (const auto& d : devices)
         names.push_back(fs::path(d.path).filename().string());
-    EXPECT_EQ(names, (std::vector<std::string> {"ttyUSB2", "ttyUSB10", "ttyACM0", "ttyS0"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ttyUSB2", "ttyUSB10", "ttyACM0", "ttyS0"}));
     EXPECT_EQ(devices[0].description, "FTDI FT232R USB UART");
     EXPECT_EQ(devices[1].description, "");
 }

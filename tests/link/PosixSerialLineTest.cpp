@@ -1,7 +1,7 @@
 // The real serial line on a pseudo-terminal: time-out rules, clearing, exclusivity and a
 // peer that vanishes. Bounds are generous so that a loaded machine cannot break them.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -32,7 +32,7 @@ void MasterWrite(const PtyPair& pty, std::initializer_list<std::uint8_t> bytes)
 std::vector<std::uint8_t> MasterReadAvailable(const PtyPair& pty, int waitMs)
 {
     std::vector<std::uint8_t> got;
-    pollfd p {pty.Master(), POLLIN, 0};
+    pollfd p{pty.Master(), POLLIN, 0};
     while (::poll(&p, 1, waitMs) > 0 && (p.revents & POLLIN)) {
         std::uint8_t buffer[256];
         const ssize_t n = ::read(pty.Master(), buffer, sizeof buffer);
@@ -59,16 +59,16 @@ protected:
 TEST_F(SerialLineOnPty, ReadReturnsTheMomentTheBytesAreIn)
 {
     MasterWrite(pty, {1, 2, 3});
-    std::array<std::uint8_t, 3> buffer {};
+    std::array<std::uint8_t, 3> buffer{};
     const auto start = Clock::now();
     EXPECT_EQ(line.Read(buffer), 3);
     EXPECT_LT(MsSince(start), 1000);  // the deadline would be 1590 ms
-    EXPECT_EQ(buffer, (std::array<std::uint8_t, 3> {1, 2, 3}));
+    EXPECT_EQ(buffer, (std::array<std::uint8_t, 3>{1, 2, 3}));
 }
 
 TEST_F(SerialLineOnPty, SilenceIsATimeoutAtTheTotalDeadlineNotAnError)
 {
-    std::array<std::uint8_t, 1> buffer {};
+    std::array<std::uint8_t, 1> buffer{};
     const auto start = Clock::now();
     EXPECT_EQ(line.Read(buffer), 0);
     const long long elapsed = MsSince(start);
@@ -79,7 +79,7 @@ TEST_F(SerialLineOnPty, SilenceIsATimeoutAtTheTotalDeadlineNotAnError)
 TEST_F(SerialLineOnPty, QuietIntervalAfterTheFirstByteEndsTheRead)
 {
     MasterWrite(pty, {7, 8});
-    std::array<std::uint8_t, 5> buffer {};
+    std::array<std::uint8_t, 5> buffer{};
     const auto start = Clock::now();
     EXPECT_EQ(line.Read(buffer), 2);
     EXPECT_LT(MsSince(start), 1500);  // far before the 2590 ms deadline
@@ -96,10 +96,10 @@ TEST_F(SerialLineOnPty, BytesFlowingWithinTheIntervalAreNotCutOff)
             ::write(pty.Master(), &i, 1);
         }
     });
-    std::array<std::uint8_t, 6> buffer {};
+    std::array<std::uint8_t, 6> buffer{};
     EXPECT_EQ(line.Read(buffer), 6);
     radio.join();
-    EXPECT_EQ(buffer, (std::array<std::uint8_t, 6> {0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(buffer, (std::array<std::uint8_t, 6>{0, 1, 2, 3, 4, 5}));
 }
 
 TEST_F(SerialLineOnPty, TotalDeadlineHoldsWhileBytesKeepComing)
@@ -109,7 +109,7 @@ TEST_F(SerialLineOnPty, TotalDeadlineHoldsWhileBytesKeepComing)
     t.readTotalPerByteMs = 1;
     t.readTotalConstantMs = 300;  // 100 bytes: 400 ms in all
     line.SetTimeouts(t);
-    std::atomic<bool> stop {false};
+    std::atomic<bool> stop{false};
     std::thread radio([this, &stop] {
         std::uint8_t b = 0x55;
         while (!stop) {
@@ -117,7 +117,7 @@ TEST_F(SerialLineOnPty, TotalDeadlineHoldsWhileBytesKeepComing)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     });
-    std::array<std::uint8_t, 100> buffer {};
+    std::array<std::uint8_t, 100> buffer{};
     const auto start = Clock::now();
     const int n = line.Read(buffer);
     const long long elapsed = MsSince(start);
@@ -138,7 +138,7 @@ TEST_F(SerialLineOnPty, ClearDropsWhatWasReceivedButNeverWhatWeWrote)
     line.Clear();
     line.Purge();
     EXPECT_EQ(MasterReadAvailable(pty, 1000), std::vector<std::uint8_t>(request.begin(), request.end()));
-    std::array<std::uint8_t, 1> buffer {};
+    std::array<std::uint8_t, 1> buffer{};
     EXPECT_EQ(line.Read(buffer), 0);
 }
 
@@ -147,7 +147,7 @@ TEST_F(SerialLineOnPty, VanishedPeerFailsReadsAndWritesAtOnce)
     MasterWrite(pty, {0x06});
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     pty.CloseMaster();
-    std::array<std::uint8_t, 12> buffer {};
+    std::array<std::uint8_t, 12> buffer{};
     const auto start = Clock::now();
     EXPECT_EQ(line.Read(buffer), -1);
     EXPECT_FALSE(line.WriteByte(0x06));
@@ -189,7 +189,7 @@ TEST(SerialLineOpen, MissingDeviceFailsWithTheSystemsReason)
     EXPECT_FALSE(line.Open("/dev/mr415dk-no-such-device", reason));
     EXPECT_NE(reason.find("No such file"), std::string::npos) << reason;
     EXPECT_FALSE(line.IsOpen());
-    std::array<std::uint8_t, 1> buffer {};
+    std::array<std::uint8_t, 1> buffer{};
     EXPECT_EQ(line.Read(buffer), -1);
     EXPECT_FALSE(line.WriteByte(1));
 }

@@ -19,7 +19,7 @@ public:
             char name[128];
             if (::ptsname_r(m_nMaster, name, sizeof name) == 0)
                 m_strSlave = name;
-            termios tio {};
+            termios tio{};
             ::tcgetattr(m_nMaster, &tio);
             ::cfmakeraw(&tio);
             ::tcsetattr(m_nMaster, TCSANOW, &tio);

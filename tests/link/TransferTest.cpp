@@ -20,7 +20,7 @@ using sim::FrameKind;
 // Distinct, recognisable contents: byte i of the radio holds (i * 7 + 3), of the program i ^ 0x5A.
 RadioImage RadioContents()
 {
-    RadioImage image {};
+    RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i * 7 + 3);
     // Command word "1234" followed by two empty positions.
@@ -31,7 +31,7 @@ RadioImage RadioContents()
 
 RadioImage ProgramContents()
 {
-    RadioImage image {};
+    RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i)
         image[i] = static_cast<std::uint8_t>(i ^ 0x5A);
     return image;
@@ -61,7 +61,10 @@ struct Bench {
     {
         return RunTransfer(line, host, TransferDirection::kRead, image, word);
     }
-    LinkOutcome Write(RadioImage& image) { return RunTransfer(line, host, TransferDirection::kWrite, image, std::string()); }
+    LinkOutcome Write(RadioImage& image)
+    {
+        return RunTransfer(line, host, TransferDirection::kWrite, image, std::string());
+    }
 
     VirtualClock clock;
     sim::SimRadio radio;
@@ -261,7 +264,7 @@ TEST(BlockTransfer, ReadSends128RequestsAndReplacesAllBytes)
     for (std::size_t k = 0; k < requests.size(); ++k) {
         const std::size_t a = 8 * k;
         EXPECT_EQ(requests[k]->bytes, (std::vector<std::uint8_t>{'R', static_cast<std::uint8_t>(a >> 8),
-                                                                   static_cast<std::uint8_t>(a & 0xFF), 0x08}));
+                                                                 static_cast<std::uint8_t>(a & 0xFF), 0x08}));
     }
     EXPECT_EQ(b.host.progress.size(), 123u);
     EXPECT_EQ(b.host.progress.back(), 123);
@@ -271,7 +274,7 @@ TEST(BlockTransfer, ReadSends128RequestsAndReplacesAllBytes)
 
 TEST(BlockTransfer, CommandWordComparison)
 {
-    RadioImage radio {};
+    RadioImage radio{};
     radio.fill(0xFF);
     EXPECT_TRUE(CommandWordMatches(radio, ""));
     EXPECT_TRUE(CommandWordMatches(radio, "  "));
@@ -294,11 +297,10 @@ TEST(BlockTransfer, CommandWordIsAskedForAfterBlockOne)
     Bench b;
     std::vector<int> askedAtBlocks;
     RadioImage image = NewDocumentImage();
-    const LinkOutcome outcome =
-        RunTransfer(b.line, b.host, TransferDirection::kRead, image, CommandWordSource([&] {
-                        askedAtBlocks.push_back(b.radio.Counters().readBlocks);
-                        return std::string("1234");
-                    }));
+    const LinkOutcome outcome = RunTransfer(b.line, b.host, TransferDirection::kRead, image, CommandWordSource([&] {
+                                                askedAtBlocks.push_back(b.radio.Counters().readBlocks);
+                                                return std::string("1234");
+                                            }));
     EXPECT_EQ(outcome, LinkOutcome::kCompleted);
     EXPECT_EQ(askedAtBlocks, std::vector<int>{2});
 }
@@ -308,12 +310,15 @@ struct FailureCase {
     bool write;
     void (*faults)(sim::SimFaults&);
     const char* commandWord;
-    const char* message;  // nullptr: ends without a message
-    int framesSeen;       // read or write frames the radio received
+    const char* message;              // nullptr: ends without a message
+    int framesSeen;                   // read or write frames the radio received
     bool lineGoneBeforeData = false;  // a write whose data bytes found the line already dead
 };
 
-void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TransferFailure : public ::testing::TestWithParam<FailureCase> {};
 
@@ -355,17 +360,16 @@ TEST_P(TransferFailure, StopsWithItsMessageAndLeavesTheImage)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TransferFailure,
     ::testing::Values(
-        FailureCase {"ShortAnswer", false, [](sim::SimFaults& f) { f.shortAtBlock = 7; }, "1234", kTextShortAnswer, 8},
-        FailureCase {"PasswordMismatch", false, nullptr, "4321", kTextPasswordIncorrect, 2},
-        FailureCase {"PasswordWhenFieldEmpty", false, nullptr, "", kTextPasswordIncorrect, 2},
-        FailureCase {"ReadWrongAck", false, [](sim::SimFaults& f) { f.wrongAckAtBlock = 40; }, "1234",
-                     kTextReadAckError, 41},
-        FailureCase {"ReadHangUp", false, [](sim::SimFaults& f) { f.hangUpAtBlock = 60; }, "1234", kTextShortAnswer,
-                     61},
-        FailureCase {"WriteWrongAck", true, [](sim::SimFaults& f) { f.wrongAckAtBlock = 9; }, "", kTextWriteBlockError,
-                     10},
-        FailureCase {"WriteHangUp", true, [](sim::SimFaults& f) { f.hangUpAtBlock = 100; }, "", kTextWriteBlockError,
-                     101, true}),
+        FailureCase{"ShortAnswer", false, [](sim::SimFaults& f) { f.shortAtBlock = 7; }, "1234", kTextShortAnswer, 8},
+        FailureCase{"PasswordMismatch", false, nullptr, "4321", kTextPasswordIncorrect, 2},
+        FailureCase{"PasswordWhenFieldEmpty", false, nullptr, "", kTextPasswordIncorrect, 2},
+        FailureCase{"ReadWrongAck", false, [](sim::SimFaults& f) { f.wrongAckAtBlock = 40; }, "1234", kTextReadAckError,
+                    41},
+        FailureCase{"ReadHangUp", false, [](sim::SimFaults& f) { f.hangUpAtBlock = 60; }, "1234", kTextShortAnswer, 61},
+        FailureCase{"WriteWrongAck", true, [](sim::SimFaults& f) { f.wrongAckAtBlock = 9; }, "", kTextWriteBlockError,
+                    10},
+        FailureCase{"WriteHangUp", true, [](sim::SimFaults& f) { f.hangUpAtBlock = 100; }, "", kTextWriteBlockError,
+                    101, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(BlockTransfer, CancelAfterBlock50KeepsTheImage)

@@ -30,7 +30,7 @@ struct FreqCase {
 TEST(Frequency, TextToBytesAndBack)
 {
     const FreqCase cases[] = {
-        {"64.00625", {0x25, 0x06, 0x40, 0x06}, "64.00625"},   // no unit lost in the product
+        {"64.00625", {0x25, 0x06, 0x40, 0x06}, "64.00625"},  // no unit lost in the product
         {"145.125", {0x00, 0x25, 0x51, 0x14}, "145.12500"},
         {"145.1234567", {0x45, 0x23, 0x51, 0x14}, "145.12345"},  // truncated, not rounded
         {"600", {0x00, 0x00, 0x00, 0x60}, "600.00000"},
@@ -88,9 +88,9 @@ struct ToneCase {
 TEST(Tone, BytesToText)
 {
     const ToneCase cases[] = {
-        {0x06, 0x70, "67.0"},  {0x10, 0x00, "100.0"}, {0x25, 0x41, "254.1"}, {0x80, 0x23, "D023N"},
-        {0x87, 0x54, "D754N"}, {0xC0, 0x23, "D023I"}, {0xC0, 0x05, "D05I"},  {0xFF, 0xFF, ""},
-        {0x00, 0x12, ""},
+        {0x06, 0x70, "67.0"},  {0x10, 0x00, "100.0"}, {0x25, 0x41, "254.1"},
+        {0x80, 0x23, "D023N"}, {0x87, 0x54, "D754N"}, {0xC0, 0x23, "D023I"},
+        {0xC0, 0x05, "D05I"},  {0xFF, 0xFF, ""},      {0x00, 0x12, ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToneToText(c.high, c.low), c.text) << std::hex << int(c.high) << " " << int(c.low);
@@ -99,9 +99,9 @@ TEST(Tone, BytesToText)
 TEST(Tone, TextToBytes)
 {
     const ToneCase cases[] = {
-        {0x86, 0x45, "D645N"}, {0xC6, 0x45, "D645I"}, {0x06, 0x70, "67.0"},
-        {0xFF, 0xFF, "OFF"},   {0xFF, 0xFF, ""},      {0x25, 0x41, "254.1"},
-        {0xFF, 0xFF, "d023n"},  // no capital D: read as a number, which it is not
+        {0x86, 0x45, "D645N"}, {0xC6, 0x45, "D645I"}, {0x06, 0x70, "67.0"},  {0xFF, 0xFF, "OFF"},
+        {0xFF, 0xFF, ""},      {0x25, 0x41, "254.1"}, {0xFF, 0xFF, "d023n"},  // no capital D: read as a number, which
+                                                                              // it is not
     };
     for (const auto& c : cases) {
         const auto [h, l] = TextToTone(c.text);

@@ -2,8 +2,8 @@
 // and must come back as the same "%3.5f" text. Prints how long the sweep took.
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 
 #include "model/Codecs.h"
 

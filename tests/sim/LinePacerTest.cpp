@@ -9,12 +9,14 @@ namespace {
 
 constexpr std::int64_t kB = kByteTimeNs;
 
-TEST(LinePacer, ByteTimeIsTenBitsAt9600Baud) {
+TEST(LinePacer, ByteTimeIsTenBitsAt9600Baud)
+{
     EXPECT_GE(kB * 9600, 10 * kNsPerSecond);
     EXPECT_LT((kB - 1) * 9600, 10 * kNsPerSecond);
 }
 
-TEST(LinePacer, PacedBytesQueueBehindEachOtherPerDirection) {
+TEST(LinePacer, PacedBytesQueueBehindEachOtherPerDirection)
+{
     LinePacer pacer(true);
     const std::int64_t t = 5 * kNsPerSecond;
     // Four bytes written at once arrive one byte time apart, the first after its own line time.
@@ -30,7 +32,8 @@ TEST(LinePacer, PacedBytesQueueBehindEachOtherPerDirection) {
     EXPECT_EQ(pacer.Depart(t + 50 * kB), t + 51 * kB);
 }
 
-TEST(LinePacer, UnpacedBytesAreThereAtOnce) {
+TEST(LinePacer, UnpacedBytesAreThereAtOnce)
+{
     LinePacer pacer(false);
     EXPECT_EQ(pacer.Arrive(1000), 1000);
     EXPECT_EQ(pacer.Arrive(1000), 1000);
@@ -38,7 +41,8 @@ TEST(LinePacer, UnpacedBytesAreThereAtOnce) {
     EXPECT_EQ(pacer.Depart(2000), 2000);
 }
 
-TEST(SimCommandLine, AcceptsEveryOption) {
+TEST(SimCommandLine, AcceptsEveryOption)
+{
     SimCommandLine line;
     std::string error;
     ASSERT_TRUE(ParseSimCommandLine({"--load", "a.sin", "--save", "--link", "/tmp/x", "--answer", "06", "--pace",
@@ -53,7 +57,8 @@ TEST(SimCommandLine, AcceptsEveryOption) {
     EXPECT_EQ(line.options.faults.slowMs, 20);
 }
 
-TEST(SimCommandLine, RejectsBadUsage) {
+TEST(SimCommandLine, RejectsBadUsage)
+{
     const std::vector<std::vector<std::string>> cases = {
         {"--answer", "15"}, {"--answer"}, {"--fault", "loud"}, {"--load"}, {"--save"}, {"--bogus"}, {"a.sin"},
     };

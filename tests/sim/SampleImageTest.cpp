@@ -9,14 +9,16 @@
 namespace mr::sim {
 namespace {
 
-TEST(SampleImage, CommittedFileIsTheGeneratorsOutput) {
+TEST(SampleImage, CommittedFileIsTheGeneratorsOutput)
+{
     RadioImage file{};
     std::string error;
     ASSERT_TRUE(LoadSinFile(MR415DK_SAMPLE_SIN, file, error)) << error;
     EXPECT_EQ(file, SampleImage()) << "regenerate it with mr415dk-make-sample";
 }
 
-TEST(SampleImage, ShowsAsTheDemoExpects) {
+TEST(SampleImage, ShowsAsTheDemoExpects)
+{
     const RadioImage image = SampleImage();
     const HeaderFields header = HeaderFromImage(image);
     EXPECT_EQ(header.modelIndex, 0);

@@ -30,7 +30,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 constexpr int kGenerousMs = 10000;  // long enough for a loaded machine, never reached when all is well
 
-std::int64_t NowNs() {
+std::int64_t NowNs()
+{
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<std::int64_t>(ts.tv_sec) * kNsPerSecond + ts.tv_nsec;
@@ -39,11 +40,13 @@ std::int64_t NowNs() {
 // A scratch folder removed at the end of the test.
 class TempDir {
 public:
-    TempDir() {
+    TempDir()
+    {
         std::string pattern = (fs::temp_directory_path() / "mr415dk-sim-test-XXXXXX").string();
         m_path = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
     }
-    ~TempDir() {
+    ~TempDir()
+    {
         std::error_code ec;
         fs::remove_all(m_path, ec);
     }
@@ -56,7 +59,8 @@ private:
 // mr415dk-sim as a child process; stdout comes back through a pipe, stderr goes to a file.
 class SimProcess {
 public:
-    SimProcess(const std::vector<std::string>& args, const fs::path& stderrFile) {
+    SimProcess(const std::vector<std::string>& args, const fs::path& stderrFile)
+    {
         int out[2];
         if (pipe(out) != 0) {
             return;
@@ -85,7 +89,8 @@ public:
         m_nOutFd = out[0];
     }
 
-    ~SimProcess() {
+    ~SimProcess()
+    {
         if (m_pid > 0 && !m_bReaped) {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
@@ -96,7 +101,8 @@ public:
     }
 
     // The first line of stdout: the slave device path.
-    std::string DevicePath() {
+    std::string DevicePath()
+    {
         std::string line;
         while (line.empty() || line.back() != '\n') {
             pollfd pfd{m_nOutFd, POLLIN, 0};
@@ -114,7 +120,8 @@ public:
     }
 
     // Waits up to timeoutMs for the process to end by itself; its exit status or -1.
-    int WaitExit(int timeoutMs) {
+    int WaitExit(int timeoutMs)
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end) {
             int status = 0;
@@ -127,13 +134,15 @@ public:
         return -1;
     }
 
-    int Terminate() {
+    int Terminate()
+    {
         kill(m_pid, SIGTERM);
         return WaitExit(kGenerousMs);
     }
 
     // The rest of stdout, after the process has ended.
-    std::string RemainingOutput() {
+    std::string RemainingOutput()
+    {
         std::string text;
         char buffer[512];
         ssize_t n = 0;
@@ -149,7 +158,8 @@ private:
     bool m_bReaped = false;
 };
 
-int OpenRaw(const std::string& path) {
+int OpenRaw(const std::string& path)
+{
     const int fd = open(path.c_str(), O_RDWR | O_NOCTTY);
     if (fd >= 0) {
         termios tio{};
@@ -160,12 +170,14 @@ int OpenRaw(const std::string& path) {
     return fd;
 }
 
-void Send(int fd, const Bytes& bytes) {
+void Send(int fd, const Bytes& bytes)
+{
     ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
 }
 
 // Reads exactly n bytes, or fewer if the line stays quiet for timeoutMs or fails.
-Bytes Receive(int fd, std::size_t n, int timeoutMs = kGenerousMs) {
+Bytes Receive(int fd, std::size_t n, int timeoutMs = kGenerousMs)
+{
     Bytes bytes;
     while (bytes.size() < n) {
         pollfd pfd{fd, POLLIN, 0};
@@ -182,7 +194,8 @@ Bytes Receive(int fd, std::size_t n, int timeoutMs = kGenerousMs) {
     return bytes;
 }
 
-void Handshake(int fd) {
+void Handshake(int fd)
+{
     for (std::uint8_t byte : kProgramModeRequest) {
         Send(fd, {byte});
     }
@@ -194,7 +207,8 @@ void Handshake(int fd) {
     ASSERT_EQ(Receive(fd, 1), Bytes{0x06});
 }
 
-Bytes ReadBlock(int fd, int address) {
+Bytes ReadBlock(int fd, int address)
+{
     const Bytes request = {'R', static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address), 0x08};
     Send(fd, request);
     const Bytes answer = Receive(fd, 12);
@@ -202,14 +216,16 @@ Bytes ReadBlock(int fd, int address) {
     return answer.size() == 12 ? Bytes(answer.begin() + 4, answer.end()) : Bytes{};
 }
 
-std::string FileText(const fs::path& path) {
+std::string FileText(const fs::path& path)
+{
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
 }
 
-RadioImage PatternImage() {
+RadioImage PatternImage()
+{
     RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i) {
         image[i] = static_cast<std::uint8_t>(i * 13 + 1);
@@ -217,7 +233,8 @@ RadioImage PatternImage() {
     return image;
 }
 
-TEST(SimFrontEnd, SessionsAcrossReopenThenSaveAndStatsOnSigterm) {
+TEST(SimFrontEnd, SessionsAcrossReopenThenSaveAndStatsOnSigterm)
+{
     TempDir dir;
     const fs::path sin = dir.Path() / "radio.sin";
     const RadioImage original = PatternImage();
@@ -261,7 +278,8 @@ TEST(SimFrontEnd, SessionsAcrossReopenThenSaveAndStatsOnSigterm) {
     EXPECT_EQ(saved, expected);
 }
 
-TEST(SimFrontEnd, HangUpKillsTheLineRemovesTheLinkAndExits) {
+TEST(SimFrontEnd, HangUpKillsTheLineRemovesTheLinkAndExits)
+{
     TempDir dir;
     const fs::path link = dir.Path() / "radio-port";
     SimProcess sim({"--link", link.string(), "--fault", "hangup:1"}, dir.Path() / "stderr.txt");
@@ -288,7 +306,8 @@ TEST(SimFrontEnd, HangUpKillsTheLineRemovesTheLinkAndExits) {
     close(fd);
 }
 
-TEST(SimFrontEnd, PacedAnswersNeverBeatTheLineAndTraceShowsEveryByte) {
+TEST(SimFrontEnd, PacedAnswersNeverBeatTheLineAndTraceShowsEveryByte)
+{
     TempDir dir;
     const fs::path trace = dir.Path() / "trace.txt";
     SimProcess sim({"--pace", "--trace"}, trace);
@@ -322,7 +341,8 @@ TEST(SimFrontEnd, PacedAnswersNeverBeatTheLineAndTraceShowsEveryByte) {
     EXPECT_NE(text.find(" out 16\n"), std::string::npos) << text;
 }
 
-TEST(SimFrontEnd, BadUsageExitsTwoAndAMissingFileOne) {
+TEST(SimFrontEnd, BadUsageExitsTwoAndAMissingFileOne)
+{
     TempDir dir;
     SimProcess bad({"--fault", "sometimes"}, dir.Path() / "stderr1.txt");
     EXPECT_EQ(bad.WaitExit(kGenerousMs), 2);

@@ -18,23 +18,27 @@ const Bytes kRequest(kProgramModeRequest.begin(), kProgramModeRequest.end());
 const Bytes kIdentRequest = {'M', 0x02};
 const Bytes kAckByte = {0x06};
 
-Bytes ReadRequest(int address) {
+Bytes ReadRequest(int address)
+{
     return {'R', static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF), 0x08};
 }
 
-Bytes WriteFrame(int address, const Bytes& data) {
+Bytes WriteFrame(int address, const Bytes& data)
+{
     Bytes frame = {'W', static_cast<std::uint8_t>(address >> 8), static_cast<std::uint8_t>(address & 0xFF),
                    static_cast<std::uint8_t>(data.size())};
     frame.insert(frame.end(), data.begin(), data.end());
     return frame;
 }
 
-Bytes Slice(const RadioImage& image, int address, int count = 8) {
+Bytes Slice(const RadioImage& image, int address, int count = 8)
+{
     return Bytes(image.begin() + address, image.begin() + address + count);
 }
 
 // Every byte different from its neighbours and from the new-document values.
-RadioImage PatternImage(std::uint8_t seed) {
+RadioImage PatternImage(std::uint8_t seed)
+{
     RadioImage image{};
     for (std::size_t i = 0; i < image.size(); ++i) {
         image[i] = static_cast<std::uint8_t>(i * 7 + seed);
@@ -43,7 +47,8 @@ RadioImage PatternImage(std::uint8_t seed) {
 }
 
 // The host's side of the handshake; every intermediate byte must go unanswered.
-void Handshake(SimRadio& radio) {
+void Handshake(SimRadio& radio)
+{
     for (std::size_t i = 0; i + 1 < kRequest.size(); ++i) {
         ASSERT_TRUE(radio.Feed(kRequest[i]).empty()) << "answered before the request was complete";
     }
@@ -60,7 +65,8 @@ void Handshake(SimRadio& radio) {
     ASSERT_TRUE(radio.Ready());
 }
 
-SimOptions WithFaults(const SimFaults& faults) {
+SimOptions WithFaults(const SimFaults& faults)
+{
     SimOptions options;
     options.faults = faults;
     return options;
@@ -68,7 +74,8 @@ SimOptions WithFaults(const SimFaults& faults) {
 
 class HandshakeByAnswer : public ::testing::TestWithParam<std::uint8_t> {};
 
-TEST_P(HandshakeByAnswer, ReachesReadyAndCountsEveryStep) {
+TEST_P(HandshakeByAnswer, ReachesReadyAndCountsEveryStep)
+{
     SimOptions options;
     options.answer = GetParam();
     options.ident = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -99,12 +106,14 @@ TEST_P(HandshakeByAnswer, ReachesReadyAndCountsEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(AnswerByte, HandshakeByAnswer, ::testing::Values(std::uint8_t{0x16}, std::uint8_t{0x06}));
 
-TEST(SimRadio, MemoryStartsAsNewDocument) {
+TEST(SimRadio, MemoryStartsAsNewDocument)
+{
     SimRadio radio;
     EXPECT_EQ(radio.Memory(), NewDocumentImage());
 }
 
-TEST(SimRadio, FullReadReturnsTheWholeMemory) {
+TEST(SimRadio, FullReadReturnsTheWholeMemory)
+{
     SimRadio radio;
     radio.Memory() = PatternImage(3);
     Handshake(radio);
@@ -130,7 +139,8 @@ TEST(SimRadio, FullReadReturnsTheWholeMemory) {
     EXPECT_EQ(radio.Frames().back().kind, FrameKind::Ack);
 }
 
-TEST(SimRadio, FullWriteChangesExactlyTheWrittenRange) {
+TEST(SimRadio, FullWriteChangesExactlyTheWrittenRange)
+{
     SimRadio radio;
     const RadioImage before = radio.Memory();
     const RadioImage source = PatternImage(11);
@@ -148,7 +158,8 @@ TEST(SimRadio, FullWriteChangesExactlyTheWrittenRange) {
     EXPECT_EQ(last.bytes, WriteFrame(0x3D0, Slice(source, 0x3D0)));
 }
 
-TEST(SimRadio, WriteThenReadBackAcrossSessions) {
+TEST(SimRadio, WriteThenReadBackAcrossSessions)
+{
     SimRadio radio;
     Handshake(radio);
     const Bytes data = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x80};
@@ -160,7 +171,8 @@ TEST(SimRadio, WriteThenReadBackAcrossSessions) {
     EXPECT_EQ(radio.Counters().programModeRequests, 2);
 }
 
-TEST(SimRadio, BlockCommandsNeedTheHandshake) {
+TEST(SimRadio, BlockCommandsNeedTheHandshake)
+{
     SimRadio radio;
     const RadioImage before = radio.Memory();
     EXPECT_TRUE(radio.Feed(ReadRequest(0)).empty());
@@ -178,11 +190,15 @@ struct BadFrameCase {
     Bytes frame;
 };
 
-void PrintTo(const BadFrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFrameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BadBlockFrame : public ::testing::TestWithParam<BadFrameCase> {};
 
-TEST_P(BadBlockFrame, IsRejectedWithoutAnswerAndTheNextFrameStillWorks) {
+TEST_P(BadBlockFrame, IsRejectedWithoutAnswerAndTheNextFrameStillWorks)
+{
     SimRadio radio;
     Handshake(radio);
     const RadioImage before = radio.Memory();
@@ -196,21 +212,21 @@ TEST_P(BadBlockFrame, IsRejectedWithoutAnswerAndTheNextFrameStillWorks) {
     EXPECT_EQ(radio.Memory()[0x008], 0x42);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadBlockFrame,
-    ::testing::Values(BadFrameCase{"ReadLength7", {'R', 0x00, 0x00, 0x07}},
-                      BadFrameCase{"ReadLength16", {'R', 0x00, 0x00, 0x10}},
-                      BadFrameCase{"ReadPastEnd", {'R', 0x03, 0xFC, 0x08}},
-                      BadFrameCase{"ReadAt0x400", {'R', 0x04, 0x00, 0x08}},
-                      BadFrameCase{"ReadAt0xFFF8", {'R', 0xFF, 0xF8, 0x08}},
-                      BadFrameCase{"WriteLength7", WriteFrame(0x000, Bytes(7, 0x55))},
-                      BadFrameCase{"WriteLength9", WriteFrame(0x000, Bytes(9, 0x55))},
-                      BadFrameCase{"WriteLength0", WriteFrame(0x000, {})},
-                      BadFrameCase{"WritePastEnd", WriteFrame(0x3FC, Bytes(8, 0x55))},
-                      BadFrameCase{"WriteAt0x400", WriteFrame(0x400, Bytes(8, 0x55))}),
-    [](const ::testing::TestParamInfo<BadFrameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, BadBlockFrame,
+                         ::testing::Values(BadFrameCase{"ReadLength7", {'R', 0x00, 0x00, 0x07}},
+                                           BadFrameCase{"ReadLength16", {'R', 0x00, 0x00, 0x10}},
+                                           BadFrameCase{"ReadPastEnd", {'R', 0x03, 0xFC, 0x08}},
+                                           BadFrameCase{"ReadAt0x400", {'R', 0x04, 0x00, 0x08}},
+                                           BadFrameCase{"ReadAt0xFFF8", {'R', 0xFF, 0xF8, 0x08}},
+                                           BadFrameCase{"WriteLength7", WriteFrame(0x000, Bytes(7, 0x55))},
+                                           BadFrameCase{"WriteLength9", WriteFrame(0x000, Bytes(9, 0x55))},
+                                           BadFrameCase{"WriteLength0", WriteFrame(0x000, {})},
+                                           BadFrameCase{"WritePastEnd", WriteFrame(0x3FC, Bytes(8, 0x55))},
+                                           BadFrameCase{"WriteAt0x400", WriteFrame(0x400, Bytes(8, 0x55))}),
+                         [](const ::testing::TestParamInfo<BadFrameCase>& info) { return info.param.name; });
 
-TEST(SimRadio, UnknownMCommandIsRejected) {
+TEST(SimRadio, UnknownMCommandIsRejected)
+{
     SimRadio radio;
     EXPECT_EQ(radio.Feed(kRequest), Bytes{0x16});
     EXPECT_TRUE(radio.Feed(Bytes{'M', 'Z'}).empty());
@@ -218,7 +234,8 @@ TEST(SimRadio, UnknownMCommandIsRejected) {
     EXPECT_EQ(radio.Counters().idents, 0);
 }
 
-TEST(SimRadio, StrayBytesAreIgnoredAndA02Resynchronises) {
+TEST(SimRadio, StrayBytesAreIgnoredAndA02Resynchronises)
+{
     SimRadio radio;
     // Noise, a request cut short and restarted by a fresh 0x02: one answer, at the very end.
     Bytes noise = {0x00, 0xFF, 'K', 'O', 0x06, 0x16, 'R', 0x00, 0x00, 0x08, 0x02, 'K', 'O', 'R'};
@@ -232,7 +249,8 @@ TEST(SimRadio, StrayBytesAreIgnoredAndA02Resynchronises) {
     EXPECT_EQ(other.Counters().programModeRequests, 0);
 }
 
-TEST(SimRadio, NewRequestRestartsTheSessionFromAnyState) {
+TEST(SimRadio, NewRequestRestartsTheSessionFromAnyState)
+{
     SimRadio radio;
     radio.Memory() = PatternImage(5);
     Handshake(radio);
@@ -247,7 +265,8 @@ TEST(SimRadio, NewRequestRestartsTheSessionFromAnyState) {
     EXPECT_EQ(radio.Feed(ReadRequest(0)).size(), 12u);
 }
 
-TEST(SimRadio, RequestBytesInsideWriteDataAreData) {
+TEST(SimRadio, RequestBytesInsideWriteDataAreData)
+{
     SimRadio radio;
     Handshake(radio);
     Bytes data(kRequest);
@@ -258,7 +277,8 @@ TEST(SimRadio, RequestBytesInsideWriteDataAreData) {
     EXPECT_TRUE(radio.Ready());
 }
 
-TEST(SimRadio, LineQuietDropsAHalfFrame) {
+TEST(SimRadio, LineQuietDropsAHalfFrame)
+{
     SimRadio radio;
     Handshake(radio);
     const RadioImage before = radio.Memory();
@@ -276,7 +296,8 @@ TEST(SimRadio, LineQuietDropsAHalfFrame) {
     EXPECT_EQ(radio.Counters().framesRejected, 1);
 }
 
-TEST(SimRadio, MissingAckAfterReadDoesNotBlockTheNextRequest) {
+TEST(SimRadio, MissingAckAfterReadDoesNotBlockTheNextRequest)
+{
     SimRadio radio;
     Handshake(radio);
     ASSERT_EQ(radio.Feed(ReadRequest(0x000)).size(), 12u);
@@ -289,7 +310,8 @@ TEST(SimRadio, MissingAckAfterReadDoesNotBlockTheNextRequest) {
 
 // ---- faults ----
 
-TEST(SimRadioFault, SilentAnswersNothingButStillListens) {
+TEST(SimRadioFault, SilentAnswersNothingButStillListens)
+{
     SimFaults faults;
     faults.silent = true;
     SimRadio radio(WithFaults(faults));
@@ -301,7 +323,8 @@ TEST(SimRadioFault, SilentAnswersNothingButStillListens) {
     EXPECT_EQ(radio.Counters().bytesOut, 0);
 }
 
-TEST(SimRadioFault, GarbageComesBeforeEachProgramModeAnswerOnly) {
+TEST(SimRadioFault, GarbageComesBeforeEachProgramModeAnswerOnly)
+{
     SimFaults faults;
     faults.garbage = true;
     SimOptions options = WithFaults(faults);
@@ -316,7 +339,8 @@ TEST(SimRadioFault, GarbageComesBeforeEachProgramModeAnswerOnly) {
     EXPECT_NE(kGarbageByte, 0x16);
 }
 
-TEST(SimRadioFault, ShortAnswerLosesTheLastByteOfBlockKOnly) {
+TEST(SimRadioFault, ShortAnswerLosesTheLastByteOfBlockKOnly)
+{
     SimFaults faults;
     faults.shortAtBlock = 5;
     SimRadio radio(WithFaults(faults));
@@ -335,7 +359,8 @@ TEST(SimRadioFault, ShortAnswerLosesTheLastByteOfBlockKOnly) {
     }
 }
 
-TEST(SimRadioFault, WrongAckAfterReadBlockK) {
+TEST(SimRadioFault, WrongAckAfterReadBlockK)
+{
     SimFaults faults;
     faults.wrongAckAtBlock = 3;
     SimRadio radio(WithFaults(faults));
@@ -346,7 +371,8 @@ TEST(SimRadioFault, WrongAckAfterReadBlockK) {
     }
 }
 
-TEST(SimRadioFault, WrongAckToWriteBlockKKeepsTheOldData) {
+TEST(SimRadioFault, WrongAckToWriteBlockKKeepsTheOldData)
+{
     SimFaults faults;
     faults.wrongAckAtBlock = 2;
     SimRadio radio(WithFaults(faults));
@@ -365,11 +391,15 @@ struct HangUpCase {
     bool write;
 };
 
-void PrintTo(const HangUpCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HangUpCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class HangUpAtBlock : public ::testing::TestWithParam<HangUpCase> {};
 
-TEST_P(HangUpAtBlock, StopsDeadAtBlockK) {
+TEST_P(HangUpAtBlock, StopsDeadAtBlockK)
+{
     SimFaults faults;
     faults.hangUpAtBlock = 4;
     SimRadio radio(WithFaults(faults));
@@ -399,7 +429,8 @@ INSTANTIATE_TEST_SUITE_P(Direction, HangUpAtBlock,
                          ::testing::Values(HangUpCase{"Read", false}, HangUpCase{"Write", true}),
                          [](const ::testing::TestParamInfo<HangUpCase>& info) { return info.param.name; });
 
-TEST(SimRadioFault, SlowIsADelayForTheFrontEndOnly) {
+TEST(SimRadioFault, SlowIsADelayForTheFrontEndOnly)
+{
     SimFaults faults;
     faults.slowMs = 250;
     SimRadio radio(WithFaults(faults));
@@ -409,7 +440,8 @@ TEST(SimRadioFault, SlowIsADelayForTheFrontEndOnly) {
     EXPECT_EQ(SimRadio().AnswerDelayMs(), 0);
 }
 
-TEST(SimRadioFault, ParseFaultNames) {
+TEST(SimRadioFault, ParseFaultNames)
+{
     struct Case {
         const char* text;
         bool ok;
@@ -449,7 +481,8 @@ TEST(SimRadioFault, ParseFaultNames) {
     }
 }
 
-TEST(SimRadio, CountersTextIsOneNameValueLineEach) {
+TEST(SimRadio, CountersTextIsOneNameValueLineEach)
+{
     SimCounters counters;
     counters.programModeRequests = 2;
     counters.readBlocks = 128;

@@ -14,7 +14,10 @@ constexpr std::uint32_t kStep6k25 = 625;
 constexpr std::uint32_t kStep5k = 500;
 
 // Keys that produce no printable character: the C0 controls and Delete (0x7F).
-bool IsControl(int ch) { return ch < 32 || ch == 0x7F; }
+bool IsControl(int ch)
+{
+    return ch < 32 || ch == 0x7F;
+}
 
 std::string Utf8(int ch)
 {
@@ -38,7 +41,10 @@ std::string Utf8(int ch)
     return s;
 }
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char Lower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix)
 {
@@ -50,25 +56,28 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix)
     return true;
 }
 
-bool HasFrequency(const ChannelRow& row) { return !row[kColRxFreq].empty() || !row[kColTxFreq].empty(); }
+bool HasFrequency(const ChannelRow& row)
+{
+    return !row[kColRxFreq].empty() || !row[kColTxFreq].empty();
+}
 
 }  // namespace
 
 MessageSpec CellMessageSpec(CellMessage message)
 {
     switch (message) {
-    case CellMessage::kGlobalRange:
-        return {"输入数据错误，请按正确的格式及大小重新输入", nullptr, MessageIcon::kExclamation};
-    case CellMessage::kOutOfRange:
-        return {"Out of range!", "Prompt", MessageIcon::kInformation};
-    case CellMessage::kStepLeave:
-        return {"输入数据错误，请按6.25K/5k/2.5k的倍数重新输入", nullptr, MessageIcon::kExclamation};
-    case CellMessage::kStepEnter:
-        return {"输入数据错误，请按6.25K/5k/2.5K的倍数重新输入", nullptr, MessageIcon::kExclamation};
-    case CellMessage::kEnterData:
-        return {"请输入数据", nullptr, MessageIcon::kExclamation};
-    case CellMessage::kDoubleClickTable:
-        return {"Please directly double click inside the table", nullptr, MessageIcon::kExclamation};
+        case CellMessage::kGlobalRange:
+            return {"输入数据错误，请按正确的格式及大小重新输入", nullptr, MessageIcon::kExclamation};
+        case CellMessage::kOutOfRange:
+            return {"Out of range!", "Prompt", MessageIcon::kInformation};
+        case CellMessage::kStepLeave:
+            return {"输入数据错误，请按6.25K/5k/2.5k的倍数重新输入", nullptr, MessageIcon::kExclamation};
+        case CellMessage::kStepEnter:
+            return {"输入数据错误，请按6.25K/5k/2.5K的倍数重新输入", nullptr, MessageIcon::kExclamation};
+        case CellMessage::kEnterData:
+            return {"请输入数据", nullptr, MessageIcon::kExclamation};
+        case CellMessage::kDoubleClickTable:
+            return {"Please directly double click inside the table", nullptr, MessageIcon::kExclamation};
     }
     return {"", nullptr, MessageIcon::kExclamation};
 }
@@ -78,8 +87,8 @@ FrequencyCheck CheckFrequency(const std::string& typed, int bandIndex)
     FrequencyCheck check;
     const std::uint32_t v = TextToUnits(typed);
     check.globalOk = v >= kGlobalLow && v <= kGlobalHigh;
-    check.bandOk = bandIndex >= 0 && bandIndex < kBandCount && v >= kBandLimits[bandIndex].low &&
-                   v <= kBandLimits[bandIndex].high;
+    check.bandOk =
+        bandIndex >= 0 && bandIndex < kBandCount && v >= kBandLimits[bandIndex].low && v <= kBandLimits[bandIndex].high;
     check.stepOk = v % kStep6k25 == 0 || v % kStep5k == 0;
     if (check.globalOk) {
         // The cell shows the value that was checked, so the store encodes exactly that.

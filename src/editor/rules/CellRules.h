@@ -14,12 +14,12 @@ namespace mr {
 enum class CommitPath { kLeave, kEnter };
 
 enum class CellMessage {
-    kGlobalRange,      // outside 60..600 MHz
-    kOutOfRange,       // outside the selected band
-    kStepLeave,        // not a multiple of 6.25 or 5 kHz, editor closed by leaving the cell
-    kStepEnter,        // the same, editor closed by Enter
-    kEnterData,        // a non-digit typed on a frequency cell
-    kDoubleClickTable, // the Edit Channel command
+    kGlobalRange,       // outside 60..600 MHz
+    kOutOfRange,        // outside the selected band
+    kStepLeave,         // not a multiple of 6.25 or 5 kHz, editor closed by leaving the cell
+    kStepEnter,         // the same, editor closed by Enter
+    kEnterData,         // a non-digit typed on a frequency cell
+    kDoubleClickTable,  // the Edit Channel command
 };
 
 enum class MessageIcon { kExclamation, kInformation };
