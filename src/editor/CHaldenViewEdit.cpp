@@ -10,7 +10,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/MessageBoxes.h"
-#include "editor/rules/CellRules.h"
+#include "model/CellRules.h"
 
 namespace {
 

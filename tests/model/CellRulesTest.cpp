@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "editor/rules/CellRules.h"
+#include "model/CellRules.h"
 
 namespace mr {
 namespace {

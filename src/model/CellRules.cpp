@@ -1,4 +1,4 @@
-#include "editor/rules/CellRules.h"
+#include "model/CellRules.h"
 
 #include <array>
 
