@@ -372,13 +372,16 @@ void CMainFrame::UpdatePortChecks()
 
 void CMainFrame::EnableLinkCommands(bool busy)
 {
-    // One exchange at a time on the port: while the progress dialog exists, the commands
-    // that would start another one are greyed in the menu and on the toolbar. So are the
-    // ones that replace the document: a read finishing after an Open would otherwise put
-    // the radio's data under the other file's name, for the next Save to overwrite it.
+    // One exchange at a time on the port: while the radio is busy, the commands that would
+    // start another one (or move the running one to another port) are greyed in the menu
+    // and on the toolbar. So are the ones that replace or store the document: a read
+    // finishing after an Open would otherwise put the radio's data under the other file's
+    // name, and a save during a transfer would store a table the transfer is about to
+    // replace or is sending.
     static constexpr int kLinkCommands[] = {
-        kCmdRead,     kCmdWrite,       kCmdOnlineTuning,    kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdFileNew,
-        kCmdFileOpen, kCmdRecentFile1, kCmdRecentFile1 + 1, kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
+        kCmdRead,       kCmdWrite,       kCmdOnlineTuning,    kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdPortCom1,
+        kCmdPortCom2,   kCmdPortCom3,    kCmdPortCom4,        kCmdFileNew,         kCmdFileOpen,       kCmdFileSave,
+        kCmdFileSaveAs, kCmdRecentFile1, kCmdRecentFile1 + 1, kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
     for (const int id : kLinkCommands)
         if (QAction* action = m_actions.value(id))
             action->setEnabled(!busy);

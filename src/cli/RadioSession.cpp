@@ -7,31 +7,22 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "link/LinkTexts.h"
-#include "link/PortNames.h"
-#include "link/PosixSerialLine.h"
-#include "link/TracingSerialLine.h"
 
 namespace mr::cli {
 
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,
                     const std::string& commandWord)
 {
-    std::string reason;
-    const std::string device = ResolvePortName(options.port, reason);
-    PosixSerialLine port;
-    if (device.empty() || !port.Open(device, reason)) {
-        std::fprintf(stderr, "%s\n(%s)\n", kTextOpenFailed, reason.c_str());
+    RadioPort port;
+    if (!OpenSessionPort(port, options))
         return kExitFailed;
-    }
     std::fprintf(stderr, "%s: %s\n", direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle,
-                 device.c_str());
+                 port.Device().c_str());
 
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
     ConsoleHost host(options.assumeYes, lineProgress);
-    TracingSerialLine traced(port, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
-    SerialLine& line = options.trace ? static_cast<SerialLine&>(traced) : port;
-
-    const LinkOutcome outcome = RunTransfer(line, host, direction, image, commandWord);
+    const LinkOutcome outcome = RunTransfer(port.Line(), host, direction, image, commandWord);
+    port.Close();
     host.Finish(outcome == LinkOutcome::kCompleted);
     switch (outcome) {
         case LinkOutcome::kCompleted:
@@ -44,6 +35,16 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
             return kExitFailed;
     }
     return kExitFailed;
+}
+
+bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts)
+{
+    if (options.trace)
+        port.TraceTo([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    if (port.Open(options.port, timeouts))
+        return true;
+    std::fprintf(stderr, "%s\n(%s)\n", kTextOpenFailed, port.Error().c_str());
+    return false;
 }
 
 SessionOptions SessionFromArgs(const ParsedArgs& parsed)

@@ -1,9 +1,10 @@
 #pragma once
-// One programming transfer from the command line: port name to device, exclusive open,
-// optional byte trace, the transfer with the console host.
+// One exchange with the radio from the command line: the port opened through RadioPort,
+// an optional byte trace, the exchange with the console host.
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "link/RadioPort.h"
 #include "link/Transfer.h"
 #include "model/RadioImage.h"
 
@@ -17,6 +18,9 @@ struct SessionOptions {
 
 // --port, --yes and --trace of a parsed read or write command line.
 SessionOptions SessionFromArgs(const ParsedArgs& parsed);
+
+// Opens the session's port (traced to stderr with --trace); prints why when it cannot.
+bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts = {});
 
 // Returns kExitOk when the transfer completed, else kExitFailed (messages already printed).
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,

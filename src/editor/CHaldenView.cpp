@@ -51,12 +51,16 @@ CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent
     CreateControls();
     LayOutForm();
     CreateProgressDialog();
+    m_radioBusy.OnChange([this](bool busy) { emit LinkBusyChanged(busy); });
     if (m_pDocument)
         m_pDocument->SetView(this);
 }
 
 CHaldenView::~CHaldenView()
 {
+    // A transfer's hold given back while the view goes away tells nobody.
+    m_radioBusy.OnChange({});
+    DisconnectProgressDialog();
     if (m_pDocument && m_pDocument->GetView() == this)
         m_pDocument->SetView(nullptr);
 }

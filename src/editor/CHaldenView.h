@@ -5,8 +5,11 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "link/RadioBusy.h"
+#include "link/RadioPort.h"
 #include "model/FormTexts.h"
 
 namespace mr {
@@ -68,8 +71,13 @@ public:
     void OnWrite();
     // The transfer itself (the dialog's WM_TRANSFER); the parameters are not used.
     long OnTransfer(long wParam, long lParam);
-    // The progress dialog exists: Read, Write and the tuning commands must wait for it.
-    bool IsLinkBusy() const;
+    // An exchange holds the radio: the commands that would start another one must wait.
+    bool IsLinkBusy() const { return m_radioBusy.IsBusy(); }
+    // The token every exchange of the window takes while it holds the port.
+    mr::RadioBusy& RadioBusy() { return m_radioBusy; }
+    // Where the window's exchanges get their lines (the machine's serial ports by default).
+    void SetLineOpener(mr::LineOpener opener) { m_lineOpener = std::move(opener); }
+    const mr::LineOpener& LineOpener() const { return m_lineOpener; }
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
 
@@ -119,7 +127,7 @@ signals:
     void StatusHint(const QString& text);
     // The form's size is settled: the frame may shrink to fit it.
     void FormLaidOut();
-    // The progress dialog came or went (IsLinkBusy changed).
+    // The radio became busy or free (IsLinkBusy changed).
     void LinkBusyChanged(bool busy);
 
 protected:
@@ -169,6 +177,11 @@ private:
     bool m_bWrite = false;
     // Programming transfer: the dialog lives as long as the view (a Qt child of it).
     void CreateProgressDialog();
+    void OpenTransferDialog(bool write);
+    void DisconnectProgressDialog();
     CProgressDlg* m_pProgressDlg = nullptr;
     bool m_bTransferRunning = false;
+    mr::LineOpener m_lineOpener = mr::OpenSystemLine;
+    mr::RadioBusy m_radioBusy;
+    std::optional<mr::RadioBusy::Hold> m_transferHold;
 };

@@ -4,17 +4,16 @@
 #include <QPointer>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
-#include "editor/GuiLinkHost.h"
+#include "editor/DesktopLinkHost.h"
 #include "editor/MessageBoxes.h"
 #include "link/LinkTexts.h"
-#include "link/PortNames.h"
-#include "link/PosixSerialLine.h"
-#include "link/TracingSerialLine.h"
+#include "link/RadioPort.h"
 #include "link/Transfer.h"
 
 namespace {
@@ -33,31 +32,37 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
 void CHaldenView::CreateProgressDialog()
 {
     m_pProgressDlg = new CProgressDlg(this, this);
-    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, &CHaldenView::LinkBusyChanged);
+    // The transfer holds the radio from its command until its dialog goes away.
+    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, [this](bool exists) {
+        if (!exists)
+            m_transferHold.reset();
+    });
 }
 
-bool CHaldenView::IsLinkBusy() const
+void CHaldenView::DisconnectProgressDialog()
 {
-    return m_bTransferRunning || m_pProgressDlg->HasWindow();
+    m_pProgressDlg->disconnect(this);
 }
 
 void CHaldenView::OnRead()
 {
-    if (IsLinkBusy())
-        return;
-    OnLeaveCell();  // the value being typed lands in the table first
-    m_bWrite = false;
-    m_pProgressDlg->m_strTitle = QString::fromUtf8(mr::kTextReadTitle);
-    m_pProgressDlg->Create(m_grid);
+    OpenTransferDialog(false);
 }
 
 void CHaldenView::OnWrite()
 {
-    if (IsLinkBusy())
+    OpenTransferDialog(true);
+}
+
+void CHaldenView::OpenTransferDialog(bool write)
+{
+    std::optional<mr::RadioBusy::Hold> hold = m_radioBusy.Take();
+    if (!hold)
         return;
     OnLeaveCell();  // the value being typed lands in the table first
-    m_bWrite = true;
-    m_pProgressDlg->m_strTitle = QString::fromUtf8(mr::kTextWriteTitle);
+    m_bWrite = write;
+    m_pProgressDlg->m_strTitle = QString::fromUtf8(write ? mr::kTextWriteTitle : mr::kTextReadTitle);
+    m_transferHold = std::move(hold);
     m_pProgressDlg->Create(m_grid);
 }
 
@@ -82,45 +87,42 @@ long CHaldenView::OnTransfer(long, long)
         return self->m_strCommandWord.toStdString();
     };
 
-    std::string whyNot;
-    const std::string device = mr::ResolvePortName(m_strPort.toStdString(), whyNot);
-    mr::PosixSerialLine line;
-    std::string reason;
-    if (device.empty() || !line.Open(device, reason)) {
-        ShowOpenFailure(window(), m_strPort, QString::fromStdString(device),
-                        QString::fromStdString(device.empty() ? whyNot : reason));
+    mr::RadioPort port(m_lineOpener);
+    // With MR415DK_TRACE=FILE every byte of the exchange goes into FILE with its time, for a
+    // user who reports a problem with a radio.
+    QFile traceFile(qEnvironmentVariable("MR415DK_TRACE"));
+    if (!traceFile.fileName().isEmpty() && traceFile.open(QIODevice::Append | QIODevice::Text)) {
+        port.TraceTo([&traceFile](const std::string& text) {
+            traceFile.write(text.data(), static_cast<qint64>(text.size()));
+            traceFile.write("\n");
+            traceFile.flush();
+        });
+    }
+    if (!port.Open(m_strPort.toStdString())) {
+        ShowOpenFailure(window(), m_strPort, QString::fromStdString(port.Device()),
+                        QString::fromStdString(port.Error()));
         if (!self)
             return 0;
         m_bTransferRunning = false;
         m_pProgressDlg->DestroyWindow();
         return 0;
     }
+    if (traceFile.isOpen())
+        traceFile.write(QStringLiteral("-- %1 %2 on %3\n")
+                            .arg(write ? QStringLiteral("write") : QStringLiteral("read"), m_strPort,
+                                 QString::fromStdString(port.Device()))
+                            .toUtf8());
 
     // The exchange works on its own copy: whatever the user does to the document during the
     // pump steps, a write sends one consistent image and a read lands only when complete.
     mr::RadioImage image = m_pDocument->Image();
-    mr::GuiLinkHost host(m_pProgressDlg, window());
-    // With MR415DK_TRACE=FILE every byte of the exchange goes into FILE with its time, for a
-    // user who reports a problem with a radio.
-    QFile traceFile(qEnvironmentVariable("MR415DK_TRACE"));
-    std::optional<mr::TracingSerialLine> traced;
-    if (!traceFile.fileName().isEmpty() && traceFile.open(QIODevice::Append | QIODevice::Text)) {
-        traceFile.write(QStringLiteral("-- %1 %2 on %3\n")
-                            .arg(write ? QStringLiteral("write") : QStringLiteral("read"), m_strPort,
-                                 QString::fromStdString(device))
-                            .toUtf8());
-        traced.emplace(line, [&traceFile](const std::string& text) {
-            traceFile.write(text.data(), static_cast<qint64>(text.size()));
-            traceFile.write("\n");
-            traceFile.flush();
-        });
-    }
-    mr::SerialLine& wire = traced ? static_cast<mr::SerialLine&>(*traced) : line;
+    mr::DesktopLinkHost host(m_pProgressDlg, window());
     const mr::LinkOutcome outcome = mr::RunTransfer(
-        wire, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
+        port.Line(), host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
     if (!self)
         return 0;  // the window went away under the transfer
 
+    port.Close();  // the port first, then the dialog
     m_bTransferRunning = false;
     m_pProgressDlg->DestroyWindow();
     if (!write && outcome == mr::LinkOutcome::kCompleted) {

@@ -14,13 +14,11 @@ LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection 
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const CommandWordSource& commandWord)
 {
-    LinkOutcome outcome = RunHandshake(line, host);
-    if (outcome == LinkOutcome::kCompleted) {
-        outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
-                                                         : ReadBlocks(line, host, image, commandWord);
-    }
-    line.Close();
-    return outcome;
+    const LinkOutcome outcome = RunHandshake(line, host);
+    if (outcome != LinkOutcome::kCompleted)
+        return outcome;
+    return direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
+                                                  : ReadBlocks(line, host, image, commandWord);
 }
 
 }  // namespace mr

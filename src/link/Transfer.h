@@ -12,9 +12,9 @@ namespace mr {
 
 enum class TransferDirection { kRead, kWrite };
 
-// Runs the handshake and the block transfer and closes the line on every way out (after
-// any message the host showed). A read replaces image only when it completed; a write never
-// changes it. commandWord gives the typed command word the read compares with the radio's.
+// Runs the handshake and the block transfer on an open line and leaves it open on every way
+// out: the RadioPort that opened it closes it. A read replaces image only when it completed;
+// a write never changes it. commandWord gives the typed command word the read compares with the radio's.
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const CommandWordSource& commandWord);
 // The same with a command word fixed in advance.

@@ -1,5 +1,5 @@
 // Read and Write as the user reaches them in the main window: keys, menu and toolbar, the
-// commands greyed while the progress dialog is open, and the port chosen during a transfer.
+// commands greyed while a transfer holds the radio, and the port chosen between transfers.
 #include <QDir>
 #include <QPushButton>
 #include <QSettings>
@@ -19,6 +19,7 @@
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
 #include "link/LinkTexts.h"
+#include "link/RadioPort.h"
 #include "model/RadioImage.h"
 
 using namespace mr;
@@ -26,8 +27,9 @@ using namespace mr;
 namespace {
 
 constexpr int kTransferMs = 60000;
-constexpr int kLinkCommands[] = {kCmdRead,           kCmdWrite,   kCmdOnlineTuning, kCmdHighPowerTuning,
-                                 kCmdLowPowerTuning, kCmdFileNew, kCmdFileOpen};
+constexpr int kLinkCommands[] = {kCmdRead,     kCmdWrite,    kCmdOnlineTuning, kCmdHighPowerTuning, kCmdLowPowerTuning,
+                                 kCmdPortCom1, kCmdPortCom2, kCmdPortCom3,     kCmdPortCom4,        kCmdFileNew,
+                                 kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs};
 
 QString Utf8(const char* text)
 {
@@ -80,7 +82,6 @@ private slots:
         QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
         for (int id : kLinkCommands)
             QVERIFY2(!m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
-        QVERIFY(m_frame->Command(kCmdPortCom2)->isEnabled());
         QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
         // Accelerators of greyed commands do nothing either: no tuning box, no file dialog,
@@ -112,23 +113,29 @@ private slots:
         QCOMPARE(answers.m_titles, QStringList());
     }
 
-    // COM2 chosen from the menu while COM1 is being read: the running transfer stays on
-    // COM1, the next one opens COM2.
-    void portChosenDuringTransferServesTheNextOne()
+    // The port cannot be changed under a running transfer: Ctrl+D during the read of COM1
+    // does nothing; chosen afterwards, COM2 serves the next transfer. The window gets its
+    // lines through the opener handed to it, not through the environment.
+    void portChoiceWaitsForTheRunningTransfer()
     {
         TransferSim sim;
         QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+        qunsetenv("MR415DK_COM1");
         const QString missing = QDir(m_dir.path()).filePath(QStringLiteral("no-such-com2"));
-        qputenv("MR415DK_COM2", missing.toLocal8Bit());
+        QStringList opened;
+        m_view->SetLineOpener([&](const std::string& name, const LineTimeouts& timeouts) {
+            opened << QString::fromStdString(name);
+            return OpenSystemLine(name == "COM1" ? sim.DevicePath().toStdString() : missing.toStdString(), timeouts);
+        });
         TransferAnswers answers;
 
-        bool chosen = false;
+        bool tried = false;
         QTimer chooser;
         connect(&chooser, &QTimer::timeout, this, [&] {
-            if (chosen || m_dialog->StatusText().toInt() < 3)
+            if (tried || m_dialog->StatusText().toInt() < 3)
                 return;
-            chosen = true;
-            m_frame->Command(kCmdPortCom2)->trigger();
+            tried = true;
+            QTest::keyClick(m_view, Qt::Key_D, Qt::ControlModifier);
             QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
         });
         chooser.start(5);
@@ -137,17 +144,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
         chooser.stop();
 
-        QVERIFY(chosen);
+        QVERIFY(tried);
         QCOMPARE(answers.m_texts, QStringList());
-        QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
-        m_frame->UpdatePortChecks();
-        QVERIFY(m_frame->Command(kCmdPortCom2)->isChecked());
+        QCOMPARE(m_view->Port(), QStringLiteral("COM1"));
         sim.Stop();
         QVERIFY(sim.Counter(QStringLiteral("readBlocks")) >= 3);
 
+        QTest::keyClick(m_view, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        QCOMPARE(opened, (QStringList{QStringLiteral("COM1"), QStringLiteral("COM2")}));
         QCOMPARE(answers.m_texts, QStringList{Utf8(kTextOpenFailed)});
         QVERIFY2(answers.m_details.value(0).contains(missing), qPrintable(answers.m_details.value(0)));
     }

@@ -117,7 +117,7 @@ TEST(Handshake, AcknowledgeAnswerAsksTheVersionQuestion)
         EXPECT_TRUE(b.host.retryBoxes.empty());
         EXPECT_EQ(b.radio.Counters().idents, 0);
         EXPECT_EQ(image, ProgramContents());
-        EXPECT_EQ(b.line.CloseCount(), 1);
+        EXPECT_EQ(b.line.CloseCount(), 0);  // closing is the port holder's
     }
     {
         Bench b(options);
@@ -151,7 +151,7 @@ TEST(Handshake, SilentRadioGivesFifteenAttemptsPerSeries)
     EXPECT_EQ(b.host.retryBoxes[0], kTextCommError);
     EXPECT_TRUE(b.host.messages.empty());
     EXPECT_EQ(image, ProgramContents());
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
     // Each attempt waits two one-byte reads of 590 ms plus its pauses: about 18 s per series.
     EXPECT_GE(b.clock.NowMs(), 2 * 15 * 1180);
     EXPECT_LE(b.clock.NowMs(), 2 * 15 * 1250);
@@ -166,7 +166,7 @@ TEST(Handshake, CancelWhileAttemptsRunEndsWithoutMessage)
     EXPECT_EQ(b.radio.Counters().programModeRequests, 3);
     EXPECT_TRUE(b.host.messages.empty());
     EXPECT_TRUE(b.host.retryBoxes.empty());
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
     EXPECT_EQ(image, ProgramContents());
 }
 
@@ -250,7 +250,7 @@ TEST(BlockTransfer, WriteSends123FramesAndNeverTheTail)
     for (std::size_t i = 0; i < b.host.progress.size(); ++i)
         EXPECT_EQ(b.host.progress[i], static_cast<int>(i) + 1);
     EXPECT_EQ(b.host.statuses.back(), "122");
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
 }
 
 TEST(BlockTransfer, ReadSends128RequestsAndReplacesAllBytes)
@@ -269,7 +269,7 @@ TEST(BlockTransfer, ReadSends128RequestsAndReplacesAllBytes)
     EXPECT_EQ(b.host.progress.size(), 123u);
     EXPECT_EQ(b.host.progress.back(), 123);
     EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
 }
 
 TEST(BlockTransfer, CommandWordComparison)
@@ -336,10 +336,9 @@ TEST_P(TransferFailure, StopsWithItsMessageAndLeavesTheImage)
         EXPECT_EQ(b.host.messages, std::vector<std::string>{c.message});
     }
     EXPECT_EQ(image, ProgramContents());
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
     EXPECT_EQ(CountFrames(b.radio, c.write ? FrameKind::WriteBlock : FrameKind::ReadBlock), c.framesSeen);
     // Nothing is sent after the error: the last bytes on the line belong to the failing block.
-    EXPECT_FALSE(b.line.IsOpen());
     ASSERT_FALSE(b.line.Writes().empty());
     const std::size_t address = kBlockSize * static_cast<std::size_t>(c.framesSeen - 1);
     std::vector<std::uint8_t> last;
@@ -381,7 +380,7 @@ TEST(BlockTransfer, CancelAfterBlock50KeepsTheImage)
     EXPECT_EQ(CountFrames(b.radio, FrameKind::ReadBlock), 51);
     EXPECT_TRUE(b.host.messages.empty());
     EXPECT_EQ(image, ProgramContents());
-    EXPECT_EQ(b.line.CloseCount(), 1);
+    EXPECT_EQ(b.line.CloseCount(), 0);
 }
 
 TEST(BlockTransfer, CancelDuringWriteStopsBetweenBlocks)

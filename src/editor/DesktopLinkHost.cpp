@@ -1,4 +1,4 @@
-#include "editor/GuiLinkHost.h"
+#include "editor/DesktopLinkHost.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -11,21 +11,24 @@
 
 namespace mr {
 
-GuiLinkHost::GuiLinkHost(CProgressDlg* dialog, QWidget* boxParent) : m_pDialog(dialog), m_pBoxParent(boxParent) {}
+DesktopLinkHost::DesktopLinkHost(CProgressDlg* progress, QWidget* boxParent)
+    : m_pDialog(progress), m_bHasDialog(progress != nullptr), m_pBoxParent(boxParent)
+{
+}
 
-void GuiLinkHost::SetStatus(const std::string& text)
+void DesktopLinkHost::SetStatus(const std::string& text)
 {
     if (m_pDialog)
         m_pDialog->SetStatusText(QString::fromStdString(text));
 }
 
-void GuiLinkHost::SetProgress(int position)
+void DesktopLinkHost::SetProgress(int position)
 {
     if (m_pDialog)
         m_pDialog->SetPosition(position);
 }
 
-bool GuiLinkHost::PumpStep()
+bool DesktopLinkHost::PumpStep()
 {
     // Keeps the dialog painted and its Cancel button live; bounded so that a flood of events
     // cannot stall the exchange past the radio's patience.
@@ -33,30 +36,32 @@ bool GuiLinkHost::PumpStep()
     return CancelRequested();
 }
 
-bool GuiLinkHost::CancelRequested()
+bool DesktopLinkHost::CancelRequested()
 {
     // A dialog that went away (the window closing under the transfer) counts as cancel.
+    if (!m_bHasDialog)
+        return false;
     return !m_pDialog || m_pDialog->m_bCancel;
 }
 
-bool GuiLinkHost::AskVersion()
+bool DesktopLinkHost::AskVersion()
 {
     CVersionQueryDlg dialog(m_pBoxParent);
     return ExecModal(dialog) == QDialog::Accepted;
 }
 
-void GuiLinkHost::ShowMessage(const std::string& text)
+void DesktopLinkHost::ShowMessage(const std::string& text)
 {
     Alert(m_pBoxParent, QString::fromStdString(text));
 }
 
-bool GuiLinkHost::AskRetry(const std::string& text)
+bool DesktopLinkHost::AskRetry(const std::string& text)
 {
     return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text), QMessageBox::NoIcon,
                            QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 
-void GuiLinkHost::Sleep(int milliseconds)
+void DesktopLinkHost::Sleep(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }

@@ -1,6 +1,8 @@
 #pragma once
-// The desktop program's side of an exchange with the radio: the progress dialog shows status
-// and progress and carries the cancel request, message boxes ask and tell.
+// The desktop window's side of an exchange with the radio: message boxes ask and tell, pump
+// steps keep the window painting; during a programming transfer the progress dialog shows
+// status and progress and carries the cancel request. A tuning dialog's exchanges run
+// without a progress dialog and cannot be cancelled midway.
 #include <QPointer>
 #include <QString>
 
@@ -11,13 +13,16 @@ class QWidget;
 
 namespace mr {
 
-class GuiLinkHost : public TransferHost {
+class DesktopLinkHost : public TransferHost {
 public:
     // Longest time one pump step spends handling pending events, in milliseconds.
     static constexpr int kPumpStepMs = 5;
 
+    // progress: the transfer's progress dialog, or null for an exchange without one.
     // boxParent: the window that owns the message boxes and the version question.
-    GuiLinkHost(CProgressDlg* dialog, QWidget* boxParent);
+    DesktopLinkHost(CProgressDlg* progress, QWidget* boxParent);
+
+    void SetBoxParent(QWidget* boxParent) { m_pBoxParent = boxParent; }
 
     void SetStatus(const std::string& text) override;
     void SetProgress(int position) override;
@@ -30,6 +35,7 @@ public:
 
 private:
     QPointer<CProgressDlg> m_pDialog;
+    bool m_bHasDialog;
     QPointer<QWidget> m_pBoxParent;
 };
 
