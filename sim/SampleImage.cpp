@@ -1,7 +1,10 @@
 #include "sim/SampleImage.h"
 
+#include "model/DtmfSettings.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
+#include "model/OptionalFunctions.h"
+#include "model/SideKeys.h"
 
 namespace mr::sim {
 
@@ -35,19 +38,27 @@ RadioImage SampleImage()
     header.ani = "12AB";
     StoreHeader(image, header);
 
-    // Alarm tone on, battery save off, no voice announcement, scrambler on.
-    image[kOptionFlags] = static_cast<std::uint8_t>(kOptAlarmTone | 0x04);
-    image[kSquelchLevel] = 3;
-    image[kTxTimeout] = 2;         // 60 s
-    image[kTxPowerLevel] = 6 * 3;  // level 6
-    image[kSideKey2] = 0x34;       // short press function 3, long press 4
-    image[kSideKey3] = 0x56;
-    image[kVoxGain] = 4;
-    // PTT-ID both (set above), DTMF side tone off, end-of-transmission tone on.
-    image[kSignalFlags] = static_cast<std::uint8_t>((image[kSignalFlags] & kSigPttIdMask) | kSigEndTone);
-    image[kDtmfFirstDelay] = 4;  // 200 ms
-    image[kDtmfInterval] = 3;    // 100 ms
-    image[kDtmfDigitDelay] = 1;  // 50 ms
+    OptionalFunctionsState options = OptionalFunctionsFromImage(image);
+    options.alarm = FindItem(AlarmItems(), "开");
+    options.batterySave = FindItem(BatterySaveItems(), "关");
+    options.voice = FindItem(VoiceItems(), "无");
+    options.scrambler = FindItem(ScramblerItems(), "开");
+    options.squelch = 3;
+    options.timeout = FindItem(TimeoutItems(), "60s");
+    options.power = 6;
+    options.vox = 4;
+    options.endTone = true;
+    StoreOptionalFunctions(image, options);
+
+    StoreSideKeys(image, {kKeyScanPause, kKeyPower, kKeyTalkAround, kKeyReverse});
+
+    DtmfState dtmf;
+    dtmf.sideTone = false;
+    dtmf.firstDelay = FindItem(DtmfFirstDelayItems(), "200ms");
+    dtmf.interval = FindItem(DtmfStepItems(), "100ms");
+    dtmf.digitDelay = FindItem(DtmfStepItems(), "50ms");
+    StoreDtmf(image, dtmf);
+
     image[kLowPowerTune] = 85;
     image[kHighPowerTune] = 170;
     return image;

@@ -23,6 +23,17 @@
 //                    (bits 1, 5, 6, 7 belong to the radio and are never touched)
 //  13..15 not interpreted
 //
+// Settings row (0x3C0..0x3CB), edited by the three settings dialogs and the form:
+//   0x3C0 optionFlags  b0 alarm tone, b1 battery save, b2 radio's own, b4 b3 voice
+//                      (00 none, 01 English, 11 Chinese), b5 scrambler OFF, b6 b7 radio's own
+//   0x3C1 squelch level 0..9           0x3C2 radio's own (3 in a new document)
+//   0x3C3 time-out: 0 off, n x 30 s    0x3C4 transmit power level x 3
+//   0x3C5 side key 2, 0x3C6 side key 3: short press << 4 | long press
+//   0x3C7 VOX gain 0 none, 1..9
+//   0x3C8 signalFlags  b1 b0 PTT-ID (form), b2 DTMF side tone, b3 end tone, b4..b7 radio's own
+//   0x3C9 DTMF first-digit delay 50 ms x v (1..90)
+//   0x3CA DTMF digit interval, 0x3CB DTMF digit delay: 25 ms x (v + 1)
+//
 // Only a read fills all 1024 bytes; a write sends 0x000..0x3D7, so the
 // tuning bytes at 0x3F8/0x3F9 never go back with a normal write.
 
@@ -70,20 +81,25 @@ inline constexpr std::size_t kOptionFlags = 0x3C0;
 inline constexpr std::uint8_t kOptAlarmTone = 1u << 0;
 inline constexpr std::uint8_t kOptBatterySave = 1u << 1;
 inline constexpr std::uint8_t kOptVoiceAnnounceMask = 0x18;  // bits 4,3: 00 none, 01 English, 11 Chinese
+inline constexpr std::uint8_t kOptVoiceEnglish = 0x08;       // 10 is never written
+inline constexpr std::uint8_t kOptVoiceChinese = 0x18;
 inline constexpr std::uint8_t kOptScramblerOff = 1u << 5;
 inline constexpr std::size_t kSquelchLevel = 0x3C1;
 inline constexpr std::size_t kTxTimeout = 0x3C3;
-inline constexpr std::size_t kTxPowerLevel = 0x3C4;
+inline constexpr std::size_t kTxPowerLevel = 0x3C4;  // level x 3
+inline constexpr int kTxPowerStep = 3;
 inline constexpr std::size_t kSideKey2 = 0x3C5;
 inline constexpr std::size_t kSideKey3 = 0x3C6;
+inline constexpr int kSideKeyShortShift = 4;          // short press in the high nibble
+inline constexpr std::uint8_t kSideKeyNibble = 0x0F;  // long press in the low nibble
 inline constexpr std::size_t kVoxGain = 0x3C7;
 inline constexpr std::size_t kSignalFlags = 0x3C8;
 inline constexpr std::uint8_t kSigPttIdMask = 0x03;
 inline constexpr std::uint8_t kSigDtmfSideTone = 1u << 2;
 inline constexpr std::uint8_t kSigEndTone = 1u << 3;
-inline constexpr std::size_t kDtmfFirstDelay = 0x3C9;
-inline constexpr std::size_t kDtmfInterval = 0x3CA;
-inline constexpr std::size_t kDtmfDigitDelay = 0x3CB;
+inline constexpr std::size_t kDtmfFirstDelay = 0x3C9;  // 50 ms x value, 1..90
+inline constexpr std::size_t kDtmfInterval = 0x3CA;    // 25 ms x (value + 1)
+inline constexpr std::size_t kDtmfDigitDelay = 0x3CB;  // 25 ms x (value + 1)
 inline constexpr std::size_t kBandCode = 0x3D2;
 inline constexpr std::size_t kModelCode = 0x3D3;
 inline constexpr std::size_t kLowPowerTune = 0x3F8;

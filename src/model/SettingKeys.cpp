@@ -1,0 +1,136 @@
+#include "model/SettingKeys.h"
+
+#include <set>
+
+namespace mr {
+
+namespace {
+
+enum class Dialog { kOptionalFunctions, kSideKeys, kDtmf };
+constexpr int kDialogCount = 3;
+
+// One list or check box of a dialog. A list has items and position; a check box has check.
+struct KeyEntry {
+    const char* name;
+    Dialog dialog;
+    const ItemList& (*items)();
+    int& (*position)(SettingsState&);
+    bool& (*check)(SettingsState&);
+};
+
+// clang-format off
+const KeyEntry kKeys[] = {
+    {"timeout", Dialog::kOptionalFunctions, TimeoutItems, [](SettingsState& s) -> int& { return s.optional.timeout; }, nullptr},
+    {"vox", Dialog::kOptionalFunctions, VoxItems, [](SettingsState& s) -> int& { return s.optional.vox; }, nullptr},
+    {"squelch", Dialog::kOptionalFunctions, SquelchItems, [](SettingsState& s) -> int& { return s.optional.squelch; }, nullptr},
+    {"alarm", Dialog::kOptionalFunctions, AlarmItems, [](SettingsState& s) -> int& { return s.optional.alarm; }, nullptr},
+    {"voice", Dialog::kOptionalFunctions, VoiceItems, [](SettingsState& s) -> int& { return s.optional.voice; }, nullptr},
+    {"battery-save", Dialog::kOptionalFunctions, BatterySaveItems, [](SettingsState& s) -> int& { return s.optional.batterySave; }, nullptr},
+    {"end-tone", Dialog::kOptionalFunctions, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.optional.endTone; }},
+    {"power", Dialog::kOptionalFunctions, PowerItems, [](SettingsState& s) -> int& { return s.optional.power; }, nullptr},
+    {"scrambler", Dialog::kOptionalFunctions, ScramblerItems, [](SettingsState& s) -> int& { return s.optional.scrambler; }, nullptr},
+    {"side-key-2-short", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Short; }, nullptr},
+    {"side-key-2-long", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Long; }, nullptr},
+    {"side-key-3-short", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Short; }, nullptr},
+    {"side-key-3-long", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Long; }, nullptr},
+    {"dtmf-side-tone", Dialog::kDtmf, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.dtmf.sideTone; }},
+    {"dtmf-first-delay", Dialog::kDtmf, DtmfFirstDelayItems, [](SettingsState& s) -> int& { return s.dtmf.firstDelay; }, nullptr},
+    {"dtmf-interval", Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.interval; }, nullptr},
+    {"dtmf-delay", Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.digitDelay; }, nullptr},
+};
+// clang-format on
+
+const KeyEntry* FindKey(std::string_view name)
+{
+    for (const KeyEntry& entry : kKeys)
+        if (name == entry.name)
+            return &entry;
+    return nullptr;
+}
+
+std::string KeyText(const KeyEntry& entry, SettingsState& state)
+{
+    if (entry.check)
+        return entry.check(state) ? kOn : kOff;
+    return ItemText(entry.items(), entry.position(state));
+}
+
+// The position a value names in items, or kNoSelection: "#N" or an item's exact text.
+int ParsePosition(const ItemList& items, const std::string& value)
+{
+    if (value.size() > 1 && value[0] == '#' && value.size() <= 4 &&
+        value.find_first_not_of("0123456789", 1) == std::string::npos) {
+        const int position = std::stoi(value.substr(1));
+        return static_cast<std::size_t>(position) < items.size() ? position : kNoSelection;
+    }
+    return FindItem(items, value);
+}
+
+}  // namespace
+
+SettingsState SettingsFromImage(const RadioImage& image)
+{
+    return {OptionalFunctionsFromImage(image), SideKeysFromImage(image), DtmfFromImage(image)};
+}
+
+const std::vector<std::string>& SettingKeyNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const KeyEntry& entry : kKeys)
+            list.emplace_back(entry.name);
+        return list;
+    }();
+    return names;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image)
+{
+    SettingsState state = SettingsFromImage(image);
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const KeyEntry& entry : kKeys)
+        texts.emplace_back(entry.name, KeyText(entry, state));
+    return texts;
+}
+
+bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assignments, std::string& error)
+{
+    SettingsState state = SettingsFromImage(image);
+    bool opened[kDialogCount] = {};
+    std::set<std::string> given;
+    for (const SettingAssignment& assignment : assignments) {
+        const KeyEntry* entry = FindKey(assignment.key);
+        if (!entry) {
+            error = "unknown setting \"" + assignment.key + "\"";
+            return false;
+        }
+        if (!given.insert(assignment.key).second) {
+            error = "setting \"" + assignment.key + "\" is given twice";
+            return false;
+        }
+        if (entry->check) {
+            if (assignment.value != kOn && assignment.value != kOff) {
+                error = "setting \"" + assignment.key + "\" is \"on\" or \"off\", not \"" + assignment.value + "\"";
+                return false;
+            }
+            entry->check(state) = assignment.value == kOn;
+        } else {
+            const int position = ParsePosition(entry->items(), assignment.value);
+            if (position == kNoSelection) {
+                error = "setting \"" + assignment.key + "\" has no item \"" + assignment.value + "\"";
+                return false;
+            }
+            entry->position(state) = position;
+        }
+        opened[static_cast<int>(entry->dialog)] = true;
+    }
+    if (opened[static_cast<int>(Dialog::kOptionalFunctions)])
+        StoreOptionalFunctions(image, state.optional);
+    if (opened[static_cast<int>(Dialog::kSideKeys)])
+        StoreSideKeys(image, state.sideKeys);
+    if (opened[static_cast<int>(Dialog::kDtmf)])
+        StoreDtmf(image, state.dtmf);
+    return true;
+}
+
+}  // namespace mr

@@ -1,0 +1,51 @@
+#pragma once
+// The radio-wide settings of the three settings dialogs by name, for the command line and for
+// comparing images: one key per list or check box, its text as the dialog shows it, and
+// setting values by key as if the dialog that owns them had been opened and OK pressed.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/DtmfSettings.h"
+#include "model/OptionalFunctions.h"
+#include "model/SideKeys.h"
+
+namespace mr {
+
+// What all three dialogs show for one image.
+struct SettingsState {
+    OptionalFunctionsState optional;
+    SideKeyState sideKeys;
+    DtmfState dtmf;
+};
+
+SettingsState SettingsFromImage(const RadioImage& image);
+
+// The keys in their fixed order: timeout, vox, squelch, alarm, voice, battery-save, end-tone,
+// power, scrambler, side-key-2-short, side-key-2-long, side-key-3-short, side-key-3-long,
+// dtmf-side-tone, dtmf-first-delay, dtmf-interval, dtmf-delay.
+const std::vector<std::string>& SettingKeyNames();
+
+// A check box's texts.
+inline constexpr const char* kOn = "on";
+inline constexpr const char* kOff = "off";
+
+// key and text for every key, in order. The text is the selected item, "" for no selection,
+// "on" or "off" for a check box.
+std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image);
+
+// One "key=value" of a change: value is an item's exact text, "#N" for position N (counting
+// from 0), or "on"/"off" for a check box.
+struct SettingAssignment {
+    std::string key;
+    std::string value;
+};
+
+// Applies the assignments: each dialog that owns one of the keys reads the image, its lists
+// take the given items, and its OK writes the image back; the other dialogs do nothing.
+// An unknown key, a key given twice or a value its list does not hold leaves image untouched
+// and returns false with error naming the key and the value.
+bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assignments, std::string& error);
+
+}  // namespace mr
