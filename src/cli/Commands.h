@@ -16,6 +16,8 @@ int RunPortsCommand(const Args& args);
 int RunReadCommand(const Args& args);
 int RunWriteCommand(const Args& args);
 int RunShowCommand(const Args& args);
+int RunSettingsCommand(const Args& args);
+int RunSetCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -18,6 +18,10 @@ constexpr const char* kUsage =
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
     "  mr415dk-cli write --port PORT [--yes] [--trace] FILE.sin\n"
     "  mr415dk-cli show  FILE.sin\n"
+    "  mr415dk-cli settings FILE.sin\n"
+    "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
+    "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
+    "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
     "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n";
 
@@ -51,6 +55,10 @@ int main(int argc, char** argv)
         return RunPortsCommand(args);
     if (command == "show")
         return RunShowCommand(args);
+    if (command == "settings")
+        return RunSettingsCommand(args);
+    if (command == "set")
+        return RunSetCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);

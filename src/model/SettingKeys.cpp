@@ -66,6 +66,20 @@ int ParsePosition(const ItemList& items, const std::string& value)
     return FindItem(items, value);
 }
 
+// The items of a list for a message: all of a short list, the ends of a long one.
+std::string DescribeItems(const ItemList& items)
+{
+    constexpr std::size_t kShortList = 11;
+    auto quoted = [](const std::string& item) { return "\"" + item + "\""; };
+    if (items.size() > kShortList)
+        return quoted(items.front()) + " ... " + quoted(items.back()) + " or #0 ... #" +
+               std::to_string(items.size() - 1);
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : ", ") + quoted(item);
+    return text + " or #0 ... #" + std::to_string(items.size() - 1);
+}
+
 }  // namespace
 
 SettingsState SettingsFromImage(const RadioImage& image)
@@ -117,7 +131,8 @@ bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assi
         } else {
             const int position = ParsePosition(entry->items(), assignment.value);
             if (position == kNoSelection) {
-                error = "setting \"" + assignment.key + "\" has no item \"" + assignment.value + "\"";
+                error = "setting \"" + assignment.key + "\" has no item \"" + assignment.value + "\"; it takes " +
+                        DescribeItems(entry->items());
                 return false;
             }
             entry->position(state) = position;

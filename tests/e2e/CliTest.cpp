@@ -355,5 +355,88 @@ TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
     EXPECT_TRUE(missing.out.empty());
 }
 
+TEST(CliSettings, ListsEverySettingAsTheDialogsShowIt)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    image[kVoxGain] = 12;  // no item: an empty text
+    image[kSideKey2] = 0x80;
+    Save(dir / "f.sin", image);
+    const RunResult r = RunProgram({kCli, "settings", (dir / "f.sin").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "timeout\t关\nvox\t\nsquelch\t5\nalarm\t开\nvoice\t英文\nbattery-save\t开\nend-tone\toff\n"
+              "power\t8\nscrambler\t关\nside-key-2-short\t扰频器 开/关\nside-key-2-long\t无\n"
+              "side-key-3-short\t声控 开/关\nside-key-3-long\t扰频器 开/关\ndtmf-side-tone\ton\n"
+              "dtmf-first-delay\t50ms\ndtmf-interval\t25ms\ndtmf-delay\t25ms\n");
+
+    const RunResult missing = RunProgram({kCli, "settings", (dir / "none.sin").string()});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(Contains(missing.err, "none.sin"));
+    EXPECT_TRUE(missing.out.empty());
+}
+
+TEST(CliSettings, SetWritesWhatSettingsThenShows)
+{
+    TempDir dir;
+    const RadioImage original = NewDocumentImage();
+    Save(dir / "f.sin", original);
+    const std::string in = (dir / "f.sin").string();
+    const std::string out = (dir / "out.sin").string();
+    RunResult r = RunProgram({kCli, "set", in, "squelch=#9", "side-key-2-long=扫描暂时取消", "dtmf-interval=6400ms",
+                              "end-tone=on", "-o", out});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Load(in), original) << "-o leaves the input alone";
+    const RadioImage changed = Load(out);
+    EXPECT_EQ(changed[kSquelchLevel], 9);
+    EXPECT_EQ(changed[kSideKey2], 0x13);
+    EXPECT_EQ(changed[kDtmfInterval], 255);
+    EXPECT_EQ(changed[kSignalFlags], 0x05 | kSigEndTone);
+    r = RunProgram({kCli, "settings", out});
+    EXPECT_TRUE(Contains(r.out, "squelch\t9\n"));
+    EXPECT_TRUE(Contains(r.out, "side-key-2-long\t扫描暂时取消\n"));
+    EXPECT_TRUE(Contains(r.out, "dtmf-interval\t6400ms\n"));
+    EXPECT_TRUE(Contains(r.out, "end-tone\ton\n"));
+
+    // Without -o the file itself changes.
+    r = RunProgram({kCli, "set", in, "voice=中文"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Load(in)[kOptionFlags] & kOptVoiceAnnounceMask, kOptVoiceChinese);
+}
+
+TEST(CliSettings, SetRefusesWithoutTouchingAnyFile)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    image[kTxPowerLevel] = 25;
+    Save(dir / "f.sin", image);
+    const std::string in = (dir / "f.sin").string();
+    const std::string out = (dir / "out.sin").string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string named;
+    };
+    const Case cases[] = {
+        {{"set", in, "colour=red", "-o", out}, 2, "colour"},
+        {{"set", in, "squelch=10"}, 2, "squelch"},
+        {{"set", in, "timeout=60s", "side-key-3-short=#9"}, 2, "side-key-3-short"},
+        {{"set", in, "end-tone=yes"}, 2, "end-tone"},
+        {{"set", in, "squelch"}, 2, "squelch"},
+        {{"set", in}, 2, "KEY=VALUE"},
+        {{"set", in, "vox=1", "-o"}, 2, "-o"},
+        {{"set", (dir / "none.sin").string(), "vox=1", "-o", out}, 1, "none.sin"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv = {kCli};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const RunResult r = RunProgram(argv);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.named;
+        EXPECT_TRUE(Contains(r.err, c.named)) << r.err;
+        EXPECT_EQ(Load(in), image) << c.named;
+        EXPECT_FALSE(fs::exists(out)) << c.named;
+    }
+}
+
 }  // namespace
 }  // namespace mr::test
