@@ -1,0 +1,148 @@
+#include "model/ReportLayout.h"
+
+#include <cstdint>
+
+#include "model/ReportTexts.h"
+#include "model/SideKeys.h"
+
+namespace mr {
+
+namespace {
+
+constexpr int kCellsAcross = 80;
+constexpr int kReservedTwips = 900;  // right of the 80 cells: room for the last column
+constexpr int kLinesDown = 45;
+constexpr double kTitleScale = 1.4;
+constexpr double kGapScale = 1.2;  // the step before the model line and the table header
+
+// Left edges, in cells, of the settings' two columns, the heading, the title (from the
+// centre) and the table's columns 0 to 8.
+constexpr int kLeftColumn = 2;
+constexpr int kRightColumn = 38;
+constexpr int kHeadingCell = 5;
+constexpr int kTitleBackCells = 14;
+constexpr int kTableCell = 1;
+constexpr int kColumnCells[kTableColumns] = {1, 5, 17, 31, 41, 51, 61, 70, 80};
+
+// Labels, trailing blanks included: the value follows each directly.
+constexpr const char* kTitle = "整机设置";
+constexpr const char* kHeading = "功能设置:";
+constexpr const char* kModelLabel = "型号:               ";
+constexpr const char* kBandLabel = "频段:          ";
+constexpr const char* kTimeoutLabel = "发射限时:      ";
+constexpr const char* kPowerLabel = "发射功率等级:      ";
+constexpr const char* kSquelchLabel = "静噪等级(SQ):        ";
+constexpr const char* kAlarmLabel = "报警音提示:               ";
+constexpr const char* kVoiceLabel = "Voice Announcement: ";
+constexpr const char* kScramblerLabel = "扰频器激活:          ";
+constexpr const char* kVoxLabel = "VOX增益电平:     ";
+constexpr const char* kSideKey2Title = "    侧键功能 2   ";
+constexpr const char* kSideKey3Title = "    侧键功能 3   ";
+constexpr const char* kShortPressLabel = "短按:     ";
+constexpr const char* kLongPressLabel = "长按:     ";
+constexpr const char* kChannelsHeading = "信道:";
+
+// The table's title line: the grid's own titles except those of the two frequency columns.
+std::string TableHeader(const ChannelRow& titles)
+{
+    return titles[kColChannel] + "    " + "Rx(MHz)" + "  " + "Tx(MHz)" + "     " + titles[kColRxTone] + "  " +
+           titles[kColTxTone] + "   " + titles[kColBusyLock] + "   " + titles[kColPower] + "    " + titles[kColWidth] +
+           "   " + titles[kColScanAdd];
+}
+
+// A step down by a fraction of a line, computed in double and truncated toward zero.
+int StepDown(int y, double step)
+{
+    return static_cast<int>(y - step);
+}
+
+}  // namespace
+
+ReportMeasures MeasureReportPage(const ReportPage& page)
+{
+    ReportMeasures m;
+    if (page.dpiX <= 0 || page.dpiY <= 0)
+        return m;
+    const long long width = page.right - page.left;
+    const long long height = page.bottom - page.top;
+    m.cellWidth = static_cast<int>((width * kTwipsPerInch / page.dpiX - kReservedTwips) / kCellsAcross);
+    m.charHeight = static_cast<int>(height / kLinesDown * kTwipsPerInch / page.dpiY);
+    m.centre = static_cast<int>(static_cast<long long>(page.right / 2) * kTwipsPerInch / page.dpiX);
+    m.title = {static_cast<int>(-m.charHeight * kTitleScale), static_cast<int>(m.cellWidth * kTitleScale)};
+    m.body = {-m.charHeight, m.cellWidth};
+    return m;
+}
+
+ReportSource ReportSourceFromImage(const RadioImage& image)
+{
+    ReportSource source;
+    source.image = image;
+    const HeaderFields header = HeaderFromImage(image);
+    if (header.modelIndex >= 0 && header.modelIndex < kModelItemCount)
+        source.model = kModelItems[header.modelIndex];
+    if (header.bandIndex >= 0 && header.bandIndex < kBandCount)
+        source.band = kBandItems[header.bandIndex];
+    for (int c = 0; c < kTableColumns; ++c)
+        source.cells[0][static_cast<std::size_t>(c)] = kColumnHeaders[c];
+    for (int n = 1; n <= kChannelCount; ++n)
+        source.cells[static_cast<std::size_t>(n)] = ChannelRowTexts(image, n);
+    return source;
+}
+
+std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMeasures& measures,
+                                     const ReportLineHeights& lines)
+{
+    const int w = measures.cellWidth;
+    const int L = lines.body;
+    const RadioImage& image = source.image;
+    const std::uint8_t key2 = image[kSideKey2];
+    const std::uint8_t key3 = image[kSideKey3];
+
+    std::vector<ReportItem> items;
+    auto draw = [&items](int x, int y, std::string text) {
+        items.push_back({ReportFont::kBody, x, y, std::move(text)});
+    };
+    auto twoColumns = [&](int y, std::string left, std::string right) {
+        draw(kLeftColumn * w, y, std::move(left));
+        if (!right.empty())
+            draw(kRightColumn * w, y, std::move(right));
+    };
+
+    int y = -(lines.title / 2);
+    items.push_back({ReportFont::kTitle, measures.centre - kTitleBackCells * w, y, kTitle});
+    y -= lines.title;
+    draw(kHeadingCell * w, y, kHeading);
+    y = StepDown(y, kGapScale * L);
+    twoColumns(y, kModelLabel + source.model, kBandLabel + source.band);
+    y -= L;
+    twoColumns(y, kTimeoutLabel + ReportTimeoutText(image), kPowerLabel + ReportPowerLevelText(image));
+    y -= L;
+    twoColumns(y, kSquelchLabel + ReportSquelchText(image), kAlarmLabel + ReportAlarmText(image));
+    y -= L;
+    twoColumns(y, kVoiceLabel + ReportVoiceText(image), kScramblerLabel + ReportScramblerText(image));
+    y -= L;
+    twoColumns(y, kVoxLabel + ReportVoxText(image), "");
+    y -= L;
+    twoColumns(y, kSideKey2Title, kSideKey3Title);
+    y -= L;
+    twoColumns(y, kShortPressLabel + ReportSideKeyText(ShortPressCode(key2)),
+               kShortPressLabel + ReportSideKeyText(ShortPressCode(key3)));
+    y -= L;
+    twoColumns(y, kLongPressLabel + ReportSideKeyText(LongPressCode(key2)),
+               kLongPressLabel + ReportSideKeyText(LongPressCode(key3)));
+    y -= 2 * L;
+    draw(kLeftColumn * w, y, kChannelsHeading);
+    y = StepDown(y, kGapScale * L);
+    draw(kTableCell * w, y, TableHeader(source.cells[0]));
+    for (int r = 1; r < kTableRows; ++r) {
+        y -= L;
+        const ChannelRow& row = source.cells[static_cast<std::size_t>(r)];
+        for (int c = 0; c < kTableColumns; ++c) {
+            const std::string& cell = row[static_cast<std::size_t>(c)];
+            draw(kColumnCells[c] * w, y, c == kColChannel ? cell : cell + " ");
+        }
+    }
+    return items;
+}
+
+}  // namespace mr
