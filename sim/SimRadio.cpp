@@ -4,12 +4,19 @@
 #include <charconv>
 
 #include "link/Protocol.h"
+#include "link/TuningProtocol.h"
 
 namespace mr::sim {
 
 namespace {
 
-constexpr int kRequestSize = static_cast<int>(kProgramModeRequest.size());
+constexpr std::size_t kRequestSize = kProgramModeRequest.size();
+static_assert(kTuningModeRequest.size() == kRequestSize && kTuningCloseRequest.size() == kRequestSize);
+
+bool StartsWith(const std::array<std::uint8_t, kRequestSize>& request, const std::vector<std::uint8_t>& bytes)
+{
+    return std::equal(bytes.begin(), bytes.end(), request.begin());
+}
 constexpr int kMemorySize = static_cast<int>(kImageSize);
 
 // Block index of an address for the faults; unaligned addresses belong to no block.
@@ -44,6 +51,20 @@ bool ParseFault(const std::string& text, SimFaults& faults)
     if (text == "garbage") {
         faults.garbage = true;
         return true;
+    }
+    if (text == "short-value") {
+        faults.shortValue = true;
+        return true;
+    }
+    if (text == "no-close-ack") {
+        faults.neverConfirmClose = true;
+        return true;
+    }
+    for (int kind = 1; kind <= 3; ++kind) {
+        if (text == "live-write:L" + std::to_string(kind)) {
+            faults.liveWriteFailure = kind;
+            return true;
+        }
     }
     const auto colon = text.find(':');
     if (colon == std::string::npos) {
@@ -85,6 +106,10 @@ std::string CountersText(const SimCounters& counters)
     line("bytesIn", counters.bytesIn);
     line("bytesOut", counters.bytesOut);
     line("framesRejected", counters.framesRejected);
+    line("valueQueries", counters.valueQueries);
+    line("tuningModeRequests", counters.tuningModeRequests);
+    line("liveWrites", counters.liveWrites);
+    line("tuningCloses", counters.tuningCloses);
     return text;
 }
 
@@ -114,21 +139,21 @@ std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte)
     }
     const bool bInWriteFrame = !m_vecFrame.empty() && m_vecFrame[0] == kWriteCommand;
     if (!bInWriteFrame) {
-        // The request begins with 0x02 and holds no second 0x02, so a plain prefix match finds
-        // it anywhere in the stream.
-        if (byte == kProgramModeRequest[m_nRequestMatched]) {
-            ++m_nRequestMatched;
-        } else {
-            m_nRequestMatched = byte == kProgramModeRequest[0] ? 1 : 0;
-        }
-        if (m_nRequestMatched == kRequestSize) {
-            m_nRequestMatched = 0;
+        const Request request = TakeRequestByte(byte);
+        if (request != Request::kNone) {
             // A frame begun inside the request ('R' is one of its letters) is part of it.
-            if (!m_vecFrame.empty() && m_nFrameStart + kRequestSize <= m_counters.bytesIn) {
+            if (!m_vecFrame.empty() && m_nFrameStart + static_cast<long>(kRequestSize) <= m_counters.bytesIn) {
                 DropPartialFrame();
             }
             m_vecFrame.clear();
-            StartSession(out);
+            m_nFrameSize = 0;
+            if (request == Request::kProgramMode) {
+                StartSession(out);
+            } else if (request == Request::kTuningMode) {
+                EnterTuningMode(out);
+            } else {
+                CloseTuning(out);
+            }
         } else if (!m_vecFrame.empty()) {
             TakeFrameByte(byte, out);
         } else {
@@ -142,6 +167,87 @@ std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte)
     }
     m_counters.bytesOut += static_cast<long>(out.size());
     return out;
+}
+
+SimRadio::Request SimRadio::TakeRequestByte(std::uint8_t byte)
+{
+    // Every request begins with 0x02 and holds no second 0x02, so a 0x02 always starts one.
+    if (byte == kProgramModeRequest[0]) {
+        m_vecRequest.assign(1, byte);
+    } else if (!m_vecRequest.empty()) {
+        m_vecRequest.push_back(byte);
+        if (!StartsWith(kProgramModeRequest, m_vecRequest) && !StartsWith(kTuningModeRequest, m_vecRequest) &&
+            !StartsWith(kTuningCloseRequest, m_vecRequest)) {
+            m_vecRequest.clear();
+        }
+    }
+    if (m_vecRequest.size() != kRequestSize) {
+        return Request::kNone;
+    }
+    const std::vector<std::uint8_t> request = std::move(m_vecRequest);
+    m_vecRequest.clear();
+    if (StartsWith(kProgramModeRequest, request)) {
+        return Request::kProgramMode;
+    }
+    return StartsWith(kTuningModeRequest, request) ? Request::kTuningMode : Request::kTuningClose;
+}
+
+void SimRadio::EnterTuningMode(std::vector<std::uint8_t>& out)
+{
+    if (m_state == State::Idle) {
+        return;  // not in programming mode: the radio does not listen
+    }
+    Log(FrameKind::TuningModeRequest, {kTuningModeRequest.begin(), kTuningModeRequest.end()});
+    ++m_counters.tuningModeRequests;
+    if (m_options.faults.liveWriteFailure == 1) {
+        m_bHungUp = true;
+        return;
+    }
+    out.push_back(m_options.faults.liveWriteFailure == 2 ? kWrongAck : kAck);
+    m_state = m_options.faults.liveWriteFailure == 2 ? State::Tuning : State::TuningMode;
+}
+
+void SimRadio::CloseTuning(std::vector<std::uint8_t>& out)
+{
+    if (m_state == State::Idle) {
+        return;
+    }
+    Log(FrameKind::TuningCloseRequest, {kTuningCloseRequest.begin(), kTuningCloseRequest.end()});
+    ++m_counters.tuningCloses;
+    m_state = State::Tuning;
+    if (!m_options.faults.neverConfirmClose) {
+        out.push_back(kAck);
+    }
+}
+
+void SimRadio::AnswerValueQuery(std::uint8_t code, std::vector<std::uint8_t>& out)
+{
+    ++m_counters.valueQueries;
+    const std::size_t offset = code == kQueryHighPower ? kHighPowerTune : kLowPowerTune;
+    out = {kQueryCommand, code, static_cast<std::uint8_t>(offset >> 8), static_cast<std::uint8_t>(offset & 0xFF),
+           m_image[offset]};
+    if (m_options.faults.shortValue) {
+        out.pop_back();
+    }
+    m_state = State::Tuning;
+}
+
+void SimRadio::FinishLiveWrite(std::vector<std::uint8_t> frame, std::vector<std::uint8_t>& out)
+{
+    const int address = (frame[1] << 8) | frame[2];
+    m_state = State::Tuning;
+    if (address != static_cast<int>(kLowPowerTune) && address != static_cast<int>(kHighPowerTune)) {
+        Log(FrameKind::Rejected, std::move(frame));
+        ++m_counters.framesRejected;
+        return;
+    }
+    const bool bRefused = m_options.faults.liveWriteFailure == 3;
+    if (!bRefused) {
+        m_image[static_cast<std::size_t>(address)] = frame[kBlockHeaderSize];
+        ++m_counters.liveWrites;
+    }
+    Log(FrameKind::LiveWrite, std::move(frame));
+    out.push_back(bRefused ? kWrongAck : kAck);
 }
 
 void SimRadio::LineQuiet()
@@ -199,7 +305,8 @@ void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out
     }
     if (byte == kIdentCommand) {
         m_nFrameSize = 2;
-    } else if (Ready() && (byte == kReadCommand || byte == kWriteCommand)) {
+    } else if ((Ready() && (byte == kReadCommand || byte == kWriteCommand)) ||
+               (m_state == State::LivePrepared && byte == kWriteCommand)) {
         m_nFrameSize = kBlockHeaderSize;
     } else {
         return;  // not a command in this state: ignored
@@ -228,15 +335,26 @@ void SimRadio::FinishMCommand(std::vector<std::uint8_t>& out)
     std::vector<std::uint8_t> frame = std::move(m_vecFrame);
     m_vecFrame.clear();
     m_nFrameSize = 0;
-    if (frame[1] != kIdentSuffix) {
+    const std::uint8_t code = frame[1];
+    if (code == kIdentSuffix) {
+        Log(FrameKind::IdentRequest, std::move(frame));
+        ++m_counters.idents;
+        out.insert(out.end(), m_options.ident.begin(), m_options.ident.end());
+        m_state = State::IdentSent;
+    } else if ((code == kQueryHighPower || code == kQueryLowPower) && m_state == State::ProgramMode) {
+        Log(FrameKind::ValueQuery, std::move(frame));
+        AnswerValueQuery(code, out);
+    } else if (code == kLiveWritePrepare && m_state == State::TuningMode) {
+        Log(FrameKind::LivePrepare, std::move(frame));
+        out.push_back(kAck);
+        m_state = State::LivePrepared;
+    } else if (code == kTuningLeave && m_state == State::Tuning) {
+        Log(FrameKind::TuningLeave, std::move(frame));
+        m_state = State::Idle;
+    } else {
         Log(FrameKind::Rejected, std::move(frame));
         ++m_counters.framesRejected;
-        return;
     }
-    Log(FrameKind::IdentRequest, std::move(frame));
-    ++m_counters.idents;
-    out.insert(out.end(), m_options.ident.begin(), m_options.ident.end());
-    m_state = State::IdentSent;
 }
 
 void SimRadio::FinishBlockHeader(std::vector<std::uint8_t>& out)
@@ -294,6 +412,10 @@ void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out)
     m_nFrameSize = 0;
     const int address = (frame[1] << 8) | frame[2];
     const int length = frame[3];
+    if (m_state == State::LivePrepared && length == kLiveWriteLength) {
+        FinishLiveWrite(std::move(frame), out);
+        return;
+    }
     if (length != kBlockLength || address + kBlockLength > kMemorySize) {
         Log(FrameKind::Rejected, std::move(frame));
         ++m_counters.framesRejected;

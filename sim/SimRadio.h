@@ -13,6 +13,12 @@
 //     answers 0x06; 'R' Ahi Alo 0x08 answers 'R' Ahi Alo 0x08 + 8 memory bytes, and the host's
 //     0x06 after it is answered 0x06. A frame with another length or reaching past 0x3FF is
 //     rejected: logged, counted, not answered.
+// Power tuning, once the program-mode request has been answered:
+//   - 'M' 'S' (high) or 'M' 'R' (low) answers 5 bytes, the last one the value at 0x3F9 or
+//     0x3F8;
+//   - the tuning-mode request is answered 0x06; then 'M' 'c' is answered 0x06; then the live
+//     frame 'W' 0x03 0xF8|0xF9 0x01 value stores the value and is answered 0x06;
+//   - the tuning-close request is answered 0x06, and 'M' 'U' ends the session.
 // A complete program-mode request restarts the session from any state, except inside the
 // data of a write frame, where those bytes are data. A host that stops in the middle of a frame
 // leaves it half received; LineQuiet() (called by the front end after a pause on the line)
@@ -40,6 +46,11 @@ struct SimFaults {
     int hangUpAtBlock = kNoBlock;    // stops dead when block k's header arrives (read or write);
                                      // the frame so far is logged
     int slowMs = 0;                  // delay before every answer, applied by the front end
+    // Power tuning.
+    bool shortValue = false;         // the value query's answer has 4 bytes, the value missing
+    int liveWriteFailure = 0;        // 1: hangs up at the tuning-mode request; 2: answers it 0x15;
+                                     // 3: answers the live frame 0x15 and keeps its old value
+    bool neverConfirmClose = false;  // the tuning-close request is never answered
 };
 
 struct SimOptions {
@@ -49,7 +60,8 @@ struct SimOptions {
 };
 
 // Parses a --fault argument: "silent", "garbage", "short:K", "wrong-ack:K", "hangup:K",
-// "slow:MS". Returns false (faults unchanged) on anything else.
+// "slow:MS", "short-value", "live-write:L1" (L2, L3), "no-close-ack". Returns false (faults unchanged) on anything
+// else.
 bool ParseFault(const std::string& text, SimFaults& faults);
 
 enum class FrameKind {
@@ -58,6 +70,12 @@ enum class FrameKind {
     Ack,                 // 0x06 from the host: after the ident, or after a read answer
     ReadBlock,           // 'R' Ahi Alo 0x08
     WriteBlock,          // 'W' Ahi Alo 0x08 + 8 data bytes
+    ValueQuery,          // 'M' 'S' or 'M' 'R'
+    TuningModeRequest,   // 0x02 + six letters, before each live write
+    LivePrepare,         // 'M' 'c'
+    LiveWrite,           // 'W' Ahi Alo 0x01 value
+    TuningCloseRequest,  // 0x02 + six letters, when a tuning dialog closes
+    TuningLeave,         // 'M' 'U'
     Rejected,            // a block frame with a bad length or address, or an unknown 'M' command
     Incomplete,          // a frame cut short by a pause on the line or a new program-mode request
 };
@@ -76,6 +94,10 @@ struct SimCounters {
     long bytesIn = 0;
     long bytesOut = 0;
     int framesRejected = 0;  // rejected and incomplete frames
+    int valueQueries = 0;
+    int tuningModeRequests = 0;
+    int liveWrites = 0;  // live values stored
+    int tuningCloses = 0;
 };
 
 // Counters as "name=value" lines, in a fixed order (the front end's --stats output).
@@ -114,9 +136,18 @@ private:
         IdentSent,     // ident sent: waiting for the host's 0x06
         Ready,         // block frames accepted
         ReadAnswered,  // read answer sent: waiting for the host's 0x06
+        Tuning,        // value query answered: tuning-mode or tuning-close request may follow
+        TuningMode,    // tuning-mode request answered: 'M' 'c' may follow
+        LivePrepared,  // 'M' 'c' answered: the live frame may follow
     };
+    enum class Request { kNone, kProgramMode, kTuningMode, kTuningClose };
 
+    Request TakeRequestByte(std::uint8_t byte);
     void StartSession(std::vector<std::uint8_t>& out);
+    void EnterTuningMode(std::vector<std::uint8_t>& out);
+    void CloseTuning(std::vector<std::uint8_t>& out);
+    void AnswerValueQuery(std::uint8_t code, std::vector<std::uint8_t>& out);
+    void FinishLiveWrite(std::vector<std::uint8_t> frame, std::vector<std::uint8_t>& out);
     void TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out);
     void TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out);
     void FinishMCommand(std::vector<std::uint8_t>& out);
@@ -132,11 +163,12 @@ private:
     SimCounters m_counters;
     State m_state = State::Idle;
     bool m_bHungUp = false;
-    int m_nRequestMatched = 0;             // bytes of the program-mode request matched so far
-    std::vector<std::uint8_t> m_vecFrame;  // the block or 'M' frame being received
-    std::size_t m_nFrameSize = 0;          // its full size once known
-    long m_nFrameStart = 0;                // bytesIn count at its first byte
-    int m_nLastReadBlock = kNoBlock;       // block of the read answer awaiting the host's 0x06
+    std::vector<std::uint8_t> m_vecRequest;  // a 0x02 and the letters after it, while they may
+                                             // still become one of the 7-byte requests
+    std::vector<std::uint8_t> m_vecFrame;    // the block or 'M' frame being received
+    std::size_t m_nFrameSize = 0;            // its full size once known
+    long m_nFrameStart = 0;                  // bytesIn count at its first byte
+    int m_nLastReadBlock = kNoBlock;         // block of the read answer awaiting the host's 0x06
 };
 
 }  // namespace mr::sim

@@ -44,4 +44,12 @@ private:
     int m_nFailByte = -1;
 };
 
+// Radio options with the faults that set switches on.
+inline sim::SimOptions WithFaults(void (*set)(sim::SimFaults&))
+{
+    sim::SimOptions options;
+    set(options.faults);
+    return options;
+}
+
 }  // namespace mr::test

@@ -72,13 +72,6 @@ struct Bench {
     ScriptedHost host;
 };
 
-sim::SimOptions WithFaults(void (*set)(sim::SimFaults&))
-{
-    sim::SimOptions options;
-    set(options.faults);
-    return options;
-}
-
 // --- handshake ---
 
 TEST(Handshake, AcceptAnswerGoesStraightToIdentWithoutQuestion)

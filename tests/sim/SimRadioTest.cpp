@@ -488,9 +488,11 @@ TEST(SimRadio, CountersTextIsOneNameValueLineEach)
     counters.readBlocks = 128;
     counters.bytesIn = 1234567;
     counters.framesRejected = 3;
+    counters.liveWrites = 4;
     EXPECT_EQ(CountersText(counters),
               "programModeRequests=2\nidents=0\nacksReceived=0\nreadBlocks=128\nwriteBlocks=0\n"
-              "bytesIn=1234567\nbytesOut=0\nframesRejected=3\n");
+              "bytesIn=1234567\nbytesOut=0\nframesRejected=3\nvalueQueries=0\ntuningModeRequests=0\n"
+              "liveWrites=4\ntuningCloses=0\n");
 }
 
 }  // namespace

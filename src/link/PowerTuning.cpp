@@ -1,0 +1,211 @@
+#include "link/PowerTuning.h"
+
+#include <algorithm>
+#include <array>
+
+#include "link/Handshake.h"
+#include "link/Protocol.h"
+#include "link/TuningProtocol.h"
+#include "model/ImageLayout.h"
+
+namespace mr {
+
+namespace {
+
+constexpr int kPumpSteps = 7;          // pump steps between the parts of a live write
+constexpr int kPausePumpChunkMs = 10;  // a pumping pause sleeps at most this long at a time
+constexpr int kFailedLiveWritePauseMs = 2;
+constexpr int kFailedClosingPauseMs = 2;
+
+const PowerTuningKind kHigh = {"高功率调试", kQueryHighPower, kHighPowerTune, 0x03F9, 250, true, 2, 1};
+const PowerTuningKind kLow = {"低功率调试", kQueryLowPower, kLowPowerTune, 0x03F8, 200, false, 1, 1};
+
+bool IsAccepted(int byte)
+{
+    return byte == kAck || byte == kAnswerAccept;
+}
+
+// One byte as the answer rule counts it: the byte, -1 for none, -2 for a failing read call.
+constexpr int kNoByte = -1;
+constexpr int kReadFailed = -2;
+
+int ReadOne(SerialLine& line)
+{
+    std::uint8_t byte = 0;
+    const int r = line.Read(std::span<std::uint8_t>(&byte, 1));
+    if (r < 0)
+        return kReadFailed;
+    return r == 1 ? byte : kNoByte;
+}
+
+void PumpWithPauses(TransferHost& host)
+{
+    for (int i = 0; i < kPumpSteps; ++i) {
+        host.PumpStep();
+        host.Sleep(1);
+    }
+}
+
+// Pause 1 ms, clear, write the byte: how single-byte commands go out.
+void SendPaused(SerialLine& line, TransferHost& host, std::uint8_t byte)
+{
+    host.Sleep(1);
+    line.Clear();
+    line.WriteByte(byte);
+}
+
+// One attempt of the command's handshake; the pause its failure asks for, or 0 on success.
+int HandshakeAttempt(SerialLine& line, TransferHost& host, const PowerTuningKind& kind)
+{
+    for (int i = 0; i < kProgramRequestPumpSteps; ++i)
+        host.PumpStep();
+    SendProgramModeRequest(line, host);
+    const int first = ReadOne(line);
+    if (IsAccepted(first))
+        return 0;
+    if (first == kReadFailed)
+        return kind.failedReadPauseMs;
+    return IsAccepted(ReadOne(line)) ? 0 : kind.failedAttemptPauseMs;
+}
+
+enum class LiveFailure { kNone, kL1, kL2, kL3 };
+
+LiveFailure LiveWriteAttempt(SerialLine& line, TransferHost& host, const PowerTuningKind& kind, std::uint8_t value)
+{
+    for (const std::uint8_t byte : kTuningModeRequest) {
+        line.Clear();
+        line.WriteByte(byte);
+    }
+    line.Clear();
+    const int mode = ReadOne(line);
+    if (mode == kReadFailed)
+        return LiveFailure::kL1;
+    if (!IsAccepted(mode))
+        return LiveFailure::kL2;
+
+    PumpWithPauses(host);
+    SendPaused(line, host, kQueryCommand);
+    SendPaused(line, host, kLiveWritePrepare);
+    line.Clear();
+    if (!IsAccepted(ReadOne(line)))
+        return LiveFailure::kL3;
+
+    PumpWithPauses(host);
+    host.Sleep(1);
+    line.Clear();
+    // The frame's header goes out byte by byte with no clear between, then the value.
+    const std::array<std::uint8_t, 4> header = {kWriteCommand, static_cast<std::uint8_t>(kind.writeAddress >> 8),
+                                                static_cast<std::uint8_t>(kind.writeAddress & 0xFF), kLiveWriteLength};
+    for (const std::uint8_t byte : header) {
+        host.Sleep(1);
+        line.WriteByte(byte);
+    }
+    line.Clear();
+    line.WriteByte(value);
+    line.Clear();
+    return IsAccepted(ReadOne(line)) ? LiveFailure::kNone : LiveFailure::kL3;
+}
+
+const char* LiveFailureText(LiveFailure failure)
+{
+    switch (failure) {
+        case LiveFailure::kL1:
+            return kTextLiveWriteL1;
+        case LiveFailure::kL2:
+            return kTextLiveWriteL2;
+        case LiveFailure::kL3:
+        case LiveFailure::kNone:
+            break;
+    }
+    return kTextLiveWriteL3;
+}
+
+}  // namespace
+
+const PowerTuningKind& PowerTuningFor(PowerLevel level)
+{
+    return level == PowerLevel::kHigh ? kHigh : kLow;
+}
+
+int ClampPowerValue(PowerLevel level, int value)
+{
+    return std::clamp(value, kPowerSliderMin, PowerTuningFor(level).sliderMax);
+}
+
+void PumpingPause(TransferHost& host, int milliseconds)
+{
+    for (int left = milliseconds; left > 0; left -= kPausePumpChunkMs) {
+        host.PumpStep();
+        host.Sleep(std::min(left, kPausePumpChunkMs));
+    }
+}
+
+std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host, PowerLevel level)
+{
+    const PowerTuningKind& kind = PowerTuningFor(level);
+    for (;;) {
+        bool ready = false;
+        for (int attempt = 0; attempt < kPowerHandshakeAttempts && !ready; ++attempt) {
+            const int pause = HandshakeAttempt(line, host, kind);
+            ready = pause == 0;
+            if (!ready)
+                host.Sleep(pause);
+        }
+        if (ready)
+            break;
+        if (!host.AskRetry(kTextTuneCommError))
+            return std::nullopt;
+    }
+
+    SendPaused(line, host, kQueryCommand);
+    SendPaused(line, host, kind.queryCode);
+    line.Clear();
+    std::array<std::uint8_t, kPowerAnswerSize> answer{};
+    if (line.Read(answer) < kPowerAnswerSize) {
+        host.ShowMessage(kTextTuneShortAnswer);
+        return std::nullopt;
+    }
+    SendPaused(line, host, kAck);
+    return answer[kPowerAnswerValueIndex];
+}
+
+LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel level, std::uint8_t value)
+{
+    const PowerTuningKind& kind = PowerTuningFor(level);
+    line.Clear();
+    int failures = 0;
+    for (;;) {
+        const LiveFailure failure = LiveWriteAttempt(line, host, kind, value);
+        if (failure == LiveFailure::kNone) {
+            PumpWithPauses(host);
+            return LinkOutcome::kCompleted;
+        }
+        host.Sleep(kFailedLiveWritePauseMs);
+        ++failures;
+        // From the sixth failure on, each one asks the user; Retry makes one more attempt.
+        if (failures >= kLiveWriteAttempts && !host.AskRetry(LiveFailureText(failure)))
+            return LinkOutcome::kFailed;
+    }
+}
+
+LinkOutcome ClosePowerTuning(SerialLine& line, TransferHost& host, PowerLevel level)
+{
+    const PowerTuningKind& kind = PowerTuningFor(level);
+    line.Clear();
+    bool confirmed = false;
+    for (int tries = 0; tries < kClosingTries && !confirmed; ++tries) {
+        if (tries > 0)
+            host.Sleep(kFailedClosingPauseMs);
+        PumpingPause(host, kClosingPauseMs);
+        line.Purge();
+        line.Write(kTuningCloseRequest);
+        line.Clear();
+        const int answer = ReadOne(line);
+        confirmed = answer == kAck || (kind.closeAcceptsAccept && answer == kAnswerAccept);
+    }
+    SendPaused(line, host, kQueryCommand);
+    SendPaused(line, host, kTuningLeave);
+    return confirmed ? LinkOutcome::kCompleted : LinkOutcome::kFailed;
+}
+
+}  // namespace mr

@@ -1,0 +1,78 @@
+#pragma once
+// Live tuning of the transmitter's two power values. The command opens the exchange (the
+// radio put into programming mode, the value asked for); every release of the slider makes
+// one live write; closing the dialog sends the closing exchange. The two values differ only
+// in the constants of PowerTuningKind. No exchange here closes the line: the port's holder
+// does.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+#include "link/LinkOutcome.h"
+#include "link/SerialLine.h"
+#include "link/TransferHost.h"
+
+namespace mr {
+
+enum class PowerLevel { kHigh, kLow };
+
+struct PowerTuningKind {
+    const char* title;           // the command's and the dialog's title
+    std::uint8_t queryCode;      // sent after 'M' to ask for the value
+    std::size_t imageOffset;     // where the document keeps the value read
+    std::uint16_t writeAddress;  // where the live write puts it in the radio
+    int sliderMax;               // the slider runs from kPowerSliderMin to this
+    bool closeAcceptsAccept;     // the closing exchange takes 0x16 as well as 0x06
+    int failedAttemptPauseMs;    // pause after a failed handshake attempt ...
+    int failedReadPauseMs;       // ... or after one whose first read call failed
+};
+
+const PowerTuningKind& PowerTuningFor(PowerLevel level);
+
+inline constexpr int kPowerSliderMin = 1;
+inline constexpr int kPowerHandshakeAttempts = 6;  // per series, before the error box
+inline constexpr int kLiveWriteAttempts = 6;       // before the error box of the last failure
+inline constexpr int kLiveWritePauseMs = 1000;     // the radio settles before a live write
+inline constexpr int kClosingTries = 5;            // tuning-close requests before giving up
+inline constexpr int kClosingPauseMs = 700;        // before each of them
+
+// Texts the user sees.
+inline constexpr const char* kTextTuneOpenFailed =
+    "Could not Open the Port,Please check whether the Port are occupied or the device are ok";
+inline constexpr const char* kTextTuneCommError =
+    "Communication Error，Please check all the connections and the radio power";
+inline constexpr const char* kTextTuneShortAnswer = "Not received enough  byte";
+inline constexpr const char* kTextLiveWriteNoPort =
+    "Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok";
+inline constexpr const char* kTextClosingNoPort =
+    "mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok";
+inline constexpr const char* kTextLiveWriteL1 = " Error had happen L1,need try again";
+inline constexpr const char* kTextLiveWriteL2 = " Error had happen L2,need try again";
+inline constexpr const char* kTextLiveWriteL3 = " Error had happen ,need try again";
+inline constexpr const char* kTextClosingUnconfirmed =
+    "The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.";
+
+// The command's exchange on a freshly opened line: the program-mode request in series of
+// six attempts (Retry/Cancel box after each series), the value query and its
+// acknowledgement. The value (byte 4 of the answer) on success; nothing after Cancel in the
+// error box or a short answer (its box already shown).
+std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host, PowerLevel level);
+
+// One live write of value: the tuning-mode request, 'M' 'c', the 'W' frame, up to six
+// attempts, then the box of the last failure's kind; Retry makes one more attempt each time
+// without starting the count again. kCompleted when the radio took the value; kFailed after
+// Cancel in the box (the caller then closes the port).
+LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel level, std::uint8_t value);
+
+// The closing exchange: the tuning-close request up to kClosingTries times, kClosingPauseMs
+// apart, until the radio confirms; then 'M' 'U'. kCompleted when the radio confirmed; kFailed
+// when it never did (no box: the caller tells the user and closes the port).
+LinkOutcome ClosePowerTuning(SerialLine& line, TransferHost& host, PowerLevel level);
+
+// A pause that keeps the window alive: pump steps between short sleeps.
+void PumpingPause(TransferHost& host, int milliseconds);
+
+// Keeps the slider's value inside the range of its kind.
+int ClampPowerValue(PowerLevel level, int value);
+
+}  // namespace mr
