@@ -18,6 +18,8 @@ int RunWriteCommand(const Args& args);
 int RunShowCommand(const Args& args);
 int RunSettingsCommand(const Args& args);
 int RunSetCommand(const Args& args);
+int RunExportCommand(const Args& args);
+int RunImportCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

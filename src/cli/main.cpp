@@ -20,8 +20,12 @@ constexpr const char* kUsage =
     "  mr415dk-cli show  FILE.sin\n"
     "  mr415dk-cli settings FILE.sin\n"
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
+    "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
+    "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace] [--skip-bad]\n"
     "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
     "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
+    "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
+    "FILE.sin unless -o is given, --replace clears the channels the list does not name.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
     "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n";
 
@@ -59,6 +63,10 @@ int main(int argc, char** argv)
         return RunSettingsCommand(args);
     if (command == "set")
         return RunSetCommand(args);
+    if (command == "export")
+        return RunExportCommand(args);
+    if (command == "import")
+        return RunImportCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);

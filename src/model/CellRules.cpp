@@ -8,11 +8,6 @@
 namespace mr {
 namespace {
 
-constexpr std::uint32_t kGlobalLow = 6000000;    // 60 MHz in 10 Hz units
-constexpr std::uint32_t kGlobalHigh = 60000000;  // 600 MHz
-constexpr std::uint32_t kStep6k25 = 625;
-constexpr std::uint32_t kStep5k = 500;
-
 // Keys that produce no printable character: the C0 controls and Delete (0x7F).
 bool IsControl(int ch)
 {
@@ -99,6 +94,16 @@ FrequencyCheck CheckFrequency(const std::string& typed, int bandIndex)
     return check;
 }
 
+void FillNewChannelDefaults(ChannelRow& row)
+{
+    row[kColRxTone] = "OFF";
+    row[kColTxTone] = "OFF";
+    row[kColBusyLock] = kNo;
+    row[kColPower] = kHigh;
+    row[kColWidth] = kWide;
+    row[kColScanAdd] = kYes;
+}
+
 CommitResult CommitFrequency(ChannelRow& row, int col, const std::string& typed, int bandIndex, CommitPath path)
 {
     CommitResult result;
@@ -132,12 +137,7 @@ CommitResult CommitFrequency(ChannelRow& row, int col, const std::string& typed,
         const bool newChannel = row[kColRxTone].empty() && row[kColTxTone].empty() && row[kColBusyLock].empty() &&
                                 row[kColRxFreq].empty() && row[kColTxFreq].empty();
         if (newChannel) {
-            row[kColRxTone] = "OFF";
-            row[kColTxTone] = "OFF";
-            row[kColBusyLock] = kNo;
-            row[kColPower] = kHigh;
-            row[kColWidth] = kWide;
-            row[kColScanAdd] = kYes;
+            FillNewChannelDefaults(row);
             if (col == kColRxFreq)
                 row[kColTxFreq] = value;  // transmit starts equal to receive
         }

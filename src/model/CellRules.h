@@ -3,6 +3,7 @@
 // and what an editor shows when it opens. Pure functions over the row's texts: the view
 // only moves texts between its editors, the grid and these functions, then shows the
 // messages they return, in order.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ struct MessageSpec {
 };
 MessageSpec CellMessageSpec(CellMessage message);
 
+// Frequencies any channel may hold, and the channel steps, in 10 Hz units.
+inline constexpr std::uint32_t kGlobalLow = 6000000;    // 60 MHz
+inline constexpr std::uint32_t kGlobalHigh = 60000000;  // 600 MHz
+inline constexpr std::uint32_t kStep6k25 = 625;
+inline constexpr std::uint32_t kStep5k = 500;
+
 // Outcome of the frequency checks on a typed text.
 struct FrequencyCheck {
     bool globalOk = false;
@@ -46,6 +53,10 @@ struct CommitResult {
     // emptied, and the row is not changed.
     bool keepEditorOpen = false;
 };
+
+// What a channel gets when its first frequency is entered: no signalling, busy lock off,
+// high power, wide, in the scan list. Columns 1 and 2 are not touched.
+void FillNewChannelDefaults(ChannelRow& row);
 
 // Commits typed text into frequency column col (1 or 2) of row.
 CommitResult CommitFrequency(ChannelRow& row, int col, const std::string& typed, int bandIndex, CommitPath path);

@@ -90,6 +90,12 @@ bool CheckSinFileWritable(const std::filesystem::path& requested, std::string& e
 
 bool SaveSinFile(const std::filesystem::path& requested, const RadioImage& image, std::string& error)
 {
+    return SaveFileSafely(requested, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()),
+                          error);
+}
+
+bool SaveFileSafely(const std::filesystem::path& requested, std::string_view bytes, std::string& error)
+{
     const auto fail = [&](int err) {
         error = "无法保存文件" + Quoted(requested) + "：" + std::strerror(err);
         return false;
@@ -114,7 +120,7 @@ bool SaveSinFile(const std::filesystem::path& requested, const RadioImage& image
     }
     ::fchmod(fd, mode);
 
-    if (!WriteAll(fd, image.data(), image.size()) || ::fsync(fd) != 0) {
+    if (!WriteAll(fd, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()) || ::fsync(fd) != 0) {
         const int err = errno;
         ::close(fd);
         ::unlink(tmpl.c_str());

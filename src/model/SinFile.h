@@ -2,6 +2,7 @@
 // "Channel Data (*.sin)" files: the 1024 image bytes, nothing else. And the "1.txt" dump.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "model/RadioImage.h"
 
@@ -20,6 +21,8 @@ bool CheckSinFileWritable(const std::filesystem::path& path, std::string& error)
 // path. On failure returns false with error naming the file and the reason; the previous
 // file, if any, is intact. A read-only file refuses the save; a symbolic link is followed.
 bool SaveSinFile(const std::filesystem::path& path, const RadioImage& image, std::string& error);
+// The same safe save for any file the program writes (a channel list, for one).
+bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // The text dump: 64 lines, each 16 fields "|<decimal>", CR LF line ends.
 std::string TextDump(const RadioImage& image);

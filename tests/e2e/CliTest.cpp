@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
 
@@ -293,6 +294,11 @@ TEST(CliUsage, BadUsageExitsWithTwo)
         {"write", "--port", "COM1", "a.sin", "b.sin"},
         {"show"},
         {"show", "a.sin", "b.sin"},
+        {"export"},
+        {"export", "a.sin", "b.sin"},
+        {"export", "a.sin", "-o"},
+        {"import", "a.csv"},
+        {"import", "a.csv", "a.sin", "--merge"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> argv = {kCli};
@@ -436,6 +442,80 @@ TEST(CliSettings, SetRefusesWithoutTouchingAnyFile)
         EXPECT_EQ(Load(in), image) << c.named;
         EXPECT_FALSE(fs::exists(out)) << c.named;
     }
+// --- channel lists ---
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+TEST(CliChannelList, ExportToStandardOutputAndToAFile)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    const std::uint8_t ch2[13] = {0x50, 0x12, 0x50, 0x14, 0x50, 0x12, 0x50, 0x14, 0xFF, 0xFF, 0x23, 0x80, 0xFB};
+    std::copy(std::begin(ch2), std::end(ch2), image.begin() + ChannelOffset(2));
+    Save(dir / "f.sin", image);
+    const std::string expected =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,"
+        "CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE\r\n"
+        "2,,145.012500,,0.000000,Cross,88.5,88.5,023,NN,023,DTCS->,FM,6.25,,5.0W,,,,,\r\n";
+
+    const RunResult out = RunProgram({kCli, "export", (dir / "f.sin").string()});
+    EXPECT_EQ(out.exitCode, 0) << out.err;
+    EXPECT_EQ(out.out, expected);
+
+    const RunResult file = RunProgram({kCli, "export", (dir / "f.sin").string(), "-o", (dir / "c.csv").string()});
+    EXPECT_EQ(file.exitCode, 0) << file.err;
+    EXPECT_EQ(ReadText(dir / "c.csv"), expected);
+}
+
+TEST(CliChannelList, ImportRefusesBadRowsUnlessTold)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    // A channel the list does not name, with a byte the radio keeps for itself.
+    const std::uint8_t ch5[4] = {0x00, 0x00, 0x50, 0x14};
+    std::copy(std::begin(ch5), std::end(ch5), image.begin() + ChannelOffset(5));
+    image[ChannelOffset(5) + 13] = 0x42;
+    Save(dir / "f.sin", image);
+    WriteText(dir / "in.csv",
+              "Location,Frequency,Tone,rToneFreq\r\n"
+              "1,146.520000,Tone,100.0\r\n"
+              "2,146.520000,Tone,101.0\r\n"
+              "17,146.520000,,\r\n");
+
+    const RunResult refused = RunProgram({kCli, "import", (dir / "in.csv").string(), (dir / "f.sin").string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(Contains(refused.err, "line 3, rToneFreq: 101.0 Hz is not in the radio's tone list")) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, "line 4, Location: 17 is not a channel of the radio (1 to 16)")) << refused.err;
+    EXPECT_EQ(Load(dir / "f.sin"), image);
+
+    const RunResult skipped = RunProgram({kCli, "import", (dir / "in.csv").string(), (dir / "f.sin").string(), "-o",
+                                          (dir / "out.sin").string(), "--skip-bad"});
+    EXPECT_EQ(skipped.exitCode, 0) << skipped.err;
+    EXPECT_EQ(Load(dir / "f.sin"), image);
+    RadioImage expected = image;
+    const std::uint8_t ch1[13] = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14, 0xFF, 0xFF, 0x00, 0x10, 0xFB};
+    std::copy(std::begin(ch1), std::end(ch1), expected.begin() + ChannelOffset(1));
+    EXPECT_EQ(Load(dir / "out.sin"), expected);
+
+    // With --replace the channels the list does not name are cleared, as an emptied table row stores.
+    WriteText(dir / "one.csv", "Location,Frequency\r\n1,146.520000\r\n");
+    const RunResult replaced =
+        RunProgram({kCli, "import", (dir / "one.csv").string(), (dir / "out.sin").string(), "--replace"});
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err;
+    const RadioImage after = Load(dir / "out.sin");
+    EXPECT_EQ(after[ChannelOffset(5) + 3], 0xFF);
+    EXPECT_EQ(after[ChannelOffset(5) + kRecFlags], 0xE7);
+    EXPECT_EQ(after[ChannelOffset(5) + 13], 0x42);
+    EXPECT_EQ(after[ChannelOffset(1) + 3], 0x14);
 }
 
 }  // namespace

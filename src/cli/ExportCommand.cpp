@@ -1,0 +1,43 @@
+#include <cstdio>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "model/ChirpCsv.h"
+#include "model/SinFile.h"
+
+namespace mr::cli {
+
+int RunExportCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {"-o"}, {});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (parsed.positional.size() != 1)
+        return UsageError("export needs exactly one FILE.sin");
+    if (parsed.values.count("-o") && parsed.values.at("-o").empty())
+        return UsageError("-o needs a file name");
+
+    RadioImage image{};
+    std::string error;
+    if (!LoadSinFile(parsed.positional[0], image, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
+    for (const int channel : exported.leftOut)
+        std::fprintf(stderr, "channel %d has a transmit but no receive frequency: left out\n", channel);
+
+    if (!parsed.values.count("-o")) {
+        std::fwrite(exported.text.data(), 1, exported.text.size(), stdout);
+        return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    }
+    const std::string output = parsed.values.at("-o");
+    if (!SaveFileSafely(output, exported.text, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    std::fprintf(stderr, "saved %s\n", output.c_str());
+    return kExitOk;
+}
+
+}  // namespace mr::cli

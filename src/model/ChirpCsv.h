@@ -1,0 +1,56 @@
+#pragma once
+// The 16 channels as the channel-list files of CHIRP, the programmer every radio owner has:
+// its generic comma-separated format, one row per channel in use. Both directions work on
+// the channel table's texts, so the window exports what its table shows and imports into
+// it, and the command-line tool does the same through the texts of an image.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/FormTexts.h"
+
+namespace mr {
+
+using ChannelTable = std::array<ChannelRow, kChannelCount>;  // channel n at index n - 1
+
+// The table's rows of an image (column 0 holds the channel number).
+ChannelTable ChannelTableOf(const RadioImage& image);
+
+// The header line CHIRP writes, in its order.
+inline constexpr const char* kChirpColumns[] = {
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
+
+struct ChirpExport {
+    std::string text;          // UTF-8, no byte-order mark, CR LF line ends
+    std::vector<int> leftOut;  // channels with a transmit but no receive frequency
+};
+// Every channel with a receive frequency, in channel order.
+ChirpExport ExportChirpCsv(const ChannelTable& table);
+
+// A row the radio cannot hold: "line N, COLUMN: reason".
+struct ChirpProblem {
+    int line = 0;
+    std::string column;
+    std::string reason;
+};
+std::string ProblemText(const ChirpProblem& problem);
+
+struct ChirpImport {
+    std::string fileError;                      // the file as a whole cannot be read; nothing else is set
+    ChannelTable table;                         // the table after the import
+    std::array<bool, kChannelCount> changed{};  // rows the import wrote (taken or cleared)
+    int taken = 0;                              // rows taken from the file
+    std::vector<ChirpProblem> problems;         // rows left out, in file order
+};
+
+// Reads CHIRP rows into a copy of table. Every value passes the checks of typing it into
+// the table (the bands' ranges for bandIndex, the channel step, the tone list). A row with a
+// problem is left out and its channel keeps what it had. With replace, the channels no row
+// names are cleared. Busy-channel lockout, which the file does not hold, stays as it was; a
+// new channel gets the table's default.
+ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int bandIndex, bool replace);
+
+}  // namespace mr
