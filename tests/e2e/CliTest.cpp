@@ -442,6 +442,8 @@ TEST(CliSettings, SetRefusesWithoutTouchingAnyFile)
         EXPECT_EQ(Load(in), image) << c.named;
         EXPECT_FALSE(fs::exists(out)) << c.named;
     }
+}
+
 // --- channel lists ---
 
 std::string ReadText(const fs::path& path)
