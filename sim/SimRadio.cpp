@@ -5,6 +5,7 @@
 
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
+#include "model/Codecs.h"
 
 namespace mr::sim {
 
@@ -83,6 +84,8 @@ bool ParseFault(const std::string& text, SimFaults& faults)
         faults.hangUpAtBlock = value;
     } else if (name == "slow") {
         faults.slowMs = value;
+    } else if (name == "online-mute" && value >= 1 && value <= 3) {
+        faults.onlineMuteAt = value;
     } else {
         return false;
     }
@@ -110,6 +113,7 @@ std::string CountersText(const SimCounters& counters)
     line("tuningModeRequests", counters.tuningModeRequests);
     line("liveWrites", counters.liveWrites);
     line("tuningCloses", counters.tuningCloses);
+    line("onlineWrites", counters.onlineWrites);
     return text;
 }
 
@@ -130,14 +134,32 @@ std::vector<std::uint8_t> SimRadio::Feed(const std::vector<std::uint8_t>& bytes)
     return all;
 }
 
+std::string DescribeOnlineTuning(const OnlineTuningRecord& record)
+{
+    auto frequency = [](const std::uint8_t* bytes4) {
+        const std::string text = FrequencyToText(bytes4);
+        return text.empty() ? std::string("none") : text + " MHz";
+    };
+    auto signalling = [](std::uint8_t low, std::uint8_t high) {
+        const std::string text = ToneToText(high, low);
+        return text.empty() ? std::string("OFF") : text;
+    };
+    const auto& f = record.frequencies;
+    const auto& s = record.settings;
+    return std::string("online tuning: item '") + static_cast<char>(record.item) + "', rx " + frequency(f.data()) +
+           " " + signalling(s[0], s[1]) + ", tx " + frequency(f.data() + 4) + " " + signalling(s[2], s[3]) +
+           ", value " + std::to_string(s[7]);
+}
+
 std::vector<std::uint8_t> SimRadio::Feed(std::uint8_t byte)
 {
     ++m_counters.bytesIn;
+    m_nTurnaroundMs = 0;
     std::vector<std::uint8_t> out;
     if (m_bHungUp) {
         return out;
     }
-    const bool bInWriteFrame = !m_vecFrame.empty() && m_vecFrame[0] == kWriteCommand;
+    const bool bInWriteFrame = !InOnlineWrite() && !m_vecFrame.empty() && m_vecFrame[0] == kWriteCommand;
     if (!bInWriteFrame) {
         const Request request = TakeRequestByte(byte);
         if (request != Request::kNone) {
@@ -277,6 +299,7 @@ void SimRadio::StartSession(std::vector<std::uint8_t>& out)
     m_state = State::ProgramMode;
     m_nLastReadBlock = kNoBlock;
     m_nFrameSize = 0;
+    m_nTurnaroundMs = kTurnaroundMs;
     if (m_options.faults.garbage) {
         out.push_back(kGarbageByte);
     }
@@ -294,6 +317,9 @@ void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out
         const bool bWrong = m_state == State::ReadAnswered && m_nLastReadBlock != kNoBlock &&
                             m_nLastReadBlock == m_options.faults.wrongAckAtBlock;
         out.push_back(bWrong ? kWrongAck : kAck);
+        if (m_state == State::IdentSent) {
+            m_nTurnaroundMs = kTurnaroundMs;
+        }
         m_state = State::Ready;
         m_nLastReadBlock = kNoBlock;
         return;
@@ -303,11 +329,15 @@ void SimRadio::TakeCommandByte(std::uint8_t byte, std::vector<std::uint8_t>& out
         m_state = State::Ready;
         m_nLastReadBlock = kNoBlock;
     }
-    if (byte == kIdentCommand) {
+    if (InOnlineWrite()) {
+        m_nFrameSize = kOnlineFrameSize;  // any byte begins the frame the radio waits for
+    } else if (byte == kIdentCommand) {
         m_nFrameSize = 2;
     } else if ((Ready() && (byte == kReadCommand || byte == kWriteCommand)) ||
                (m_state == State::LivePrepared && byte == kWriteCommand)) {
         m_nFrameSize = kBlockHeaderSize;
+    } else if (Ready() && byte == kOnlineHeaderCommand) {
+        m_nFrameSize = kOnlineHeaderSize;
     } else {
         return;  // not a command in this state: ignored
     }
@@ -321,7 +351,9 @@ void SimRadio::TakeFrameByte(std::uint8_t byte, std::vector<std::uint8_t>& out)
     if (m_vecFrame.size() < m_nFrameSize) {
         return;
     }
-    if (m_vecFrame[0] == kIdentCommand) {
+    if (InOnlineWrite() || m_vecFrame[0] == kOnlineHeaderCommand) {
+        FinishOnlinePart(out);
+    } else if (m_vecFrame[0] == kIdentCommand) {
         FinishMCommand(out);
     } else if (m_vecFrame.size() == static_cast<std::size_t>(kBlockHeaderSize)) {
         FinishBlockHeader(out);
@@ -430,6 +462,54 @@ void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out)
     }
     Log(FrameKind::WriteBlock, std::move(frame));
     out.push_back(bRefused ? kWrongAck : kAck);
+}
+
+}  // namespace mr::sim
+
+namespace mr::sim {
+
+void SimRadio::FinishOnlinePart(std::vector<std::uint8_t>& out)
+{
+    std::vector<std::uint8_t> frame = std::move(m_vecFrame);
+    m_vecFrame.clear();
+    m_nFrameSize = 0;
+    int part = 0;
+    FrameKind kind = FrameKind::OnlineHeader;
+    if (m_state == State::OnlineFrequencies) {
+        part = 2;
+        kind = FrameKind::OnlineFrequencies;
+    } else if (m_state == State::OnlineSettings) {
+        part = 3;
+        kind = FrameKind::OnlineSettings;
+    } else if (frame[1] == frame[2] && frame[3] == kOnlineHeaderSuffix) {
+        part = 1;
+    } else {
+        Log(FrameKind::Rejected, std::move(frame));
+        ++m_counters.framesRejected;
+        return;
+    }
+    Log(kind, frame);
+    if (part == m_options.faults.onlineMuteAt) {
+        return;  // taken and ignored: the host waits for an answer in vain
+    }
+    if (part == 1) {
+        m_online = OnlineTuningRecord{};
+        m_online.item = frame[1];
+        m_state = State::OnlineFrequencies;
+    } else if (part == 2) {
+        std::copy(frame.begin(), frame.end(), m_online.frequencies.begin());
+        m_state = State::OnlineSettings;
+    } else {
+        std::copy(frame.begin(), frame.end(), m_online.settings.begin());
+        m_state = State::Ready;
+        ++m_counters.onlineWrites;
+        m_vecOnlineWrites.push_back(m_online);
+        if (m_onlineHook) {
+            m_onlineHook(m_online);
+        }
+    }
+    out.push_back(kOnlineAnswer);
+    m_nTurnaroundMs = kTurnaroundMs;
 }
 
 }  // namespace mr::sim

@@ -12,7 +12,9 @@
 //   - when ready, takes block frames: 'W' Ahi Alo 0x08 + 8 data bytes stores the data and
 //     answers 0x06; 'R' Ahi Alo 0x08 answers 'R' Ahi Alo 0x08 + 8 memory bytes, and the host's
 //     0x06 after it is answered 0x06. A frame with another length or reaching past 0x3FF is
-//     rejected: logged, counted, not answered.
+//     rejected: logged, counted, not answered;
+//   - when ready, also takes an online tuning write: the header 'x' code code 0x08, then the
+//     8-byte frequency frame and the 8-byte settings frame, each answered 'H'.
 // Power tuning, once the program-mode request has been answered:
 //   - 'M' 'S' (high) or 'M' 'R' (low) answers 5 bytes, the last one the value at 0x3F9 or
 //     0x3F8;
@@ -25,6 +27,7 @@
 // drops it, as a real radio's receive time-out would.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +54,8 @@ struct SimFaults {
     int liveWriteFailure = 0;        // 1: hangs up at the tuning-mode request; 2: answers it 0x15;
                                      // 3: answers the live frame 0x15 and keeps its old value
     bool neverConfirmClose = false;  // the tuning-close request is never answered
+    int onlineMuteAt = 0;            // online write part k (1 header, 2 frequency frame, 3 settings
+                                     // frame) is taken but never answered
 };
 
 struct SimOptions {
@@ -60,8 +65,8 @@ struct SimOptions {
 };
 
 // Parses a --fault argument: "silent", "garbage", "short:K", "wrong-ack:K", "hangup:K",
-// "slow:MS", "short-value", "live-write:L1" (L2, L3), "no-close-ack". Returns false (faults unchanged) on anything
-// else.
+// "slow:MS", "short-value", "live-write:L1" (L2, L3), "no-close-ack", "online-mute:K". Returns
+// false (faults unchanged) on anything else.
 bool ParseFault(const std::string& text, SimFaults& faults);
 
 enum class FrameKind {
@@ -76,6 +81,9 @@ enum class FrameKind {
     LiveWrite,           // 'W' Ahi Alo 0x01 value
     TuningCloseRequest,  // 0x02 + six letters, when a tuning dialog closes
     TuningLeave,         // 'M' 'U'
+    OnlineHeader,        // 'x' code code 0x08
+    OnlineFrequencies,   // the online write's frequency frame
+    OnlineSettings,      // the online write's settings frame
     Rejected,            // a block frame with a bad length or address, or an unknown 'M' command
     Incomplete,          // a frame cut short by a pause on the line or a new program-mode request
 };
@@ -98,7 +106,23 @@ struct SimCounters {
     int tuningModeRequests = 0;
     int liveWrites = 0;  // live values stored
     int tuningCloses = 0;
+    int onlineWrites = 0;  // online tuning writes received whole
 };
+
+// What one online tuning write told the radio.
+struct OnlineTuningRecord {
+    std::uint8_t item = 0;  // the tuning item's code byte
+    std::array<std::uint8_t, 8> frequencies{};
+    std::array<std::uint8_t, 8> settings{};
+};
+
+// "online tuning: item 't', rx 470.00000 MHz OFF, tx 470.00000 MHz OFF, value 47"
+std::string DescribeOnlineTuning(const OnlineTuningRecord& record);
+
+// The radio takes this long before answering a request that switches its mode (the
+// program-mode request, the acknowledgement that makes it ready) or a part of an online
+// write. A host that clears its input right after such a request still gets the answer.
+inline constexpr int kTurnaroundMs = 5;
 
 // Counters as "name=value" lines, in a fixed order (the front end's --stats output).
 std::string CountersText(const SimCounters& counters);
@@ -124,21 +148,27 @@ public:
 
     // True once a hang-up fault fired; from then on the radio takes and answers nothing.
     bool HungUp() const { return m_bHungUp; }
-    // Delay the front end applies before each answer, in milliseconds.
-    int AnswerDelayMs() const { return m_options.faults.slowMs; }
+    // Delay the front end applies before the answer Feed just returned, in milliseconds.
+    int AnswerDelayMs() const { return m_options.faults.slowMs + m_nTurnaroundMs; }
+
+    const std::vector<OnlineTuningRecord>& OnlineWrites() const { return m_vecOnlineWrites; }
+    // Called with every online write received whole.
+    void SetOnlineWriteHook(std::function<void(const OnlineTuningRecord&)> hook) { m_onlineHook = std::move(hook); }
     // True when ready for block frames (the handshake is complete).
     bool Ready() const;
 
 private:
     enum class State {
-        Idle,          // waiting for the program-mode request
-        ProgramMode,   // request answered: ident request (or another 'M' command) may follow
-        IdentSent,     // ident sent: waiting for the host's 0x06
-        Ready,         // block frames accepted
-        ReadAnswered,  // read answer sent: waiting for the host's 0x06
-        Tuning,        // value query answered: tuning-mode or tuning-close request may follow
-        TuningMode,    // tuning-mode request answered: 'M' 'c' may follow
-        LivePrepared,  // 'M' 'c' answered: the live frame may follow
+        Idle,               // waiting for the program-mode request
+        ProgramMode,        // request answered: ident request (or another 'M' command) may follow
+        IdentSent,          // ident sent: waiting for the host's 0x06
+        Ready,              // block frames accepted
+        ReadAnswered,       // read answer sent: waiting for the host's 0x06
+        Tuning,             // value query answered: tuning-mode or tuning-close request may follow
+        TuningMode,         // tuning-mode request answered: 'M' 'c' may follow
+        LivePrepared,       // 'M' 'c' answered: the live frame may follow
+        OnlineFrequencies,  // online header answered: the frequency frame comes next
+        OnlineSettings,     // frequency frame answered: the settings frame comes next
     };
     enum class Request { kNone, kProgramMode, kTuningMode, kTuningClose };
 
@@ -154,6 +184,8 @@ private:
     void FinishBlockHeader(std::vector<std::uint8_t>& out);
     void FinishWriteFrame(std::vector<std::uint8_t>& out);
     void AnswerRead(int address, std::vector<std::uint8_t>& out);
+    void FinishOnlinePart(std::vector<std::uint8_t>& out);
+    bool InOnlineWrite() const { return m_state == State::OnlineFrequencies || m_state == State::OnlineSettings; }
     void Log(FrameKind kind, std::vector<std::uint8_t> bytes);
     void DropPartialFrame();
 
@@ -169,6 +201,10 @@ private:
     std::size_t m_nFrameSize = 0;            // its full size once known
     long m_nFrameStart = 0;                  // bytesIn count at its first byte
     int m_nLastReadBlock = kNoBlock;         // block of the read answer awaiting the host's 0x06
+    int m_nTurnaroundMs = 0;                 // of the answer being given
+    OnlineTuningRecord m_online;             // the online write being received
+    std::vector<OnlineTuningRecord> m_vecOnlineWrites;
+    std::function<void(const OnlineTuningRecord&)> m_onlineHook;
 };
 
 }  // namespace mr::sim

@@ -39,6 +39,10 @@ int main(int argc, char** argv)
     }
 
     SimRadio radio(line.options);
+    radio.SetOnlineWriteHook([](const OnlineTuningRecord& record) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", DescribeOnlineTuning(record).c_str());
+        std::fflush(stderr);
+    });
     if (!line.loadPath.empty() && !mr::LoadSinFile(line.loadPath, radio.Memory(), error)) {
         std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
         return 1;

@@ -38,6 +38,7 @@ inline constexpr std::uint8_t kTuningLeave = 'U';  // after 'M', at the end of t
 inline constexpr std::uint8_t kOnlineHeaderCommand = 'x';
 inline constexpr std::uint8_t kOnlineHeaderSuffix = 0x08;
 inline constexpr std::uint8_t kOnlineAnswer = 'H';
+inline constexpr int kOnlineHeaderSize = 4;  // 'x', code, code, 0x08
 inline constexpr int kOnlineFrameSize = 8;
 
 // The online write's own time-outs: a one-byte read from a silent radio returns after

@@ -19,11 +19,14 @@ public:
     std::deque<bool> retryAnswers;
     // Asked at every pump step and cancel poll; true means the user pressed Cancel.
     std::function<bool()> cancelWhen;
+    // Told of every OK box as it is shown.
+    std::function<void(const std::string&)> onMessage;
 
     std::vector<std::string> statuses;
     std::vector<int> progress;
     std::vector<std::string> messages;  // OK boxes
     std::vector<std::string> retryBoxes;
+    std::vector<long long> retryBoxAtMs;  // the clock when each came up
     int versionQuestions = 0;
     int pumpSteps = 0;
     long long sleptMs = 0;
@@ -41,10 +44,16 @@ public:
         ++versionQuestions;
         return Next(versionAnswers);
     }
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void ShowMessage(const std::string& text) override
+    {
+        messages.push_back(text);
+        if (onMessage)
+            onMessage(text);
+    }
     bool AskRetry(const std::string& text) override
     {
         retryBoxes.push_back(text);
+        retryBoxAtMs.push_back(m_clock.NowMs());
         return Next(retryAnswers);
     }
     void Sleep(int milliseconds) override

@@ -310,6 +310,37 @@ TEST(SimRadio, MissingAckAfterReadDoesNotBlockTheNextRequest)
 
 // ---- faults ----
 
+// The online tuning write: header, frequency frame and settings frame, each answered 'H' a
+// moment later, and recorded once whole.
+TEST(SimRadio, OnlineWriteIsAnsweredPartByPartAndRecorded)
+{
+    const Bytes header = {'x', 's', 's', 0x08};
+    const Bytes frequencies = {0x00, 0x05, 0x00, 0x46, 0x00, 0x00, 0x00, 0x45};
+    const Bytes settings = {0x70, 0x06, 0x23, 0x80, 0xFB, 0x01, 0x01, 0xA0};
+    SimRadio radio;
+    EXPECT_TRUE(radio.Feed(header).empty()) << "taken before the handshake";
+    Handshake(radio);
+    const RadioImage before = radio.Memory();
+    // A header whose two codes differ is no header.
+    EXPECT_TRUE(radio.Feed(Bytes{'x', 's', 't', 0x08}).empty());
+    EXPECT_EQ(radio.Feed(header), Bytes{'H'});
+    EXPECT_GE(radio.AnswerDelayMs(), kTurnaroundMs);
+    // Frame bytes are data, whatever they look like ('x', 'M', 0x06).
+    EXPECT_TRUE(radio.Feed(Bytes{'x', 'M', 0x06}).empty());
+    radio.LineQuiet();  // ... and a host that stops midway loses the frame
+    EXPECT_EQ(radio.Feed(frequencies), Bytes{'H'});
+    EXPECT_TRUE(radio.OnlineWrites().empty());
+    EXPECT_EQ(radio.Feed(settings), Bytes{'H'});
+
+    ASSERT_EQ(radio.OnlineWrites().size(), 1u);
+    EXPECT_EQ(DescribeOnlineTuning(radio.OnlineWrites().front()),
+              "online tuning: item 's', rx 460.00500 MHz 67.0, tx 450.00000 MHz D023N, value 160");
+    EXPECT_EQ(radio.Counters().onlineWrites, 1);
+    EXPECT_EQ(radio.Memory(), before);  // the memory is not the place of these values
+    EXPECT_TRUE(radio.Ready());
+    EXPECT_EQ(radio.Feed(ReadRequest(0)).size(), 12u);
+}
+
 TEST(SimRadioFault, SilentAnswersNothingButStillListens)
 {
     SimFaults faults;
@@ -460,6 +491,9 @@ TEST(SimRadioFault, ParseFaultNames)
         {"wrong-ack:12", true, with([](SimFaults& f) { f.wrongAckAtBlock = 12; })},
         {"hangup:64", true, with([](SimFaults& f) { f.hangUpAtBlock = 64; })},
         {"slow:1500", true, with([](SimFaults& f) { f.slowMs = 1500; })},
+        {"online-mute:3", true, with([](SimFaults& f) { f.onlineMuteAt = 3; })},
+        {"online-mute:0", false, {}},
+        {"online-mute:4", false, {}},
         {"short:", false, {}},
         {"short:-1", false, {}},
         {"short:3x", false, {}},
@@ -478,6 +512,7 @@ TEST(SimRadioFault, ParseFaultNames)
         EXPECT_EQ(faults.wrongAckAtBlock, c.expected.wrongAckAtBlock) << c.text;
         EXPECT_EQ(faults.hangUpAtBlock, c.expected.hangUpAtBlock) << c.text;
         EXPECT_EQ(faults.slowMs, c.expected.slowMs) << c.text;
+        EXPECT_EQ(faults.onlineMuteAt, c.expected.onlineMuteAt) << c.text;
     }
 }
 
@@ -492,7 +527,7 @@ TEST(SimRadio, CountersTextIsOneNameValueLineEach)
     EXPECT_EQ(CountersText(counters),
               "programModeRequests=2\nidents=0\nacksReceived=0\nreadBlocks=128\nwriteBlocks=0\n"
               "bytesIn=1234567\nbytesOut=0\nframesRejected=3\nvalueQueries=0\ntuningModeRequests=0\n"
-              "liveWrites=4\ntuningCloses=0\n");
+              "liveWrites=4\ntuningCloses=0\nonlineWrites=0\n");
 }
 
 }  // namespace

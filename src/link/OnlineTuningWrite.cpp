@@ -1,0 +1,105 @@
+#include "link/OnlineTuningWrite.h"
+
+#include <array>
+
+#include "link/OnlineTuningTexts.h"
+#include "link/Protocol.h"
+#include "link/TuningProtocol.h"
+
+namespace mr {
+
+namespace {
+
+enum class Reply { kExpected, kOther, kLineFailed };
+
+// Drops what the radio said before, then reads one byte. Only a byte the read returned
+// counts: a time-out is an answer of the wrong kind.
+Reply ClearAndRead(SerialLine& line, std::uint8_t expected)
+{
+    line.Clear();
+    std::uint8_t byte = 0;
+    const int r = line.Read(std::span<std::uint8_t>(&byte, 1));
+    if (r < 0)
+        return Reply::kLineFailed;
+    return r == 1 && byte == expected ? Reply::kExpected : Reply::kOther;
+}
+
+void PauseClearWrite(SerialLine& line, TransferHost& host, std::span<const std::uint8_t> bytes)
+{
+    host.Sleep(kOnlineBytePauseMs);
+    line.Clear();
+    line.Write(bytes);
+}
+
+bool Handshake(SerialLine& line, TransferHost& host)
+{
+    for (const std::uint8_t byte : kProgramModeRequest) {
+        line.Clear();
+        line.WriteByte(byte);
+        host.Sleep(kOnlineBytePauseMs);
+    }
+    // Only 0x06 lets the tuning go on; a radio answering 0x16 cannot be tuned this way.
+    const Reply first = ClearAndRead(line, kAck);
+    if (first == Reply::kLineFailed)
+        return false;
+    if (first == Reply::kOther && ClearAndRead(line, kAck) != Reply::kExpected)
+        return false;
+
+    const std::array<std::uint8_t, 1> ident = {kIdentCommand};
+    const std::array<std::uint8_t, 1> identEnd = {kIdentSuffix};
+    PauseClearWrite(line, host, ident);
+    PauseClearWrite(line, host, identEnd);
+    line.Clear();
+    std::array<std::uint8_t, kIdentAnswerMax> answer{};
+    if (line.Read(answer) < 0)  // the ident itself is not examined
+        return false;
+
+    const std::array<std::uint8_t, 1> ack = {kAck};
+    PauseClearWrite(line, host, ack);
+    return ClearAndRead(line, kAck) == Reply::kExpected;
+}
+
+}  // namespace
+
+bool OnlineTuningAttempt(SerialLine& line, TransferHost& host, const OnlineTuningRequest& request)
+{
+    host.Sleep(kOnlineAttemptPauseMs);
+    if (!Handshake(line, host))
+        return false;
+
+    line.Clear();
+    host.Sleep(kOnlineBytePauseMs);
+    line.WriteByte(kOnlineHeaderCommand);
+    const std::array<std::uint8_t, 1> code = {request.itemCode};
+    const std::array<std::uint8_t, 2> codeAndEnd = {request.itemCode, kOnlineHeaderSuffix};
+    PauseClearWrite(line, host, code);
+    PauseClearWrite(line, host, codeAndEnd);
+    if (ClearAndRead(line, kOnlineAnswer) != Reply::kExpected)
+        return false;
+
+    PauseClearWrite(line, host, request.frequencies);
+    if (ClearAndRead(line, kOnlineAnswer) != Reply::kExpected)
+        return false;
+
+    PauseClearWrite(line, host, request.settings);
+    return ClearAndRead(line, kOnlineAnswer) == Reply::kExpected;
+}
+
+LinkOutcome RunOnlineTuningWrite(RadioPort& port, TransferHost& host, const OnlineTuningRequest& request)
+{
+    SerialLine& line = port.Line();
+    line.Clear();
+    for (;;) {
+        if (OnlineTuningAttempt(line, host, request)) {
+            port.Close();
+            host.ShowMessage(kTextOnlineFinished);
+            return LinkOutcome::kCompleted;
+        }
+        if (!host.AskRetry(kTextOnlineError)) {
+            port.Close();
+            return LinkOutcome::kFailed;
+        }
+    }
+}
+
+}  // namespace mr
