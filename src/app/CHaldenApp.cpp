@@ -118,9 +118,14 @@ void CHaldenApp::RecentFilesChanged()
         m_pMainWnd->RefreshRecentFiles();
 }
 
+bool CHaldenApp::IsLinkBusy() const
+{
+    return GetView() && GetView()->IsLinkBusy();
+}
+
 bool CHaldenApp::OpenDocumentFile(const QString& path)
 {
-    if (GetView() && GetView()->IsLinkBusy())
+    if (IsLinkBusy())
         return false;  // a file dropped on the window while the radio is being read or written
     QString error;
     if (!m_pDocument->OnOpenDocument(path, error)) {
@@ -162,6 +167,9 @@ bool CHaldenApp::DoSave(const QString& path)
 
 bool CHaldenApp::OnFileSave()
 {
+    // A save stores the form into the image, which a running transfer owns until it ends.
+    if (IsLinkBusy())
+        return false;
     if (m_pDocument->GetPathName().isEmpty())
         return OnFileSaveAs();
     return DoSave(m_pDocument->GetPathName());
@@ -169,6 +177,8 @@ bool CHaldenApp::OnFileSave()
 
 bool CHaldenApp::OnFileSaveAs()
 {
+    if (IsLinkBusy())
+        return false;
     QString proposed = m_pDocument->GetPathName();
     if (proposed.isEmpty())
         proposed = m_pDocument->GetTitle() + QString::fromUtf8(mr::kFileExtension);
@@ -191,7 +201,7 @@ void CHaldenApp::OnOpenRecentFirst()
 
 void CHaldenApp::OnOpenRecentFile(int index)
 {
-    if (index < 0 || index >= m_recentFiles.Size() || (GetView() && GetView()->IsLinkBusy()))
+    if (index < 0 || index >= m_recentFiles.Size() || IsLinkBusy())
         return;
     const QString path = m_recentFiles.Entries().at(index);
     if (!OpenDocumentFile(path)) {

@@ -55,6 +55,8 @@ public:
     void OnAbout();
 
 private:
+    // The radio is being read or written: the document must neither be replaced nor saved.
+    bool IsLinkBusy() const;
     bool DoSave(const QString& path);
     void RecentFilesChanged();
 

@@ -65,9 +65,16 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
             std::memcpy(data.data(), image.data() + address + kBlockSize, kBlockSize);
         }
         StepProgress(host, position, kProgressRange - 2);  // the bar stops at 122
+        // Once the last block is in, the radio holds the whole configuration: a cancel
+        // pressed during the closing pause changes nothing.
+        const bool last = k + 1 == kWriteBlocks;
         for (int i = 0; i < kWriteBlockPumpSteps; ++i) {
-            if (host.CancelRequested())
+            if (!last && host.CancelRequested()) {
+                // The radio already holds the first blocks of the new data and the rest of
+                // the old: the user must know it needs writing again.
+                host.ShowMessage(kTextWriteIncomplete);
                 return LinkOutcome::kCancelled;
+            }
             host.PumpStep();
         }
         host.Sleep(kWriteBlockPauseMs);

@@ -24,7 +24,8 @@ inline constexpr int kReadAckPauseMs = 15;     // before acknowledging a read an
 inline constexpr int kReadBlockPauseMs = 20;   // after each read block
 
 // Sends image bytes 0x000..0x3D7 (123 blocks). The rest of the image never leaves the
-// program. Errors are reported through the host.
+// program. Errors are reported through the host, and so is a cancel between blocks, which
+// leaves the radio half written.
 LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image);
 
 // Fetches all 128 blocks into a staging copy and hands it over only when every block arrived

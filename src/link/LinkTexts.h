@@ -13,6 +13,8 @@ inline constexpr const char* kTextVersionCancel = "取消";
 inline constexpr const char* kTextSendFailed = " 发送数据错误";
 inline constexpr const char* kTextCommError = "通讯错误，请检查连接线是否接触良好或对讲机电源是否开启";
 inline constexpr const char* kTextWriteBlockError = " 接收出错中断，请重试";
+// A write cancelled between blocks.
+inline constexpr const char* kTextWriteIncomplete = "写频已中断，对讲机内的数据不完整，请重新写频。";
 inline constexpr const char* kTextShortAnswer = "未收到足够字节";
 inline constexpr const char* kTextPasswordIncorrect = "Password incorrect";
 inline constexpr const char* kTextReadAckError = "Error had happen,please try again";

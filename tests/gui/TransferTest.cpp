@@ -292,6 +292,34 @@ private slots:
         QVERIFY2(blocks >= 5 && blocks < 128, qPrintable(QString::number(blocks)));
     }
 
+    // Cancel while a write's blocks move: the radio holds part of the new data, and the user
+    // is told to write it again.
+    void cancelDuringWriteWarnsOfAnIncompleteRadio()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioMemory()), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        bool cancelled = false;
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, this, [&] {
+            if (!cancelled && dialog->StatusText().toInt() >= 5) {
+                QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+                cancelled = true;
+            }
+        });
+        canceller.start(5);
+        StartTransfer(true);
+        canceller.stop();
+
+        QVERIFY(cancelled);
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextWriteIncomplete)});
+        QVERIFY(!m_view->IsLinkBusy());
+        sim.Stop();
+        const int blocks = sim.Counter(QStringLiteral("writeBlocks"));
+        QVERIFY2(blocks >= 5 && blocks < kWriteBlocks, qPrintable(QString::number(blocks)));
+    }
+
     // A port that will not open: the message, with the system's reason as details, and the
     // dialog gone. A write has stored the table already; a read changes nothing.
     void portThatCannotBeOpened_data()

@@ -10,17 +10,21 @@
 #include <QtTest>
 #include <memory>
 
+#include "GuiTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
 #include "app/CHaldenApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
 #include "link/LinkTexts.h"
 #include "link/RadioPort.h"
+#include "model/FormTexts.h"
 #include "model/RadioImage.h"
+#include "model/SinFile.h"
 
 using namespace mr;
 
@@ -158,6 +162,60 @@ private slots:
         QCOMPARE(opened, (QStringList{QStringLiteral("COM1"), QStringLiteral("COM2")}));
         QCOMPARE(answers.m_texts, QStringList{Utf8(kTextOpenFailed)});
         QVERIFY2(answers.m_details.value(0).contains(missing), qPrintable(answers.m_details.value(0)));
+    }
+
+    // Save and Save As during a read: greyed, and neither key nor call stores the form into
+    // the image the read owns or writes a file. The read then shows the radio's channels
+    // and the next save keeps them.
+    void saveWaitsForTheRead()
+    {
+        RadioImage radio = NewDocumentImage();
+        SetChannel(radio, 1, {0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43, 0x70, 0x06, 0x70, 0x06, 0xFB});
+        SetChannel(radio, 9, {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44, 0x23, 0x80, 0x23, 0x80, 0xEF});
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        FileNameRecorder names;
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("halfway.sin"));
+        names.m_answers << path;
+        CHaldenDoc* document = m_app->GetDocument();
+        document->SetPathName(path);
+
+        bool tried = false;
+        bool greyed = false;
+        QTimer saver;
+        connect(&saver, &QTimer::timeout, this, [&] {
+            if (tried || m_dialog->StatusText().toInt() < 5)
+                return;
+            tried = true;
+            greyed = !m_frame->Command(kCmdFileSave)->isEnabled() && !m_frame->Command(kCmdFileSaveAs)->isEnabled();
+            QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+            m_frame->ExecuteCommand(kCmdFileSaveAs);
+            m_app->OnFileSave();
+            m_app->OnFileSaveAs();
+        });
+        saver.start(5);
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        saver.stop();
+
+        QVERIFY(tried);
+        QVERIFY(greyed);
+        QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(names.m_nAsked, 0);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(document->Image() == radio);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(9, kColRxFreq), QStringLiteral("446.00625"));
+        QVERIFY(m_frame->Command(kCmdFileSave)->isEnabled());
+        QVERIFY(m_frame->Command(kCmdFileSaveAs)->isEnabled());
+
+        QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+        RadioImage saved{};
+        std::string error;
+        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
+        for (int n = 1; n <= kChannelCount; ++n)
+            QCOMPARE(ChannelRowTexts(saved, n), ChannelRowTexts(radio, n));
     }
 
 private:

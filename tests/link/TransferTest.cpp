@@ -376,14 +376,27 @@ TEST(BlockTransfer, CancelAfterBlock50KeepsTheImage)
     EXPECT_EQ(b.line.CloseCount(), 0);
 }
 
-TEST(BlockTransfer, CancelDuringWriteStopsBetweenBlocks)
+// A write cancelled between blocks leaves the radio half new, half old: the user is told to
+// write again. A cancel after the last block comes too late to cut anything short.
+TEST(BlockTransfer, CancelDuringWriteStopsBetweenBlocksAndWarns)
 {
     Bench b;
     b.host.cancelWhen = [&b] { return b.radio.Counters().writeBlocks == 20; };
     RadioImage image = ProgramContents();
     EXPECT_EQ(b.Write(image), LinkOutcome::kCancelled);
     EXPECT_EQ(CountFrames(b.radio, FrameKind::WriteBlock), 20);
+    EXPECT_EQ(b.host.messages, std::vector<std::string>{kTextWriteIncomplete});
+}
+
+TEST(BlockTransfer, CancelAfterTheLastWriteBlockCompletes)
+{
+    Bench b;
+    b.host.cancelWhen = [&b] { return b.radio.Counters().writeBlocks == kWriteBlocks; };
+    RadioImage image = ProgramContents();
+    EXPECT_EQ(b.Write(image), LinkOutcome::kCompleted);
+    EXPECT_EQ(CountFrames(b.radio, FrameKind::WriteBlock), kWriteBlocks);
     EXPECT_TRUE(b.host.messages.empty());
+    EXPECT_TRUE(std::equal(image.begin(), image.begin() + kWriteEnd, b.radio.Memory().begin()));
 }
 
 TEST(BlockTransfer, SlowRadioWithinTheTimeoutsStillCompletes)
