@@ -21,7 +21,7 @@ struct SimCommandLine {
 inline constexpr const char* kSimUsage =
     "usage: mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]\n"
     "                   [--trace] [--stats]\n"
-    "                   [--fault silent|garbage|short:K|wrong-ack:K|hangup:K|slow:MS|online-mute:K]...\n"
+    "                   [--fault silent|garbage|short:K|wrong-ack:K|hangup:K|slow:MS|online-mute:K|wrong-byte:ADDR]...\n"
     "An online tuning write is reported on stderr as it arrives.\n"
     "Prints the pseudo-terminal's device path, then acts as an MR-415DK on it until\n"
     "SIGTERM or SIGINT.\n";

@@ -31,9 +31,11 @@ bool ParseNumber(const std::string& text, int& value)
     if (text.empty()) {
         return false;
     }
+    // Addresses read best in hex: "0x3C1".
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
     int parsed = 0;
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+    auto [ptr, ec] = std::from_chars(text.data() + (hex ? 2 : 0), end, parsed, hex ? 16 : 10);
     if (ec != std::errc() || ptr != end || parsed < 0) {
         return false;
     }
@@ -86,6 +88,8 @@ bool ParseFault(const std::string& text, SimFaults& faults)
         faults.slowMs = value;
     } else if (name == "online-mute" && value >= 1 && value <= 3) {
         faults.onlineMuteAt = value;
+    } else if (name == "wrong-byte" && value < kMemorySize) {
+        faults.wrongByteAt = value;
     } else {
         return false;
     }
@@ -458,6 +462,9 @@ void SimRadio::FinishWriteFrame(std::vector<std::uint8_t>& out)
     if (!bRefused) {
         // A refused block is not stored: the radio keeps what it had.
         std::copy(frame.begin() + kBlockHeaderSize, frame.end(), m_image.begin() + address);
+        const int wrong = m_options.faults.wrongByteAt;
+        if (wrong >= address && wrong < address + kBlockLength)
+            m_image[static_cast<std::size_t>(wrong)] ^= kWrongByteFlip;
         ++m_counters.writeBlocks;
     }
     Log(FrameKind::WriteBlock, std::move(frame));

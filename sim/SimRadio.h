@@ -36,8 +36,9 @@
 namespace mr::sim {
 
 inline constexpr int kNoBlock = -1;
-inline constexpr std::uint8_t kWrongAck = 0x15;     // the answer a faulty radio gives instead of 0x06
-inline constexpr std::uint8_t kGarbageByte = 0xA5;  // the stray byte of the garbage fault
+inline constexpr std::uint8_t kWrongAck = 0x15;       // the answer a faulty radio gives instead of 0x06
+inline constexpr std::uint8_t kGarbageByte = 0xA5;    // the stray byte of the garbage fault
+inline constexpr std::uint8_t kWrongByteFlip = 0x01;  // what the wrong-byte fault spoils
 
 // Faults the radio can be told to show. Block k is the block at address 8 x k.
 struct SimFaults {
@@ -56,6 +57,8 @@ struct SimFaults {
     bool neverConfirmClose = false;  // the tuning-close request is never answered
     int onlineMuteAt = 0;            // online write part k (1 header, 2 frequency frame, 3 settings
                                      // frame) is taken but never answered
+    int wrongByteAt = -1;            // memory address whose byte a write stores with its low bit
+                                     // flipped, answering 0x06 all the same (a failing cell)
 };
 
 struct SimOptions {
@@ -65,8 +68,8 @@ struct SimOptions {
 };
 
 // Parses a --fault argument: "silent", "garbage", "short:K", "wrong-ack:K", "hangup:K",
-// "slow:MS", "short-value", "live-write:L1" (L2, L3), "no-close-ack", "online-mute:K". Returns
-// false (faults unchanged) on anything else.
+// "slow:MS", "short-value", "live-write:L1" (L2, L3), "no-close-ack", "online-mute:K",
+// "wrong-byte:ADDR" (decimal, or hex with 0x). Returns false (faults unchanged) on anything else.
 bool ParseFault(const std::string& text, SimFaults& faults);
 
 enum class FrameKind {

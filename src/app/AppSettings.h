@@ -11,4 +11,7 @@ inline constexpr const char* kSettingsApplication = "Korvan Radio Programming So
 
 std::unique_ptr<QSettings> OpenAppSettings();
 
+// Keys of the remembered programming options.
+inline constexpr const char* kSettingVerifyAfterWrite = "Programming/VerifyAfterWrite";
+
 }  // namespace mr

@@ -61,6 +61,8 @@ protected:
 private:
     QAction* AddCommand(int id, const QString& text, const QString& prompt, const QString& tip = QString());
     void CreateMenus();
+    // The remembered options of the programming menu (CMainFrameOptions.cpp).
+    QAction* AddVerifyAfterWriteItem();
     void CreateToolBar();
     void CreateStatusBar();
     void RegisterHandlers();

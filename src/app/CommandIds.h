@@ -34,5 +34,7 @@ inline constexpr int kCmdOptionalFunctions = 32783;
 inline constexpr int kCmdDtmf = 32785;
 inline constexpr int kCmdHighPowerTuning = 32786;
 inline constexpr int kCmdLowPowerTuning = 32787;
+// Items of our own in the programming menu.
+inline constexpr int kCmdVerifyAfterWrite = 32801;
 
 }  // namespace mr

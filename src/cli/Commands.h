@@ -20,6 +20,7 @@ int RunSettingsCommand(const Args& args);
 int RunSetCommand(const Args& args);
 int RunExportCommand(const Args& args);
 int RunImportCommand(const Args& args);
+int RunDiffCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -79,6 +79,13 @@ void ConsoleHost::SetProgress(int position)
     }
 }
 
+void ConsoleHost::BeginStage(TransferStage stage)
+{
+    EndBarLine();
+    m_nLastTenth = 0;
+    std::fprintf(stderr, "%s\n", StageTitle(stage));
+}
+
 void ConsoleHost::Finish(bool completed)
 {
     if (completed)

@@ -20,6 +20,7 @@ public:
     void ShowMessage(const std::string& text) override;
     bool AskRetry(const std::string& text) override;
     void Sleep(int milliseconds) override;
+    void BeginStage(TransferStage stage) override;
 
     // Ends the bar's line; prints 100 % after a completed transfer.
     void Finish(bool completed);

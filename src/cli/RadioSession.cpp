@@ -21,9 +21,17 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
 
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
     ConsoleHost host(options.assumeYes, lineProgress);
-    const LinkOutcome outcome = RunTransfer(port.Line(), host, direction, image, commandWord);
+    const TransferReport report =
+        RunTransfer(port.Line(), host, direction, image, CommandWordSource([commandWord] { return commandWord; }),
+                    TransferOptions{.verify = options.verify});
     port.Close();
+    const LinkOutcome outcome = report.outcome;
     host.Finish(outcome == LinkOutcome::kCompleted);
+    if (!report.differences.empty()) {
+        std::fprintf(stderr, "%s\n", kTextVerifyFailed);
+        for (const ImageDifference& d : report.differences)
+            std::fprintf(stderr, "%s\n", DifferenceLine(d).c_str());
+    }
     switch (outcome) {
         case LinkOutcome::kCompleted:
             return kExitOk;
@@ -53,6 +61,7 @@ SessionOptions SessionFromArgs(const ParsedArgs& parsed)
     session.port = parsed.values.at("--port");
     session.assumeYes = parsed.flags.count("--yes") != 0;
     session.trace = parsed.flags.count("--trace") != 0;
+    session.verify = parsed.flags.count("--no-verify") == 0;
     return session;
 }
 

@@ -14,9 +14,10 @@ struct SessionOptions {
     std::string port;        // COM1..COM4 or a device path
     bool assumeYes = false;  // answer the version question with "继续"
     bool trace = false;      // every byte on the line to stderr
+    bool verify = true;      // a write is read back and compared
 };
 
-// --port, --yes and --trace of a parsed read or write command line.
+// --port, --yes, --trace and --no-verify of a parsed read or write command line.
 SessionOptions SessionFromArgs(const ParsedArgs& parsed);
 
 // Opens the session's port (traced to stderr with --trace); prints why when it cannot.

@@ -1,40 +1,42 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "model/FormTexts.h"
+#include "model/HeaderTexts.h"
+#include "model/JsonText.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
 
 namespace {
 
-const char* ItemText(const char* const* items, int count, int index)
+// {"header":{label:text,...},"channels":[{column header:text,...},...]}
+std::string ShowJson(const RadioImage& image)
 {
-    return index >= 0 && index < count ? items[index] : "";
+    std::string out = "{\"header\":{";
+    const HeaderTexts header = HeaderFieldTexts(image);
+    for (std::size_t i = 0; i < header.size(); ++i)
+        out += (i ? "," : "") + JsonString(header[i].name) + ":" + JsonString(header[i].text);
+    out += "},\"channels\":[";
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        const ChannelRow row = ChannelRowTexts(image, channel);
+        out += channel > 1 ? ",{" : "{";
+        for (int c = 0; c < kTableColumns; ++c)
+            out += (c ? "," : "") + JsonString(kColumnHeaders[c]) + ":" + JsonString(row[static_cast<std::size_t>(c)]);
+        out += "}";
+    }
+    return out + "]}\n";
 }
 
-}  // namespace
-
-int RunShowCommand(const Args& args)
+std::string ShowText(const RadioImage& image)
 {
-    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-'))
-        return UsageError("show needs exactly one FILE.sin");
-    RadioImage image{};
-    std::string error;
-    if (!LoadSinFile(args[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
-    }
-    const HeaderFields header = HeaderFromImage(image);
     std::string out;
-    out += std::string("机型\t") + ItemText(kModelItems, kModelItemCount, header.modelIndex) + "\n";
-    out += std::string("频段\t") + ItemText(kBandItems, kBandCount, header.bandIndex) + "\n";
-    out += "命令字\t" + header.commandWord + "\n";
-    out += std::string("PTTID\t") + ItemText(kPttIdItems, kPttIdItemCount, header.pttIdIndex) + "\n";
-    out += "ANI\t" + header.ani + "\n";
+    for (const HeaderFieldText& field : HeaderFieldTexts(image))
+        out += std::string(field.name) + "\t" + field.text + "\n";
     out += "\n";
-    for (int channel = 1; channel <= kTableRows - 1; ++channel) {
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
         const ChannelRow row = ChannelRowTexts(image, channel);
         for (int c = 0; c < kTableColumns; ++c) {
             if (c > 0)
@@ -43,6 +45,25 @@ int RunShowCommand(const Args& args)
         }
         out += '\n';
     }
+    return out;
+}
+
+}  // namespace
+
+int RunShowCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {}, {"--json"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (parsed.positional.size() != 1)
+        return UsageError("show needs exactly one FILE.sin");
+    RadioImage image{};
+    std::string error;
+    if (!LoadSinFile(parsed.positional[0], image, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    const std::string out = parsed.flags.count("--json") ? ShowJson(image) : ShowText(image);
     std::fputs(out.c_str(), stdout);
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
 }

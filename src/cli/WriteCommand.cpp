@@ -9,7 +9,7 @@ namespace mr::cli {
 
 int RunWriteCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace"});
+    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace", "--no-verify"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port"))

@@ -16,8 +16,9 @@ constexpr const char* kUsage =
     "usage:\n"
     "  mr415dk-cli ports\n"
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
-    "  mr415dk-cli write --port PORT [--yes] [--trace] FILE.sin\n"
-    "  mr415dk-cli show  FILE.sin\n"
+    "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] FILE.sin\n"
+    "  mr415dk-cli show  [--json] FILE.sin\n"
+    "  mr415dk-cli diff  [--json] A.sin B.sin\n"
     "  mr415dk-cli settings FILE.sin\n"
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
     "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
@@ -26,8 +27,10 @@ constexpr const char* kUsage =
     "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
     "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
     "FILE.sin unless -o is given, --replace clears the channels the list does not name.\n"
+    "write reads the radio back and compares (exit 1 on a difference) unless --no-verify.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
-    "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n";
+    "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
+    "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n";
 
 }  // namespace
 
@@ -67,6 +70,8 @@ int main(int argc, char** argv)
         return RunExportCommand(args);
     if (command == "import")
         return RunImportCommand(args);
+    if (command == "diff")
+        return RunDiffCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);

@@ -52,6 +52,10 @@ public:
     // The status-bar hint for the widget under the mouse.
     QString HintFor(const QWidget* widget) const;
 
+    // Whether a write is read back and compared (on unless the user switched it off).
+    bool VerifyAfterWrite() const { return m_bVerifyAfterWrite; }
+    void SetVerifyAfterWrite(bool verify) { m_bVerifyAfterWrite = verify; }
+
     // Port choice: only the name is kept; nothing is opened here.
     const QString& Port() const { return m_strPort; }
     void OnPortCom1();
@@ -184,4 +188,5 @@ private:
     mr::LineOpener m_lineOpener = mr::OpenSystemLine;
     mr::RadioBusy m_radioBusy;
     std::optional<mr::RadioBusy::Hold> m_transferHold;
+    bool m_bVerifyAfterWrite = true;
 };

@@ -27,6 +27,16 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
     mr::Alert(parent, QString::fromUtf8(mr::kTextOpenFailed), details);
 }
 
+// The check after a write found the radio holding something else: every difference, in the
+// table's terms, as the details.
+void ShowVerifyFailure(QWidget* parent, const std::vector<mr::ImageDifference>& differences)
+{
+    QStringList lines;
+    for (const mr::ImageDifference& d : differences)
+        lines << QString::fromStdString(mr::DifferenceLine(d));
+    mr::Alert(parent, QString::fromUtf8(mr::kTextVerifyFailed), lines.join(QLatin1Char('\n')));
+}
+
 }  // namespace
 
 void CHaldenView::CreateProgressDialog()
@@ -117,14 +127,18 @@ long CHaldenView::OnTransfer(long, long)
     // pump steps, a write sends one consistent image and a read lands only when complete.
     mr::RadioImage image = m_pDocument->Image();
     mr::DesktopLinkHost host(m_pProgressDlg, window());
-    const mr::LinkOutcome outcome = mr::RunTransfer(
-        port.Line(), host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, commandWord);
+    const mr::TransferReport report =
+        mr::RunTransfer(port.Line(), host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image,
+                        commandWord, mr::TransferOptions{.verify = m_bVerifyAfterWrite});
+    const mr::LinkOutcome outcome = report.outcome;
     if (!self)
         return 0;  // the window went away under the transfer
 
     port.Close();  // the port first, then the dialog
     m_bTransferRunning = false;
     m_pProgressDlg->DestroyWindow();
+    if (!report.differences.empty())
+        ShowVerifyFailure(window(), report.differences);
     if (!write && outcome == mr::LinkOutcome::kCompleted) {
         m_pDocument->Image() = image;
         // An editor opened while the radio was being read holds text from before the read;

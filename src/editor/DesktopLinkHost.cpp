@@ -8,6 +8,7 @@
 #include "editor/CProgressDlg.h"
 #include "editor/CVersionQueryDlg.h"
 #include "editor/MessageBoxes.h"
+#include "link/LinkTexts.h"
 
 namespace mr {
 
@@ -26,6 +27,14 @@ void DesktopLinkHost::SetProgress(int position)
 {
     if (m_pDialog)
         m_pDialog->SetPosition(position);
+}
+
+void DesktopLinkHost::BeginStage(TransferStage stage)
+{
+    if (!m_pDialog)
+        return;
+    m_pDialog->setWindowTitle(QString::fromUtf8(StageTitle(stage)));
+    m_pDialog->SetPosition(0);
 }
 
 bool DesktopLinkHost::PumpStep()

@@ -32,6 +32,7 @@ public:
     void ShowMessage(const std::string& text) override;
     bool AskRetry(const std::string& text) override;
     void Sleep(int milliseconds) override;
+    void BeginStage(TransferStage stage) override;
 
 private:
     QPointer<CProgressDlg> m_pDialog;

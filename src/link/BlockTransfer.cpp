@@ -82,12 +82,12 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
     return LinkOutcome::kCompleted;
 }
 
-LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const CommandWordSource& commandWord)
+LinkOutcome ReadBlockRange(SerialLine& line, TransferHost& host, RadioImage& image, int blocks,
+                           const CommandWordSource& commandWord)
 {
-    RadioImage staging = image;
     std::array<std::uint8_t, kBlockHeaderSize> request = {kReadCommand, 0x00, 0x00, kBlockLength};
     int position = 0;
-    for (int k = 0; k < kReadBlocks; ++k) {
+    for (int k = 0; k < blocks; ++k) {
         const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
         line.Clear();
         line.Write(request);
@@ -98,8 +98,8 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
         }
         PutAddress(request.data(), address + kBlockSize);
         line.Clear();
-        std::memcpy(staging.data() + address, answer.data() + kBlockHeaderSize, kBlockSize);
-        if (k == 1 && !CommandWordMatches(staging, commandWord ? commandWord() : std::string())) {
+        std::memcpy(image.data() + address, answer.data() + kBlockHeaderSize, kBlockSize);
+        if (k == 1 && commandWord && !CommandWordMatches(image, commandWord())) {
             host.ShowMessage(kTextPasswordIncorrect);
             return LinkOutcome::kFailed;
         }
@@ -118,8 +118,18 @@ LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, 
         }
         host.Sleep(kReadBlockPauseMs);
     }
-    image = staging;
     return LinkOutcome::kCompleted;
+}
+
+LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const CommandWordSource& commandWord)
+{
+    RadioImage staging = image;
+    // No command word source still means an empty typed word, never "no comparison".
+    const CommandWordSource word = commandWord ? commandWord : CommandWordSource([] { return std::string(); });
+    const LinkOutcome outcome = ReadBlockRange(line, host, staging, kReadBlocks, word);
+    if (outcome == LinkOutcome::kCompleted)
+        image = staging;
+    return outcome;
 }
 
 }  // namespace mr

@@ -33,6 +33,12 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
 // short answer, a wrong acknowledgement, a mismatch or a cancel, image is exactly as it was.
 LinkOutcome ReadBlocks(SerialLine& line, TransferHost& host, RadioImage& image, const CommandWordSource& commandWord);
 
+// Reads blocks 0..blocks-1 into image as they arrive, with the read's pauses, progress and
+// acknowledgements; the command word is compared after block 1 only when commandWord is set.
+// On any outcome but kCompleted image holds the blocks read so far.
+LinkOutcome ReadBlockRange(SerialLine& line, TransferHost& host, RadioImage& image, int blocks,
+                           const CommandWordSource& commandWord);
+
 // The comparison the read makes after block 1: digits of bytes 0x000..0x005 against the
 // typed command word, trailing white space removed from both.
 bool CommandWordMatches(const RadioImage& image, const std::string& commandWord);

@@ -1,5 +1,7 @@
 #pragma once
 // Texts of the programming transfer, as the user sees them.
+#include "link/TransferHost.h"
+
 namespace mr {
 
 inline constexpr const char* kTextOpenFailed = "无法打开串口，请检查该设备是否正常，或是否被占用";
@@ -22,5 +24,25 @@ inline constexpr const char* kTextProgressLabel = "现在完成：";
 inline constexpr const char* kTextNotStarted = "未开始";
 inline constexpr const char* kTextReadTitle = "正在读数据";
 inline constexpr const char* kTextWriteTitle = "正在写数据";
+inline constexpr const char* kTextVerifyTitle = "正在校验数据";
+inline constexpr const char* kTextBackupTitle = "正在备份对讲机数据";
+// The progress display's title for a stage.
+inline const char* StageTitle(TransferStage stage)
+{
+    switch (stage) {
+        case TransferStage::kRead:
+            return kTextReadTitle;
+        case TransferStage::kWrite:
+            return kTextWriteTitle;
+        case TransferStage::kVerify:
+            return kTextVerifyTitle;
+        case TransferStage::kBackup:
+            return kTextBackupTitle;
+    }
+    return "";
+}
+
+// The radio does not hold what was written to it.
+inline constexpr const char* kTextVerifyFailed = "校验失败：对讲机中的数据与写入的数据不同，请重新写频";
 
 }  // namespace mr

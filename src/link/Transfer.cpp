@@ -14,11 +14,24 @@ LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection 
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const CommandWordSource& commandWord)
 {
-    const LinkOutcome outcome = RunHandshake(line, host);
-    if (outcome != LinkOutcome::kCompleted)
-        return outcome;
-    return direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
-                                                  : ReadBlocks(line, host, image, commandWord);
+    return RunTransfer(line, host, direction, image, commandWord, TransferOptions{.verify = false}).outcome;
+}
+
+TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                           const CommandWordSource& commandWord, const TransferOptions& options)
+{
+    TransferReport report;
+    report.outcome = RunHandshake(line, host);
+    if (report.outcome == LinkOutcome::kCompleted) {
+        report.outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
+                                                                : ReadBlocks(line, host, image, commandWord);
+    }
+    if (direction == TransferDirection::kWrite && options.verify && report.outcome == LinkOutcome::kCompleted) {
+        VerifyResult verify = VerifyWrite(line, host, image);
+        report.outcome = verify.outcome;
+        report.differences = std::move(verify.differences);
+    }
+    return report;
 }
 
 }  // namespace mr

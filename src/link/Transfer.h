@@ -6,6 +6,7 @@
 #include "link/LinkOutcome.h"
 #include "link/SerialLine.h"
 #include "link/TransferHost.h"
+#include "link/Verify.h"
 #include "model/RadioImage.h"
 
 namespace mr {
@@ -17,6 +18,22 @@ enum class TransferDirection { kRead, kWrite };
 // a write never changes it. commandWord gives the typed command word the read compares with the radio's.
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const CommandWordSource& commandWord);
+struct TransferOptions {
+    bool verify = true;  // a write is read back and compared (VerifyWrite)
+};
+
+struct TransferReport {
+    LinkOutcome outcome = LinkOutcome::kFailed;
+    // What the radio holds that differs from what was written, when the check found any
+    // (outcome kFailed, no message shown yet).
+    std::vector<ImageDifference> differences;
+};
+
+// RunTransfer with the options: a write is checked unless options.verify is off; the check
+// shows as its own stage. A write whose check fails or finds a difference has failed.
+TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
+                           const CommandWordSource& commandWord, const TransferOptions& options);
+
 // The same with a command word fixed in advance.
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const std::string& commandWord);

@@ -7,6 +7,14 @@
 
 namespace mr {
 
+// The stages of an exchange that the progress display shows one after the other.
+enum class TransferStage {
+    kRead,    // the radio into the program
+    kWrite,   // the program into the radio
+    kVerify,  // the written range read back and compared
+    kBackup,  // the radio read into a backup file before a write
+};
+
 class TransferHost {
 public:
     virtual ~TransferHost() = default;
@@ -27,6 +35,9 @@ public:
     virtual bool AskRetry(const std::string& text) = 0;
     // A plain pause of the calling thread.
     virtual void Sleep(int milliseconds) = 0;
+    // A new stage begins: the progress display starts again from 0 under the stage's title.
+    // Exchanges of one stage only need not call it.
+    virtual void BeginStage(TransferStage stage) { (void)stage; }
 };
 
 inline constexpr int kProgressRange = 123;

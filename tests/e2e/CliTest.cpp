@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ChildProcess.h"
+#include "E2eSupport.h"
 #include "link/LinkTexts.h"
 #include "link/PosixSerialLine.h"
 #include "model/ImageLayout.h"
@@ -20,83 +21,6 @@ namespace mr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kCli = MR415DK_CLI_PATH;
-const std::string kSim = MR415DK_SIM_PATH;
-
-// A scratch folder per test.
-class TempDir {
-public:
-    TempDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "mr415dk-e2e-XXXXXX").string();
-        m_path = ::mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(m_path); }
-    fs::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    fs::path m_path;
-};
-
-// The radio: mr415dk-sim on its own pseudo-terminal.
-class Radio {
-public:
-    explicit Radio(std::vector<std::string> options)
-    {
-        std::vector<std::string> argv = {kSim, "--stats"};
-        argv.insert(argv.end(), options.begin(), options.end());
-        if (m_process.Start(argv))
-            m_strDevice = m_process.ReadLine(10000);
-    }
-    const std::string& Device() const { return m_strDevice; }
-    // Stops the radio and returns its counters ("name=value" lines).
-    std::map<std::string, long> Stop()
-    {
-        m_process.Signal(SIGTERM);
-        m_process.Wait(10000);
-        std::map<std::string, long> counters;
-        std::istringstream lines(m_process.RestOfStdout());
-        for (std::string line; std::getline(lines, line);)
-            if (const auto eq = line.find('='); eq != std::string::npos)
-                counters[line.substr(0, eq)] = std::stol(line.substr(eq + 1));
-        return counters;
-    }
-    int WaitExit(int timeoutMs) { return m_process.Wait(timeoutMs); }
-
-private:
-    ChildProcess m_process;
-    std::string m_strDevice;
-};
-
-RadioImage Pattern(std::uint8_t salt)
-{
-    RadioImage image{};
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(i * 13 + salt);
-    for (std::size_t i = 0; i < kCommandWordLength; ++i)
-        image[kCommandWord + i] = 0xFF;  // no command word
-    return image;
-}
-
-void Save(const fs::path& path, const RadioImage& image)
-{
-    std::string error;
-    ASSERT_TRUE(SaveSinFile(path, image, error)) << error;
-}
-
-RadioImage Load(const fs::path& path)
-{
-    RadioImage image{};
-    std::string error;
-    EXPECT_TRUE(LoadSinFile(path, image, error)) << error;
-    return image;
-}
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 TEST(CliTransfer, ReadThenWriteThroughTheRadio)
 {
@@ -118,7 +42,7 @@ TEST(CliTransfer, ReadThenWriteThroughTheRadio)
     ASSERT_EQ(write.exitCode, 0) << write.err;
 
     auto counters = radio.Stop();
-    EXPECT_EQ(counters["readBlocks"], 128);
+    EXPECT_EQ(counters["readBlocks"], 128 + 123);  // the read, and the write read back
     EXPECT_EQ(counters["writeBlocks"], 123);
     const RadioImage after = Load(dir / "radio.sin");
     EXPECT_TRUE(std::equal(after.begin(), after.begin() + kWriteEnd, toWrite.begin()));

@@ -186,11 +186,14 @@ private slots:
         QCOMPARE(answers.m_texts, QStringList());
         QCOMPARE(answers.m_nVersionAsked, 0);
         QCOMPARE(grid->GetTextMatrix(5, kColRxFreq), QStringLiteral("433.02500"));
-        QCOMPARE(m_view->ProgressDialog()->Position(), 122);
+        // The write stops the bar at 122; the read-back that checks it runs it to the end.
+        QCOMPARE(m_view->ProgressDialog()->Position(), 123);
+        QCOMPARE(m_view->ProgressDialog()->windowTitle(), Utf8(kTextVerifyTitle));
         const QStringList table = TableTexts(grid);
 
         const RadioImage memory = sim.Stop();
         QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 123);
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 123);
         QCOMPARE(QString::fromStdString(ChannelRowTexts(memory, 5)[kColRxFreq]), QStringLiteral("433.02500"));
         QVERIFY(std::equal(memory.begin(), memory.begin() + kWriteEnd, m_doc->Image().begin()));
         QVERIFY(std::equal(memory.begin() + kWriteEnd, memory.end(), radio.begin() + kWriteEnd));
@@ -467,6 +470,33 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("TX  4D")), qPrintable(text.left(400)));           // the ident request
         QVERIFY2(text.contains(QStringLiteral("TX  52 00 08 08")), qPrintable(text.left(400)));  // block 1
         QVERIFY2(text.contains(QStringLiteral("RX  16")), qPrintable(text.left(400)));           // the radio's answer
+    }
+
+    // A radio that keeps a wrong byte: the write fails with the list of differences as the
+    // box's details, and the document stays as it was. Switched off, nothing is read back.
+    void writeCheckFindsAWrongByteUnlessSwitchedOff()
+    {
+        m_doc->Image() = NewDocumentImage();
+        m_view->DisplayImage();
+        for (const bool verify : {true, false}) {
+            TransferSim sim;
+            QVERIFY2(sim.Start(NewDocumentImage(), {QStringLiteral("--fault"), QStringLiteral("wrong-byte:0x3C1")}),
+                     qPrintable(sim.Error()));
+            TransferAnswers answers;
+            m_view->SetVerifyAfterWrite(verify);
+            StartTransfer(true);
+            sim.Stop();
+            QCOMPARE(m_doc->Image()[kSquelchLevel], std::uint8_t{0x05});  // the radio's wrong byte stays there
+            if (verify) {
+                QCOMPARE(answers.m_texts, QStringList{Utf8(kTextVerifyFailed)});
+                QCOMPARE(answers.m_details, QStringList{QStringLiteral("settings\t0x3C1\t0x05\t0x04")});
+                QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 123);
+            } else {
+                QCOMPARE(answers.m_texts, QStringList());
+                QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 0);
+            }
+        }
+        m_view->SetVerifyAfterWrite(true);
     }
 
 private:

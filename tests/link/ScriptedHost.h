@@ -27,6 +27,7 @@ public:
     std::vector<std::string> messages;  // OK boxes
     std::vector<std::string> retryBoxes;
     std::vector<long long> retryBoxAtMs;  // the clock when each came up
+    std::vector<TransferStage> stages;
     int versionQuestions = 0;
     int pumpSteps = 0;
     long long sleptMs = 0;
@@ -56,6 +57,7 @@ public:
         retryBoxAtMs.push_back(m_clock.NowMs());
         return Next(retryAnswers);
     }
+    void BeginStage(TransferStage stage) override { stages.push_back(stage); }
     void Sleep(int milliseconds) override
     {
         sleptMs += milliseconds;

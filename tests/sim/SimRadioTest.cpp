@@ -494,6 +494,10 @@ TEST(SimRadioFault, ParseFaultNames)
         {"online-mute:3", true, with([](SimFaults& f) { f.onlineMuteAt = 3; })},
         {"online-mute:0", false, {}},
         {"online-mute:4", false, {}},
+        {"wrong-byte:0x3C1", true, with([](SimFaults& f) { f.wrongByteAt = 0x3C1; })},
+        {"wrong-byte:17", true, with([](SimFaults& f) { f.wrongByteAt = 17; })},
+        {"wrong-byte:1024", false, {}},
+        {"wrong-byte:0x", false, {}},
         {"short:", false, {}},
         {"short:-1", false, {}},
         {"short:3x", false, {}},
@@ -513,6 +517,7 @@ TEST(SimRadioFault, ParseFaultNames)
         EXPECT_EQ(faults.hangUpAtBlock, c.expected.hangUpAtBlock) << c.text;
         EXPECT_EQ(faults.slowMs, c.expected.slowMs) << c.text;
         EXPECT_EQ(faults.onlineMuteAt, c.expected.onlineMuteAt) << c.text;
+        EXPECT_EQ(faults.wrongByteAt, c.expected.wrongByteAt) << c.text;
     }
 }
 

@@ -1,0 +1,39 @@
+#include <cstdio>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "model/ImageDiff.h"
+#include "model/SinFile.h"
+
+namespace mr::cli {
+
+int RunDiffCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {}, {"--json"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (parsed.positional.size() != 2)
+        return UsageError("diff needs two files: A.sin B.sin");
+    RadioImage images[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        std::string error;
+        if (!LoadSinFile(parsed.positional[static_cast<std::size_t>(i)], images[i], error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitUsage;  // trouble, not a difference
+        }
+    }
+    const std::vector<ImageDifference> differences = CompareImages(images[0], images[1]);
+    std::string out;
+    if (parsed.flags.count("--json")) {
+        out = DifferencesJson(differences) + "\n";
+    } else {
+        for (const ImageDifference& d : differences)
+            out += DifferenceLine(d) + "\n";
+    }
+    std::fputs(out.c_str(), stdout);
+    if (std::fflush(stdout) != 0)
+        return kExitUsage;
+    return differences.empty() ? kExitOk : kExitFailed;
+}
+
+}  // namespace mr::cli

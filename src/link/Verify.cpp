@@ -1,0 +1,52 @@
+#include "link/Verify.h"
+
+#include "link/BlockTransfer.h"
+#include "link/Handshake.h"
+
+namespace mr {
+
+namespace {
+
+// The host of the write, except that the version question is not asked a second time: the
+// user has just said "继续" for this radio.
+class ContinuingHost : public TransferHost {
+public:
+    explicit ContinuingHost(TransferHost& host) : m_host(host) {}
+
+    void SetStatus(const std::string& text) override { m_host.SetStatus(text); }
+    void SetProgress(int position) override { m_host.SetProgress(position); }
+    bool PumpStep() override { return m_host.PumpStep(); }
+    bool CancelRequested() override { return m_host.CancelRequested(); }
+    bool AskVersion() override { return true; }
+    void ShowMessage(const std::string& text) override { m_host.ShowMessage(text); }
+    bool AskRetry(const std::string& text) override { return m_host.AskRetry(text); }
+    void Sleep(int milliseconds) override { m_host.Sleep(milliseconds); }
+    void BeginStage(TransferStage stage) override { m_host.BeginStage(stage); }
+
+private:
+    TransferHost& m_host;
+};
+
+}  // namespace
+
+VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written)
+{
+    ContinuingHost continuing(host);
+    continuing.BeginStage(TransferStage::kVerify);
+    VerifyResult result;
+    result.outcome = RunHandshake(line, continuing);
+    if (result.outcome != LinkOutcome::kCompleted)
+        return result;
+    // Bytes beyond the written range are compared against themselves: only the write's own
+    // bytes can differ.
+    RadioImage readBack = written;
+    result.outcome = ReadBlockRange(line, continuing, readBack, kWriteBlocks, nullptr);
+    if (result.outcome != LinkOutcome::kCompleted)
+        return result;
+    result.differences = CompareImages(written, readBack, kWriteEnd);
+    if (!result.differences.empty())
+        result.outcome = LinkOutcome::kFailed;
+    return result;
+}
+
+}  // namespace mr

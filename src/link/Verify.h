@@ -1,0 +1,27 @@
+#pragma once
+// Checking a write: the radio is put into programming mode again and the written range read
+// back and compared with what was sent.
+#include <vector>
+
+#include "link/LinkOutcome.h"
+#include "link/SerialLine.h"
+#include "link/TransferHost.h"
+#include "model/ImageDiff.h"
+#include "model/RadioImage.h"
+
+namespace mr {
+
+struct VerifyResult {
+    // kCompleted: every written byte read back as sent. kFailed: the read-back failed (its
+    // message already shown) or differences is not empty (shown by the caller, which knows
+    // how its user wants to see a list). kCancelled: the user stopped it.
+    LinkOutcome outcome = LinkOutcome::kFailed;
+    std::vector<ImageDifference> differences;  // written (a) against read back (b)
+};
+
+// After a completed write, on the line still open: a new handshake (the version question is
+// answered as the user answered it for the write, "继续"), then 0x000..0x3D7 read back. The
+// progress shows it as its own stage. The line is left open; written is never changed.
+VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written);
+
+}  // namespace mr

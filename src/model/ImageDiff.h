@@ -1,0 +1,37 @@
+#pragma once
+// Differences between two memory images, told the way the user sees the data: which channel
+// and which column of the table, which header field, which setting; bytes that none of those
+// cover by their offset. The one comparison behind the diff command, the check after a
+// write and the JSON output.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "model/RadioImage.h"
+
+namespace mr {
+
+inline constexpr const char* kPlaceHeader = "header";
+inline constexpr const char* kPlaceSettings = "settings";
+inline constexpr const char* kPlaceOffset = "offset";
+
+struct ImageDifference {
+    std::string place;   // "1".."16" (channel), "header", "settings", or "offset"
+    std::string field;   // column header, header field label, setting name; the hex offset for "offset"
+    std::string a;       // the field's text in the first image
+    std::string b;       // and in the second
+    std::size_t offset;  // first byte of the field
+};
+
+// Compares the bytes below end (the whole image by default; a write covers only kWriteEnd).
+// A field whose bytes differ but whose texts are equal (two ways of saying "no frequency",
+// say) is listed with its bytes in hex, so that no differing byte goes unreported. Ordered
+// by offset.
+std::vector<ImageDifference> CompareImages(const RadioImage& a, const RadioImage& b, std::size_t end = kImageSize);
+
+// "place<TAB>field<TAB>A<TAB>B".
+std::string DifferenceLine(const ImageDifference& difference);
+// A JSON array of {"place","field","a","b","offset"} objects.
+std::string DifferencesJson(const std::vector<ImageDifference>& differences);
+
+}  // namespace mr

@@ -1,0 +1,76 @@
+#include "E2eSupport.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+
+#include <sstream>
+
+#include "model/SinFile.h"
+
+namespace mr::test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir()
+{
+    std::string pattern = (fs::temp_directory_path() / "mr415dk-e2e-XXXXXX").string();
+    m_path = ::mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::remove_all(m_path, ec);
+}
+
+Radio::Radio(std::vector<std::string> options)
+{
+    std::vector<std::string> argv = {kSim, "--stats"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    if (m_process.Start(argv))
+        m_strDevice = m_process.ReadLine(10000);
+}
+
+std::map<std::string, long> Radio::Stop()
+{
+    m_process.Signal(SIGTERM);
+    m_process.Wait(10000);
+    std::map<std::string, long> counters;
+    std::istringstream lines(m_process.RestOfStdout());
+    for (std::string line; std::getline(lines, line);)
+        if (const auto eq = line.find('='); eq != std::string::npos)
+            counters[line.substr(0, eq)] = std::stol(line.substr(eq + 1));
+    return counters;
+}
+
+RadioImage Pattern(std::uint8_t salt)
+{
+    RadioImage image{};
+    for (std::size_t i = 0; i < image.size(); ++i)
+        image[i] = static_cast<std::uint8_t>(i * 13 + salt);
+    for (std::size_t i = 0; i < kCommandWordLength; ++i)
+        image[kCommandWord + i] = 0xFF;  // no command word
+    return image;
+}
+
+void Save(const fs::path& path, const RadioImage& image)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(path, image, error)) << error;
+}
+
+RadioImage Load(const fs::path& path)
+{
+    RadioImage image{};
+    std::string error;
+    EXPECT_TRUE(LoadSinFile(path, image, error)) << error;
+    return image;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+}  // namespace mr::test
