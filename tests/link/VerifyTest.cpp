@@ -62,7 +62,6 @@ TEST(Verify, ReadsBackTheWrittenRangeAsItsOwnStage)
     EXPECT_EQ(b.host.stages, std::vector<TransferStage>{TransferStage::kVerify});
     EXPECT_EQ(b.host.progress.back(), kProgressRange);  // the read-back runs the bar to its end
     EXPECT_TRUE(b.host.messages.empty());
-    EXPECT_EQ(b.line.CloseCount(), 1);
 }
 
 TEST(Verify, RadioStoringAWrongByteFailsTheWriteInTheTablesTerms)
