@@ -127,6 +127,8 @@ bool CHaldenApp::OpenDocumentFile(const QString& path)
 {
     if (IsLinkBusy())
         return false;  // a file dropped on the window while the radio is being read or written
+    if (!SaveModified())
+        return false;
     QString error;
     if (!m_pDocument->OnOpenDocument(path, error)) {
         mr::Alert(m_pMainWnd.get(), error);
@@ -139,8 +141,23 @@ bool CHaldenApp::OpenDocumentFile(const QString& path)
     return true;
 }
 
+bool CHaldenApp::SaveModified()
+{
+    if (!m_pDocument->IsModified())
+        return true;
+    const QMessageBox::StandardButton answer =
+        mr::ShowMessage(m_pMainWnd.get(), QString::fromUtf8(mr::kAppName),
+                        QStringLiteral("是否保存对 %1 的更改？").arg(m_pDocument->GetTitle()), QMessageBox::Warning,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        return OnFileSave();
+    return answer == QMessageBox::No;
+}
+
 void CHaldenApp::OnFileNew()
 {
+    if (!SaveModified())
+        return;
     m_pDocument->OnNewDocument();
     GetView()->OnInitialUpdate();
 }

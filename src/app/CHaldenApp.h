@@ -44,6 +44,10 @@ public:
     // the message names the file and the reason, and nothing else changes.
     bool OpenDocumentFile(const QString& path);
 
+    // Before the document is replaced or the program ends: a modified document offers to be
+    // saved. False when the user cancels or the save fails; the document then stays.
+    bool SaveModified();
+
     void OnFileNew();
     void OnFileOpen();
     bool OnFileSave();

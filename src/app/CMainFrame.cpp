@@ -22,6 +22,9 @@
 #include "app/CommandIds.h"
 #include "app/Icons.h"
 #include "app/LockKeys.h"
+#include "dialogs/CDtmfDlg.h"
+#include "dialogs/COptionalFunctionsDlg.h"
+#include "dialogs/CSideKeyDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/MessageBoxes.h"
@@ -112,9 +115,9 @@ void CMainFrame::RegisterHandlers()
         {kCmdRecentFile1 + 3, [app] { app->OnOpenRecentFile(3); }},
         {kCmdAppExit, [this] { close(); }},
         {kCmdEditChannel, [view] { view->OnEditChannel(); }},
-        {kCmdSideKey, [view] { view->OnSideKey(); }},
-        {kCmdOptionalFunctions, [view] { view->OnOptionalFunctions(); }},
-        {kCmdDtmf, [view] { view->OnDtmf(); }},
+        {kCmdSideKey, [this] { OnSideKeys(); }},
+        {kCmdOptionalFunctions, [this] { OnOptionalFunctions(); }},
+        {kCmdDtmf, [this] { OnDtmf(); }},
         {kCmdRead, [view] { view->OnRead(); }},
         {kCmdWrite, [view] { view->OnWrite(); }},
         {kCmdHighPowerTuning, [view] { view->OnHighPowerTuning(); }},
@@ -378,11 +381,27 @@ void CMainFrame::EnableLinkCommands(bool busy)
     // and on the toolbar. So are the ones that replace or store the document: a read
     // finishing after an Open would otherwise put the radio's data under the other file's
     // name, and a save during a transfer would store a table the transfer is about to
-    // replace or is sending.
-    static constexpr int kLinkCommands[] = {
-        kCmdRead,       kCmdWrite,       kCmdOnlineTuning,    kCmdHighPowerTuning, kCmdLowPowerTuning, kCmdPortCom1,
-        kCmdPortCom2,   kCmdPortCom3,    kCmdPortCom4,        kCmdFileNew,         kCmdFileOpen,       kCmdFileSave,
-        kCmdFileSaveAs, kCmdRecentFile1, kCmdRecentFile1 + 1, kCmdRecentFile1 + 2, kCmdRecentFile1 + 3};
+    // replace or is sending. The settings dialogs would change the image under a read.
+    static constexpr int kLinkCommands[] = {kCmdRead,
+                                            kCmdWrite,
+                                            kCmdOnlineTuning,
+                                            kCmdHighPowerTuning,
+                                            kCmdLowPowerTuning,
+                                            kCmdPortCom1,
+                                            kCmdPortCom2,
+                                            kCmdPortCom3,
+                                            kCmdPortCom4,
+                                            kCmdFileNew,
+                                            kCmdFileOpen,
+                                            kCmdFileSave,
+                                            kCmdFileSaveAs,
+                                            kCmdRecentFile1,
+                                            kCmdRecentFile1 + 1,
+                                            kCmdRecentFile1 + 2,
+                                            kCmdRecentFile1 + 3,
+                                            kCmdSideKey,
+                                            kCmdOptionalFunctions,
+                                            kCmdDtmf};
     for (const int id : kLinkCommands)
         if (QAction* action = m_actions.value(id))
             action->setEnabled(!busy);
@@ -427,7 +446,8 @@ void CMainFrame::showEvent(QShowEvent* event)
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     CExitConfirmDlg confirm(this);
-    if (ExecModal(confirm) == QDialog::Accepted) {
+    // After "是" a document changed since its last save is offered for saving first.
+    if (ExecModal(confirm) == QDialog::Accepted && m_pApp->SaveModified()) {
         if (m_pHelpWindow)
             m_pHelpWindow->close();
         event->accept();
@@ -494,4 +514,34 @@ void CMainFrame::OnHelpContents()
     if (!m_pHelpWindow)
         m_pHelpWindow = new CHelpWindow(this);
     m_pHelpWindow->ShowContents();
+}
+
+template <class Dialog>
+void CMainFrame::RunSettingsDialog()
+{
+    // The image a transfer is filling or sending is not to be changed under it.
+    if (m_pView->IsLinkBusy())
+        return;
+    CHaldenDoc* document = m_pView->GetDocument();
+    const RadioImage before = document->Image();
+    Dialog dialog(document->Image(), this);
+    ExecModal(dialog);
+    // None of these settings is on the form; a change only needs saving.
+    if (document->Image() != before)
+        document->SetModifiedFlag(true);
+}
+
+void CMainFrame::OnOptionalFunctions()
+{
+    RunSettingsDialog<COptionalFunctionsDlg>();
+}
+
+void CMainFrame::OnSideKeys()
+{
+    RunSettingsDialog<CSideKeyDlg>();
+}
+
+void CMainFrame::OnDtmf()
+{
+    RunSettingsDialog<CDtmfDlg>();
 }

@@ -47,6 +47,11 @@ public:
     // The form's size is known: shrink the window to fit it, never grow it.
     void ShrinkToFitForm();
 
+    // The settings dialogs on the active document: modal, greyed while the radio is busy.
+    void OnOptionalFunctions();
+    void OnSideKeys();
+    void OnDtmf();
+
     CHelpWindow* HelpWindow() const;
     void OnHelpTopics();
     void OnHelpContents();
@@ -68,6 +73,8 @@ private:
     void RegisterHandlers();
     void UpdateIndicators();
     void ClampAndCentre();
+    template <class Dialog>
+    void RunSettingsDialog();
 
     CHaldenApp* m_pApp;
     CHaldenView* m_pView;

@@ -21,6 +21,7 @@ bool CHaldenDoc::OnNewDocument()
     m_strPathName.clear();
     m_strTitle = QStringLiteral("Write Data");
     m_image = mr::NewDocumentImage();
+    m_bModified = false;
     return true;
 }
 
@@ -31,6 +32,7 @@ bool CHaldenDoc::OnOpenDocument(const QString& path, QString& error)
         error = QString::fromStdString(message);
         return false;
     }
+    m_bModified = false;
     return true;
 }
 
@@ -43,6 +45,7 @@ bool CHaldenDoc::OnSaveDocument(const QString& path, QString& error)
         error = QString::fromStdString(message);
         return false;
     }
+    m_bModified = false;
     return true;
 }
 

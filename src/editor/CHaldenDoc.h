@@ -1,6 +1,7 @@
 #pragma once
 // The program's one document: the radio image, the file it came from and its title.
-// New and Open reuse the same object for the whole run; nothing marks it modified.
+// New and Open reuse the same object for the whole run. It is marked modified when a
+// settings dialog changes the image, so that closing, New and Open offer to save it first.
 #include <QObject>
 #include <QString>
 
@@ -25,6 +26,10 @@ public:
     mr::RadioImage& Image() { return m_image; }
     const mr::RadioImage& Image() const { return m_image; }
 
+    // New, a successful Open and a successful save clear the flag.
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+
     const QString& GetPathName() const { return m_strPathName; }
     // Sets the path and the title (the file name without its folder).
     void SetPathName(const QString& path);
@@ -38,4 +43,5 @@ private:
     QString m_strPathName;
     QString m_strTitle;
     CHaldenView* m_pView = nullptr;
+    bool m_bModified = false;
 };

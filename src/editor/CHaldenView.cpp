@@ -491,18 +491,6 @@ void CHaldenView::OnLowPowerTuning()
 {
     mr::NotAvailableYet(this, QStringLiteral("低功率调试"));
 }
-void CHaldenView::OnSideKey()
-{
-    mr::NotAvailableYet(this, QStringLiteral("侧键功能"));
-}
-void CHaldenView::OnOptionalFunctions()
-{
-    mr::NotAvailableYet(this, QStringLiteral("可选功能"));
-}
-void CHaldenView::OnDtmf()
-{
-    mr::NotAvailableYet(this, QStringLiteral("DTMF"));
-}
 void CHaldenView::OnFilePrint()
 {
     mr::NotAvailableYet(this, QStringLiteral("打印"));

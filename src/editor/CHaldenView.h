@@ -89,9 +89,6 @@ public:
     void OnOnlineTuning();
     void OnHighPowerTuning();
     void OnLowPowerTuning();
-    void OnSideKey();
-    void OnOptionalFunctions();
-    void OnDtmf();
     void OnFilePrint();
     void OnFilePrintPreview();
 

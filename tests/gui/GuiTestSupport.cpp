@@ -15,6 +15,8 @@ ModalRecorder::ModalRecorder()
         m_titles << dialog.windowTitle();
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             m_texts << box->text();
+            if (m_nMessageAnswer)
+                return m_nMessageAnswer;
             QAbstractButton* button = box->defaultButton();
             if (!button && !box->buttons().isEmpty())
                 button = box->buttons().first();

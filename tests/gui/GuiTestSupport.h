@@ -19,6 +19,8 @@ public:
     QStringList m_titles;
     // Result a dialog that is not a message box gets (QDialog::Accepted unless changed).
     std::function<int(class QDialog&)> m_answer;
+    // The button every message box is answered with; 0 answers with its default button.
+    int m_nMessageAnswer = 0;
 };
 
 // Answers file questions from a queue; an empty queue answers Cancel.

@@ -1,0 +1,55 @@
+#include "dialogs/CDtmfDlg.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include "dialogs/SettingsControls.h"
+
+using namespace mr;
+
+CDtmfDlg::CDtmfDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
+{
+    setWindowTitle(QStringLiteral("DTMF 设置"));
+    setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    DialogPlacer place(this);
+
+    m_checkSideTone = place.CheckBox("dtmf-side-tone", kDtmfSideToneText, {54, 20, 74, 9});
+
+    // Plain drop-down lists: nothing can be typed into them.
+    place.Label(QStringLiteral("首位数码延迟时间"), {17, 38, 57, 8});
+    m_comboFirstDelay = place.Combo("dtmf-first-delay", DtmfFirstDelayItems(), false, {80, 36, 59, 72});
+    place.Label(QStringLiteral("数码间隔时间"), {18, 64, 56, 8});
+    m_comboInterval = place.Combo("dtmf-interval", DtmfStepItems(), false, {80, 61, 59, 79});
+    place.Label(QStringLiteral("数码延迟时间"), {30, 89, 44, 8});
+    m_comboDigitDelay = place.Combo("dtmf-delay", DtmfStepItems(), false, {80, 87, 59, 63});
+
+    place.OkCancel({32, 113, 38, 15}, {90, 113, 38, 15}, [this] { OnOK(); });
+
+    place.SetSize(161, 144);
+    OnInitDialog();
+}
+
+void CDtmfDlg::OnInitDialog()
+{
+    const DtmfState state = DtmfFromImage(m_image);
+    m_comboFirstDelay->SetPosition(state.firstDelay);
+    m_comboInterval->SetPosition(state.interval);
+    m_comboDigitDelay->SetPosition(state.digitDelay);
+    m_checkSideTone->setChecked(state.sideTone);
+}
+
+DtmfState CDtmfDlg::State() const
+{
+    DtmfState state;
+    state.sideTone = m_checkSideTone->isChecked();
+    state.firstDelay = m_comboFirstDelay->Position();
+    state.interval = m_comboInterval->Position();
+    state.digitDelay = m_comboDigitDelay->Position();
+    return state;
+}
+
+void CDtmfDlg::OnOK()
+{
+    StoreDtmf(m_image, State());
+    accept();
+}

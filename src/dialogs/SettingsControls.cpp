@@ -1,0 +1,115 @@
+#include "dialogs/SettingsControls.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace mr {
+
+CSettingsCombo::CSettingsCombo(const ItemList& items, bool editable, QWidget* parent) : QComboBox(parent)
+{
+    for (const std::string& item : items)
+        addItem(QString::fromStdString(item));
+    setEditable(editable);
+    if (editable) {
+        // Typed text never becomes an item, and nothing completes it to one.
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        connect(lineEdit(), &QLineEdit::textEdited, this, &CSettingsCombo::OnTextEdited);
+    }
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_bTyped = false; });
+}
+
+int CSettingsCombo::Position() const
+{
+    return m_bTyped ? kNoSelection : currentIndex();
+}
+
+void CSettingsCombo::SetPosition(int position)
+{
+    setCurrentIndex(position >= 0 && position < count() ? position : kNoSelection);
+    m_bTyped = false;
+}
+
+void CSettingsCombo::OnTextEdited()
+{
+    if (m_nItemOnEdit == kNoSelection) {
+        m_bTyped = true;
+        return;
+    }
+    SetPosition(m_nItemOnEdit);
+    // The index may not have changed; the field shows the item either way.
+    setEditText(itemText(m_nItemOnEdit));
+}
+
+DialogPlacer::DialogPlacer(QDialog* dialog) : m_pDialog(dialog), m_units(dialog->font()) {}
+
+CSettingsCombo* DialogPlacer::Combo(const char* name, const ItemList& items, bool editable, QRect rect)
+{
+    auto* combo = new CSettingsCombo(items, editable, m_pDialog);
+    combo->setObjectName(QString::fromLatin1(name));
+    const QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
+    const int fieldHeight = combo->sizeHint().height();
+    combo->setGeometry(pixels.x(), pixels.y(), pixels.width(), fieldHeight);
+    // The rest of the height is the drop-down list.
+    const int rowHeight = std::max(1, combo->fontMetrics().height() + 2);
+    combo->setMaxVisibleItems(std::max(1, (pixels.height() - fieldHeight) / rowHeight));
+    return combo;
+}
+
+QLabel* DialogPlacer::Label(const QString& text, QRect rect)
+{
+    auto* label = new QLabel(text, m_pDialog);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
+    const QSize needed = label->sizeHint();
+    const int right = pixels.right();
+    pixels.setWidth(std::max(pixels.width(), needed.width()));
+    pixels.moveRight(right);
+    pixels.setHeight(std::max(pixels.height(), needed.height()));
+    label->setGeometry(pixels);
+    return label;
+}
+
+QCheckBox* DialogPlacer::CheckBox(const char* name, const char* text, QRect rect)
+{
+    auto* box = new QCheckBox(QString::fromUtf8(text), m_pDialog);
+    box->setObjectName(QString::fromLatin1(name));
+    QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
+    pixels.setSize(pixels.size().expandedTo(box->sizeHint()));
+    box->setGeometry(pixels);
+    return box;
+}
+
+void DialogPlacer::OkCancel(QRect ok, QRect cancel, const std::function<void()>& onOk)
+{
+    auto button = [this](const char* name, const QString& text, QRect rect) {
+        auto* b = new QPushButton(text, m_pDialog);
+        b->setObjectName(QString::fromLatin1(name));
+        QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
+        pixels.setHeight(std::max(pixels.height(), b->fontMetrics().height() + 6));
+        b->setGeometry(pixels);
+        return b;
+    };
+    QPushButton* okButton = button("ok", QStringLiteral("确定"), ok);
+    QPushButton* cancelButton = button("cancel", QStringLiteral("取消"), cancel);
+    okButton->setDefault(true);
+    QObject::connect(okButton, &QPushButton::clicked, m_pDialog, onOk);
+    QObject::connect(cancelButton, &QPushButton::clicked, m_pDialog, &QDialog::reject);
+}
+
+void DialogPlacer::SetSize(int width, int height)
+{
+    QSize size(m_units.X(width), m_units.Y(height));
+    // Grow where a taller font than the layout's needs it.
+    for (const QWidget* child : m_pDialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!child->isHidden())
+            size = size.expandedTo(
+                QSize(child->geometry().right() + 1 + m_units.X(4), child->geometry().bottom() + 1 + m_units.Y(4)));
+    m_pDialog->setFixedSize(size);
+}
+
+}  // namespace mr

@@ -1,0 +1,62 @@
+#pragma once
+// The controls the settings dialogs are made of, placed in dialog units: lists that report
+// their selected position (or none), right-aligned labels, and the OK and Cancel buttons.
+#include <QComboBox>
+
+#include "editor/DialogUnits.h"
+#include "model/SettingsTexts.h"
+
+#include <functional>
+
+class QCheckBox;
+class QDialog;
+class QLabel;
+
+namespace mr {
+
+// A drop-down list of settings items. An editable one behaves as the radio's program always
+// had it: typing into its field either selects a fixed item at once, or, for a list without
+// one, leaves the typed text and no selection.
+class CSettingsCombo : public QComboBox {
+    Q_OBJECT
+public:
+    CSettingsCombo(const ItemList& items, bool editable, QWidget* parent);
+
+    // The item selected on any typing; kNoSelection (the default) keeps the typed text.
+    void SetItemOnEdit(int position) { m_nItemOnEdit = position; }
+
+    // The selected position, or kNoSelection (nothing selected, or text typed since).
+    int Position() const;
+    // Selects position; one the list does not have selects nothing.
+    void SetPosition(int position);
+
+private:
+    void OnTextEdited();
+
+    int m_nItemOnEdit = kNoSelection;
+    bool m_bTyped = false;
+};
+
+// Places widgets of a dialog by dialog units of its font.
+class DialogPlacer {
+public:
+    explicit DialogPlacer(QDialog* dialog);
+    const DialogUnits& Units() const { return m_units; }
+
+    // A list at x, y, width; height is the edit field plus its drop-down list in dialog units.
+    CSettingsCombo* Combo(const char* name, const ItemList& items, bool editable, QRect rect);
+    // A right-aligned label whose right edge is at x + width (it may grow to the left).
+    QLabel* Label(const QString& text, QRect rect);
+    // An auto check box showing its own text.
+    QCheckBox* CheckBox(const char* name, const char* text, QRect rect);
+    // "确定" (the default button, running onOk) and "取消" (closing with Cancel).
+    void OkCancel(QRect ok, QRect cancel, const std::function<void()>& onOk);
+    // Fixed dialog size in dialog units.
+    void SetSize(int width, int height);
+
+private:
+    QDialog* m_pDialog;
+    DialogUnits m_units;
+};
+
+}  // namespace mr
