@@ -9,6 +9,7 @@
 #include "model/FormTexts.h"
 #include "model/HeaderTexts.h"
 #include "model/JsonText.h"
+#include "model/SettingKeys.h"
 
 namespace mr {
 
@@ -82,13 +83,42 @@ void AddHeaderFields(std::vector<FieldSpec>& fields)
     }
 }
 
-// The radio-wide settings, byte by byte; the PTT-ID bits belong to the header.
+// The radio-wide settings by the keys of the settings list, each with the bits it stands for.
+// The PTT-ID bits belong to the header; bits no setting owns are told by offset.
 void AddSettingsFields(std::vector<FieldSpec>& fields)
 {
-    for (std::size_t offset = kOptionFlags; offset <= kDtmfDigitDelay; ++offset) {
-        const std::uint8_t mask = offset == kSignalFlags ? static_cast<std::uint8_t>(~kSigPttIdMask) : 0xFF;
-        fields.push_back({kPlaceSettings, Hex(static_cast<unsigned>(offset), 3), Bytes(offset, 1, mask),
-                          [offset, mask](const RadioImage& image) { return Hex(image[offset] & mask, 2); }});
+    struct Setting {
+        const char* key;
+        std::size_t offset;
+        std::uint8_t mask;
+    };
+    static constexpr Setting kSettings[] = {
+        {"timeout", kTxTimeout, 0xFF},
+        {"vox", kVoxGain, 0xFF},
+        {"squelch", kSquelchLevel, 0xFF},
+        {"alarm", kOptionFlags, kOptAlarmTone},
+        {"voice", kOptionFlags, kOptVoiceAnnounceMask},
+        {"battery-save", kOptionFlags, kOptBatterySave},
+        {"end-tone", kSignalFlags, kSigEndTone},
+        {"power", kTxPowerLevel, 0xFF},
+        {"scrambler", kOptionFlags, kOptScramblerOff},
+        {"side-key-2-short", kSideKey2, 0xF0},
+        {"side-key-2-long", kSideKey2, 0x0F},
+        {"side-key-3-short", kSideKey3, 0xF0},
+        {"side-key-3-long", kSideKey3, 0x0F},
+        {"dtmf-side-tone", kSignalFlags, kSigDtmfSideTone},
+        {"dtmf-first-delay", kDtmfFirstDelay, 0xFF},
+        {"dtmf-interval", kDtmfInterval, 0xFF},
+        {"dtmf-delay", kDtmfDigitDelay, 0xFF},
+    };
+    for (const Setting& setting : kSettings) {
+        const std::string key = setting.key;
+        fields.push_back({kPlaceSettings, key, Bytes(setting.offset, 1, setting.mask), [key](const RadioImage& image) {
+                              for (const auto& [name, text] : SettingTexts(image))
+                                  if (name == key)
+                                      return text;
+                              return std::string();
+                          }});
     }
 }
 

@@ -50,7 +50,7 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
 
     const RunResult differ = RunProgram({kCli, "diff", (dir / "a.sin").string(), (dir / "b.sin").string()});
     EXPECT_EQ(differ.exitCode, 1) << differ.err;
-    EXPECT_EQ(differ.out, "offset\t0x200\t0xFF\t0x00\nsettings\t0x3C1\t0x05\t0x09\n");
+    EXPECT_EQ(differ.out, "offset\t0x200\t0xFF\t0x00\nsettings\tsquelch\t5\t9\n");
 
     const RunResult json = RunProgram({kCli, "diff", "--json", (dir / "a.sin").string(), (dir / "b.sin").string()});
     EXPECT_EQ(json.exitCode, 1);

@@ -489,7 +489,7 @@ private slots:
             QCOMPARE(m_doc->Image()[kSquelchLevel], std::uint8_t{0x05});  // the radio's wrong byte stays there
             if (verify) {
                 QCOMPARE(answers.m_texts, QStringList{Utf8(kTextVerifyFailed)});
-                QCOMPARE(answers.m_details, QStringList{QStringLiteral("settings\t0x3C1\t0x05\t0x04")});
+                QCOMPARE(answers.m_details, QStringList{QStringLiteral("settings\tsquelch\t5\t4")});
                 QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 123);
             } else {
                 QCOMPARE(answers.m_texts, QStringList());

@@ -30,6 +30,11 @@ struct DiffCase {
     std::vector<std::string> lines;  // DifferenceLine of each, in order
 };
 
+void PrintTo(const DiffCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ImageDiffCases : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(ImageDiffCases, ListsEachDifferenceInTheTablesTerms)
@@ -86,14 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                                },
                                kImageSize,
                                {"header\t命令字\t\t1234", "header\tANI\t\t12AB", "header\tPTTID\t开始发射\t两者"}},
+                      // Settings by their keys; bits no setting owns by offset.
                       DiffCase{"SettingsBesidePttId",
                                kNew,
                                [](RadioImage& b) {
-                                   b[kSignalFlags] ^= kSigEndTone;
+                                   b[kSignalFlags] ^= kSigEndTone | 0x40;
                                    b[kSquelchLevel] = 9;
+                                   b[kSideKey3] = 0x71;
+                                   b[kOptionFlags] ^= 0x04;
                                },
                                kImageSize,
-                               {"settings\t0x3C1\t0x05\t0x09", "settings\t0x3C8\t0x04\t0x0C"}},
+                               {"offset\t0x3C0\t0x04\t0x00", "settings\tsquelch\t5\t9",
+                                "settings\tside-key-3-long\t扰频器 开/关\t监听", "settings\tend-tone\toff\ton",
+                                "offset\t0x3C8\t0x00\t0x40"}},
                       DiffCase{"UninterpretedBytesAndTheWriteRange",
                                kNew,
                                [](RadioImage& b) {
