@@ -1,16 +1,44 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "link/PortDiagnostics.h"
 #include "link/PortNames.h"
 
 namespace mr::cli {
 
+namespace {
+
+// The roots of the system's device, sysfs and process trees; MR415DK_SYSTEM_ROOT puts all
+// three below one folder, so the command can be shown a prepared tree.
+SystemRoots RootsFromEnvironment()
+{
+    SystemRoots roots;
+    if (const char* base = std::getenv("MR415DK_SYSTEM_ROOT"); base != nullptr && *base != '\0') {
+        roots.dev = std::filesystem::path(base) / "dev";
+        roots.sys = std::filesystem::path(base) / "sys";
+        roots.proc = std::filesystem::path(base) / "proc";
+    }
+    return roots;
+}
+
+}  // namespace
+
 int RunPortsCommand(const Args& args)
 {
-    if (!args.empty())
-        return UsageError("ports takes no arguments");
-    const std::vector<SerialDeviceInfo> devices = ListSerialDevices();
+    const ParsedArgs parsed = ParseArgs(args, {}, {"--json"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (!parsed.positional.empty())
+        return UsageError("ports takes no file or port argument");
+    const SystemRoots roots = RootsFromEnvironment();
+    const std::vector<PortDiagnosis> diagnoses = DiagnosePorts(roots);
+    if (parsed.flags.count("--json")) {
+        std::printf("%s\n", DiagnosesJson(diagnoses).c_str());
+        return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    }
+    const std::vector<SerialDeviceInfo> devices = ListSerialDevices(roots.dev, roots.sys / "class" / "tty");
     for (int n = 1; n <= kPortCount; ++n) {
         const std::string name = kPortNames[n - 1];
         std::string whyNot;
@@ -22,15 +50,11 @@ int RunPortsCommand(const Args& args)
                     fromEnvironment ? ("\t(" + variable + ")").c_str() : "");
     }
     std::printf("\nSerial devices:\n");
-    if (devices.empty())
+    if (diagnoses.empty())
         std::printf("(none found)\n");
-    for (const SerialDeviceInfo& d : devices) {
-        if (d.description.empty())
-            std::printf("%s\n", d.path.c_str());
-        else
-            std::printf("%s\t%s\n", d.path.c_str(), d.description.c_str());
-    }
-    return kExitOk;
+    for (const PortDiagnosis& d : diagnoses)
+        std::fputs(DiagnosisText(d).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "link/LinkTexts.h"
+#include "link/PortDiagnostics.h"
 
 namespace mr::cli {
 
@@ -52,6 +53,8 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
     if (port.Open(options.port, timeouts))
         return true;
     std::fprintf(stderr, "%s\n(%s)\n", kTextOpenFailed, port.Error().c_str());
+    if (!port.Device().empty())
+        std::fputs(DiagnosisText(DiagnosePort(port.Device())).c_str(), stderr);
     return false;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  mr415dk-cli ports\n"
+    "  mr415dk-cli ports [--json]\n"
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
     "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] FILE.sin\n"
     "  mr415dk-cli show  [--json] FILE.sin\n"

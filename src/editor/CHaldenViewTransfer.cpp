@@ -13,6 +13,7 @@
 #include "editor/DesktopLinkHost.h"
 #include "editor/MessageBoxes.h"
 #include "link/LinkTexts.h"
+#include "link/PortDiagnostics.h"
 #include "link/RadioPort.h"
 #include "link/Transfer.h"
 
@@ -24,6 +25,11 @@ void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device
     QString details = device.isEmpty() ? port : QStringLiteral("%1 = %2").arg(port, device);
     if (!reason.isEmpty())
         details += QLatin1Char('\n') + reason;
+    // What the system can tell about the device: who holds it, whether this user may open it
+    // and how to mend that.
+    if (!device.isEmpty())
+        details +=
+            QStringLiteral("\n\n") + QString::fromStdString(mr::DiagnosisText(mr::DiagnosePort(device.toStdString())));
     mr::Alert(parent, QString::fromUtf8(mr::kTextOpenFailed), details);
 }
 

@@ -35,7 +35,9 @@ int DeviceGroup(const std::string& name, long& number)
     return -1;
 }
 
-std::string ReadLine(const fs::path& file)
+}  // namespace
+
+std::string ReadFirstLine(const fs::path& file)
 {
     std::ifstream in(file);
     std::string line;
@@ -45,6 +47,8 @@ std::string ReadLine(const fs::path& file)
     return line;
 }
 
+namespace {
+
 // A legacy ttySn node exists for every possible UART; only those with a port type other
 // than "unknown" (0) have hardware behind them.
 bool LegacyPortPresent(const fs::path& sysEntry)
@@ -52,33 +56,34 @@ bool LegacyPortPresent(const fs::path& sysEntry)
     std::error_code ec;
     if (!fs::exists(sysEntry / "device", ec))
         return false;
-    const std::string type = ReadLine(sysEntry / "type");
+    const std::string type = ReadFirstLine(sysEntry / "type");
     return type.empty() || type != "0";
 }
 
-std::string UsbDescription(const fs::path& sysEntry)
+}  // namespace
+
+UsbAdapter UsbAdapterOf(const fs::path& sysTtyEntry)
 {
     std::error_code ec;
-    fs::path dir = fs::canonical(sysEntry / "device", ec);
+    fs::path dir = fs::canonical(sysTtyEntry / "device", ec);
     if (ec)
         return {};
-    // The tty's device is a USB interface (or a serial port below one); the manufacturer and
-    // product strings sit on the USB device a few levels up.
+    // The tty's device is a USB interface (or a serial port below one); the ids and the
+    // manufacturer and product strings sit on the USB device a few levels up.
     for (int level = 0; level < 5 && !dir.empty() && dir != dir.root_path(); ++level, dir = dir.parent_path()) {
-        if (fs::exists(dir / "product", ec) || fs::exists(dir / "manufacturer", ec)) {
-            const std::string maker = ReadLine(dir / "manufacturer");
-            const std::string product = ReadLine(dir / "product");
-            if (maker.empty())
-                return product;
-            if (product.empty())
-                return maker;
-            return maker + " " + product;
+        if (fs::exists(dir / "idVendor", ec) || fs::exists(dir / "product", ec) ||
+            fs::exists(dir / "manufacturer", ec)) {
+            UsbAdapter adapter;
+            const std::string maker = ReadFirstLine(dir / "manufacturer");
+            const std::string product = ReadFirstLine(dir / "product");
+            adapter.description = maker.empty() ? product : product.empty() ? maker : maker + " " + product;
+            adapter.vendorId = ReadFirstLine(dir / "idVendor");
+            adapter.productId = ReadFirstLine(dir / "idProduct");
+            return adapter;
         }
     }
     return {};
 }
-
-}  // namespace
 
 std::vector<SerialDeviceInfo> ListSerialDevices(const fs::path& devRoot, const fs::path& sysRoot)
 {
@@ -99,7 +104,7 @@ std::vector<SerialDeviceInfo> ListSerialDevices(const fs::path& devRoot, const f
     });
     std::vector<SerialDeviceInfo> devices;
     for (const Candidate& c : found)
-        devices.push_back({(devRoot / c.name).string(), UsbDescription(sysRoot / c.name)});
+        devices.push_back({(devRoot / c.name).string(), UsbAdapterOf(sysRoot / c.name).description});
     return devices;
 }
 

@@ -14,6 +14,19 @@ struct SerialDeviceInfo {
     std::string description;  // USB manufacturer and product where the system knows them
 };
 
+// The first line of a small system file (sysfs, procfs), trailing blanks removed; empty when
+// it cannot be read.
+std::string ReadFirstLine(const std::filesystem::path& file);
+
+// The USB adapter behind a tty, from its sysfs entry (/sys/class/tty/NAME); all empty for a
+// device that is no USB adapter.
+struct UsbAdapter {
+    std::string description;  // manufacturer and product
+    std::string vendorId;     // "1a86"
+    std::string productId;    // "7523"
+};
+UsbAdapter UsbAdapterOf(const std::filesystem::path& sysTtyEntry);
+
 // Serial devices present on the machine in a stable order: /dev/ttyUSB*, then /dev/ttyACM*,
 // then the /dev/ttyS* that have a real port behind them; numbers in numeric order.
 // devRoot and sysRoot exist so that a fake tree can stand in for /dev and /sys/class/tty.

@@ -20,6 +20,7 @@
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
 #include "link/LinkTexts.h"
+#include "link/PortNames.h"
 #include "link/PosixSerialLine.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
@@ -357,6 +358,12 @@ private slots:
         QCOMPARE(answers.m_texts, QStringList{Utf8(kTextOpenFailed)});
         QVERIFY2(answers.m_details.value(0).contains(device), qPrintable(answers.m_details.value(0)));
         QVERIFY2(answers.m_details.value(0).size() > device.size() + 4, qPrintable(answers.m_details.value(0)));
+        // The diagnosis names the holder (this test, through its own line) or the missing device.
+        const QString diagnosis = busy ? QStringLiteral("in use by %1 (process %2)")
+                                             .arg(QString::fromStdString(ReadFirstLine("/proc/self/comm")))
+                                             .arg(QCoreApplication::applicationPid())
+                                       : QStringLiteral("does not exist");
+        QVERIFY2(answers.m_details.value(0).contains(diagnosis), qPrintable(answers.m_details.value(0)));
         QVERIFY(!m_view->ProgressDialog()->isVisible());
         QVERIFY(!m_view->IsLinkBusy());
         const std::string stored = ChannelRowTexts(m_doc->Image(), 3)[kColRxFreq];

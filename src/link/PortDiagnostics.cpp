@@ -1,0 +1,235 @@
+#include "link/PortDiagnostics.h"
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "link/PortNames.h"
+#include "model/JsonText.h"
+
+namespace mr {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Services known to take USB serial adapters away from the programs that want them.
+constexpr const char* kModemManager = "ModemManager";
+constexpr const char* kBrailleDaemon = "brltty";
+// Vendors of the adapters the braille daemon claims (CH340, CP210x).
+constexpr const char* kBrailleClaimedVendors[] = {"1a86", "10c4"};
+
+struct ProcessScan {
+    std::vector<PortHolder> holders;
+    bool modemManager = false;
+    bool brailleDaemon = false;
+};
+
+bool SamePath(const fs::path& a, const fs::path& b)
+{
+    if (a == b)
+        return true;
+    if (!a.is_absolute())  // sockets, pipes and the like
+        return false;
+    std::error_code ec;
+    return fs::weakly_canonical(a, ec) == b;
+}
+
+// One walk over the processes: who has the device open, and which of the grabbing services run.
+ProcessScan ScanProcesses(const fs::path& procRoot, const fs::path& device)
+{
+    ProcessScan scan;
+    std::error_code ec;
+    for (fs::directory_iterator it(procRoot, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string pid = it->path().filename().string();
+        if (pid.empty() || !std::all_of(pid.begin(), pid.end(), [](char c) { return std::isdigit(c) != 0; }))
+            continue;
+        const std::string name = ReadFirstLine(it->path() / "comm");
+        scan.modemManager = scan.modemManager || name == kModemManager;
+        scan.brailleDaemon = scan.brailleDaemon || name == kBrailleDaemon;
+        std::error_code fdError;
+        for (fs::directory_iterator fd(it->path() / "fd", fdError), fdEnd; !fdError && fd != fdEnd;
+             fd.increment(fdError)) {
+            std::error_code linkError;
+            const fs::path target = fs::read_symlink(fd->path(), linkError);
+            if (!linkError && SamePath(target, device)) {
+                scan.holders.push_back({std::stoi(pid), name});
+                break;
+            }
+        }
+    }
+    std::sort(scan.holders.begin(), scan.holders.end(),
+              [](const PortHolder& a, const PortHolder& b) { return a.pid < b.pid; });
+    return scan;
+}
+
+std::string FindById(const fs::path& devRoot, const fs::path& device)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(devRoot / "serial" / "by-id", ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code linkError;
+        if (fs::canonical(it->path(), linkError) == device && !linkError)
+            return it->path().string();
+    }
+    return {};
+}
+
+bool MayReadAndWrite(const struct stat& st, const UserIdentity& user)
+{
+    if (user.uid == 0)
+        return true;
+    mode_t bits = st.st_mode & (S_IROTH | S_IWOTH);
+    if (st.st_uid == user.uid)
+        bits = (st.st_mode & (S_IRUSR | S_IWUSR)) >> 6;
+    else if (std::find(user.groups.begin(), user.groups.end(), st.st_gid) != user.groups.end())
+        bits = (st.st_mode & (S_IRGRP | S_IWGRP)) >> 3;
+    return (bits & (S_IROTH | S_IWOTH)) == (S_IROTH | S_IWOTH);
+}
+
+// Whether the group lists the user as a member in the system's group database.
+bool ListedInGroup(gid_t gid, const std::string& user)
+{
+    const group* gr = ::getgrgid(gid);
+    if (gr == nullptr || user.empty())
+        return false;
+    for (char** member = gr->gr_mem; member != nullptr && *member != nullptr; ++member)
+        if (user == *member)
+            return true;
+    return false;
+}
+
+std::string GroupName(gid_t gid)
+{
+    const group* gr = ::getgrgid(gid);
+    return gr != nullptr ? std::string(gr->gr_name) : std::to_string(gid);
+}
+
+void AddAccessHints(PortDiagnosis& d, gid_t gid, const UserIdentity& user)
+{
+    const std::string rule = std::string("install the udev rule ") + kUdevRuleName +
+                             " that comes with the program (cmake --install), which gives the logged-in user "
+                             "access to USB programming cables, then plug the cable in again";
+    if (gid == 0) {
+        d.hints.push_back("This user may not open the device: " + rule + ".");
+        return;
+    }
+    if (ListedInGroup(gid, user.name)) {
+        d.hints.push_back("You are a member of the group \"" + d.ownerGroup +
+                          "\" that owns the device, but this login began before you joined it: log out and in "
+                          "again.");
+        return;
+    }
+    d.hints.push_back("This user may not open the device: join the group \"" + d.ownerGroup +
+                      "\" that owns it (sudo usermod -aG " + d.ownerGroup + " " +
+                      (user.name.empty() ? std::string("$USER") : user.name) + ") and log in again; or " + rule + ".");
+}
+
+}  // namespace
+
+UserIdentity UserIdentity::Current()
+{
+    UserIdentity user;
+    user.uid = ::getuid();
+    if (const passwd* pw = ::getpwuid(user.uid))
+        user.name = pw->pw_name;
+    const int count = ::getgroups(0, nullptr);
+    user.groups.resize(static_cast<std::size_t>(std::max(count, 0)));
+    if (count > 0)
+        user.groups.resize(static_cast<std::size_t>(std::max(::getgroups(count, user.groups.data()), 0)));
+    user.groups.push_back(::getgid());
+    return user;
+}
+
+PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots, const UserIdentity& user)
+{
+    PortDiagnosis d;
+    d.path = device;
+    std::error_code ec;
+    const fs::path real = fs::canonical(device, ec);
+    struct stat st {};
+    d.exists = !ec && ::stat(real.c_str(), &st) == 0;
+    if (!d.exists) {
+        d.hints.push_back(
+            "The device does not exist: the cable is unplugged, or the system did not recognise the "
+            "adapter.");
+        return d;
+    }
+    d.byId = FindById(roots.dev, real);
+    const UsbAdapter adapter = UsbAdapterOf(roots.sys / "class" / "tty" / real.filename());
+    d.description = adapter.description;
+    if (!adapter.vendorId.empty())
+        d.vendorProduct = adapter.vendorId + ":" + adapter.productId;
+    d.ownerGroup = GroupName(st.st_gid);
+    d.mayOpen = MayReadAndWrite(st, user);
+    if (!d.mayOpen)
+        AddAccessHints(d, st.st_gid, user);
+
+    const ProcessScan scan = ScanProcesses(roots.proc, real);
+    d.holders = scan.holders;
+    for (const PortHolder& holder : d.holders)
+        d.hints.push_back("It is in use by " + holder.name + " (process " + std::to_string(holder.pid) +
+                          "): close that program first.");
+    if (scan.modemManager && !d.vendorProduct.empty())
+        d.hints.push_back(
+            "ModemManager is running: it may hold a USB serial adapter for some seconds after it is "
+            "plugged in. Wait a little, or install the udev rule, which tells it to leave programming "
+            "cables alone.");
+    if (scan.brailleDaemon && std::any_of(std::begin(kBrailleClaimedVendors), std::end(kBrailleClaimedVendors),
+                                          [&](const char* vendor) { return adapter.vendorId == vendor; }))
+        d.hints.push_back(
+            "brltty (the braille display service) is running and takes CH340 and CP210x adapters "
+            "for itself, so the port disappears; without a braille display, remove it (sudo apt "
+            "remove brltty).");
+    return d;
+}
+
+std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots, const UserIdentity& user)
+{
+    std::vector<PortDiagnosis> diagnoses;
+    for (const SerialDeviceInfo& device : ListSerialDevices(roots.dev, roots.sys / "class" / "tty"))
+        diagnoses.push_back(DiagnosePort(device.path, roots, user));
+    return diagnoses;
+}
+
+std::string DiagnosisText(const PortDiagnosis& d)
+{
+    std::string text = d.path + "\n";
+    if (!d.byId.empty())
+        text += "  by-id: " + d.byId + "\n";
+    if (!d.description.empty() || !d.vendorProduct.empty())
+        text += "  adapter: " + d.description + (d.vendorProduct.empty() ? "" : " (" + d.vendorProduct + ")") + "\n";
+    if (d.exists)
+        text += std::string("  access: ") + (d.mayOpen ? "yes" : "no") + " (group " + d.ownerGroup + ")\n";
+    for (const PortHolder& holder : d.holders)
+        text += "  in use by: " + holder.name + " (pid " + std::to_string(holder.pid) + ")\n";
+    for (const std::string& hint : d.hints)
+        text += "  " + hint + "\n";
+    return text;
+}
+
+std::string DiagnosesJson(const std::vector<PortDiagnosis>& diagnoses)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < diagnoses.size(); ++i) {
+        const PortDiagnosis& d = diagnoses[i];
+        out += i ? ",{" : "{";
+        out += "\"path\":" + JsonString(d.path) + ",\"exists\":" + (d.exists ? "true" : "false") +
+               ",\"byId\":" + JsonString(d.byId) + ",\"description\":" + JsonString(d.description) +
+               ",\"vendorProduct\":" + JsonString(d.vendorProduct) + ",\"mayOpen\":" + (d.mayOpen ? "true" : "false") +
+               ",\"ownerGroup\":" + JsonString(d.ownerGroup) + ",\"holders\":[";
+        for (std::size_t h = 0; h < d.holders.size(); ++h)
+            out += (h ? ",{" : "{") + std::string("\"pid\":") + std::to_string(d.holders[h].pid) +
+                   ",\"name\":" + JsonString(d.holders[h].name) + "}";
+        out += "],\"hints\":[";
+        for (std::size_t h = 0; h < d.hints.size(); ++h)
+            out += (h ? "," : "") + JsonString(d.hints[h]);
+        out += "]}";
+    }
+    return out + "]";
+}
+
+}  // namespace mr

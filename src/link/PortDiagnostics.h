@@ -1,0 +1,64 @@
+#pragma once
+// Why a serial port cannot be used, told so that the user can mend it: the device's stable
+// name, the USB adapter behind it, whether this user may open it and, if not, what to do,
+// who holds it when it is busy, and the system services known to grab such adapters.
+//
+// Every look at the system goes through SystemRoots, so a fake /dev, /sys and /proc tree
+// can stand in for the machine's.
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace mr {
+
+struct SystemRoots {
+    std::filesystem::path dev = "/dev";
+    std::filesystem::path sys = "/sys";
+    std::filesystem::path proc = "/proc";
+};
+
+// The user asking: whose rights decide whether a device may be opened.
+struct UserIdentity {
+    uid_t uid = 0;
+    std::string name;
+    std::vector<gid_t> groups;  // the groups this login session has (primary included)
+
+    static UserIdentity Current();
+};
+
+struct PortHolder {
+    int pid = 0;
+    std::string name;  // the process's command name
+};
+
+struct PortDiagnosis {
+    std::string path;  // the device as named
+    bool exists = false;
+    std::string byId;           // its /dev/serial/by-id name, empty when it has none
+    std::string description;    // USB manufacturer and product
+    std::string vendorProduct;  // "1a86:7523"; empty for a device that is no USB adapter
+    bool mayOpen = false;       // read and write allowed for this user
+    std::string ownerGroup;     // the group that owns the device
+    std::vector<PortHolder> holders;
+    std::vector<std::string> hints;  // what to do, one sentence each
+};
+
+// The diagnosis of one device path (a symbolic link is followed).
+PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots = {},
+                           const UserIdentity& user = UserIdentity::Current());
+
+// Every serial device ListSerialDevices finds under roots.
+std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots = {},
+                                         const UserIdentity& user = UserIdentity::Current());
+
+// Indented lines for a terminal or a message box's details, one fact per line.
+std::string DiagnosisText(const PortDiagnosis& diagnosis);
+// A JSON array of objects, one per diagnosis.
+std::string DiagnosesJson(const std::vector<PortDiagnosis>& diagnoses);
+
+// The udev rule the project installs, by file name.
+inline constexpr const char* kUdevRuleName = "60-mr415dk-programming-cable.rules";
+
+}  // namespace mr
