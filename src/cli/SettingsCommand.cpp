@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "model/JsonText.h"
 #include "model/SettingKeys.h"
 #include "model/SinFile.h"
 
@@ -9,17 +11,27 @@ namespace mr::cli {
 
 int RunSettingsCommand(const Args& args)
 {
-    if (args.size() != 1 || (args[0].size() > 1 && args[0][0] == '-'))
+    const ParsedArgs parsed = ParseArgs(args, {}, {"--json"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (parsed.positional.size() != 1)
         return UsageError("settings needs exactly one FILE.sin");
     RadioImage image{};
     std::string error;
-    if (!LoadSinFile(args[0], image, error)) {
+    if (!LoadSinFile(parsed.positional[0], image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
     std::string out;
-    for (const auto& [key, text] : SettingTexts(image))
-        out += key + '\t' + text + '\n';
+    if (parsed.flags.count("--json")) {
+        // {"key":"text",...} in the keys' order.
+        for (const auto& [key, text] : SettingTexts(image))
+            out += (out.empty() ? "{" : ",") + JsonString(key) + ":" + JsonString(text);
+        out += "}\n";
+    } else {
+        for (const auto& [key, text] : SettingTexts(image))
+            out += key + '\t' + text + '\n';
+    }
     std::fputs(out.c_str(), stdout);
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
 }

@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] FILE.sin\n"
     "  mr415dk-cli show  [--json] FILE.sin\n"
     "  mr415dk-cli diff  [--json] A.sin B.sin\n"
-    "  mr415dk-cli settings FILE.sin\n"
+    "  mr415dk-cli settings [--json] FILE.sin\n"
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
     "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
     "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace] [--skip-bad]\n"

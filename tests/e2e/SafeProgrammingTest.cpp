@@ -62,5 +62,23 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
     EXPECT_EQ(RunProgram({kCli, "diff", (dir / "a.sin").string()}).exitCode, 2);
 }
 
+TEST(CliJson, ShowAndSettingsGiveTheSameTextsAsObjects)
+{
+    TempDir dir;
+    Save(dir / "new.sin", NewDocumentImage());
+    const RunResult show = RunProgram({kCli, "show", "--json", (dir / "new.sin").string()});
+    EXPECT_EQ(show.exitCode, 0) << show.err;
+    EXPECT_TRUE(
+        show.out.starts_with("{\"header\":{\"机型\":\"MR-415DK\",\"频段\":\"136-174MHz\",\"命令字\":\"\",\"PTTID\":"
+                             "\"开始发射\",\"ANI\":\"\"}"))
+        << show.out;
+    EXPECT_TRUE(Contains(show.out, ",\"channels\":[{\"频道\":\"1\",\"接收频率(MHz)\":\"\",")) << show.out;
+
+    const RunResult settings = RunProgram({kCli, "settings", "--json", (dir / "new.sin").string()});
+    EXPECT_EQ(settings.exitCode, 0) << settings.err;
+    EXPECT_TRUE(settings.out.starts_with("{\"timeout\":\"关\",\"vox\":\"无\",\"squelch\":")) << settings.out;
+    EXPECT_EQ(settings.out.back(), '\n');
+}
+
 }  // namespace
 }  // namespace mr::test
