@@ -5,24 +5,22 @@
 #include <string_view>
 
 #include "model/RadioImage.h"
+#include "model/SafeFile.h"
 
 namespace mr {
 
-// Reads the first 1024 bytes of path into image. On any failure (missing, unreadable,
-// shorter than 1024 bytes) returns false, sets error to a message naming the file and
-// leaves image exactly as it was.
+// Reads the first 1024 bytes of path into image. On any failure (missing, unreadable, not
+// a regular file, shorter than 1024 bytes) returns false, sets error to a message naming the
+// file and leaves image exactly as it was. A named pipe or a device is refused unread.
 bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error);
 
-// Whether SaveSinFile could write path now (folder writable, an existing file not
-// read-only); otherwise false with the message a failed save would give.
+// Whether SaveSinFile could write path now (an existing file regular and not read-only, the
+// folder or the file writable); otherwise false with the message a failed save would give.
 bool CheckSinFileWritable(const std::filesystem::path& path, std::string& error);
 
-// Writes the image through a temporary file in the same folder, flushed, then renamed over
-// path. On failure returns false with error naming the file and the reason; the previous
-// file, if any, is intact. A read-only file refuses the save; a symbolic link is followed.
+// Writes the image as SaveFileSafely does. On failure returns false with error naming the
+// file and the reason.
 bool SaveSinFile(const std::filesystem::path& path, const RadioImage& image, std::string& error);
-// The same safe save for any file the program writes (a channel list, for one).
-bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string& error);
 
 // The text dump: 64 lines, each 16 fields "|<decimal>", CR LF line ends.
 std::string TextDump(const RadioImage& image);

@@ -1,6 +1,7 @@
 // mr415dk-cli against the software radio on a real pseudo-terminal.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -115,6 +116,28 @@ TEST(CliTransfer, FailedReadKeepsAnExistingFileUntouched)
     const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "keep.sin").string()});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(Load(dir / "keep.sin"), old);
+}
+
+// An output the save would refuse (a folder, a pipe) is refused before the radio is woken:
+// the radio is never read for nothing, and the pipe stays a pipe.
+TEST(CliTransfer, ReadRefusesAnUnsavableOutputBeforeTouchingTheRadio)
+{
+    TempDir dir;
+    fs::create_directory(dir / "folder.sin");
+    ASSERT_EQ(::mkfifo((dir / "pipe.sin").c_str(), 0600), 0);
+    for (const char* name : {"folder.sin", "pipe.sin"}) {
+        Radio radio({});
+        ASSERT_FALSE(radio.Device().empty());
+        const RunResult r =
+            RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / name).string()}, {}, 20000);
+        EXPECT_FALSE(r.timedOut) << name;
+        EXPECT_EQ(r.exitCode, 1) << name;
+        EXPECT_TRUE(Contains(r.err, "无法保存文件")) << r.err;
+        EXPECT_TRUE(Contains(r.err, name)) << r.err;
+        EXPECT_EQ(radio.Stop()["programModeRequests"], 0) << name;
+    }
+    EXPECT_TRUE(fs::is_directory(dir / "folder.sin"));
+    EXPECT_TRUE(fs::is_fifo(dir / "pipe.sin"));
 }
 
 TEST(CliTransfer, WriteIntoARadioThatHangsUp)
@@ -283,6 +306,23 @@ TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
     const RunResult missing = RunProgram({kCli, "show", (dir / "none.sin").string()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.out.empty());
+}
+
+// A pipe with no writer, a folder or a device given as the file: the open-failure message at
+// once, never a wait for a writer.
+TEST(CliShow, RefusesAnythingButARegularFileWithoutWaiting)
+{
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir / "pipe.sin").c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.sin");
+    const std::vector<std::string> paths = {(dir / "pipe.sin").string(), (dir / "folder.sin").string(), "/dev/null"};
+    for (const std::string& path : paths) {
+        const RunResult r = RunProgram({kCli, "show", path}, {}, 10000);
+        EXPECT_FALSE(r.timedOut) << path;
+        EXPECT_EQ(r.exitCode, 1) << path;
+        EXPECT_TRUE(Contains(r.err, "无法打开文件")) << r.err;
+        EXPECT_TRUE(r.out.empty()) << path;
+    }
 }
 
 TEST(CliSettings, ListsEverySettingAsTheDialogsShowIt)

@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 
 #include "model/SinFile.h"
 
@@ -39,6 +45,29 @@ protected:
 
     fs::path m_dir;
 };
+
+// Runs body as an ordinary user and returns its result. Root may write anywhere, so the
+// permission cases need one: as root the body runs in a child under the "nobody" account.
+bool AsOrdinaryUser(const std::function<bool()>& body)
+{
+    if (::geteuid() != 0)
+        return body();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(2);
+        ::_exit(body() ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+ino_t Inode(const fs::path& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
 
 TEST_F(SinFileTest, SaveThenLoadGivesIdenticalBytes)
 {
@@ -85,12 +114,14 @@ TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
     const RadioImage first = Pattern();
     std::string error;
     ASSERT_TRUE(SaveSinFile(m_dir / "keep.sin", first, error));
-    if (::geteuid() != 0) {
-        // A folder we may not write to: the temporary cannot be made, the old file stays.
-        ::chmod(m_dir.c_str(), 0555);
-        EXPECT_FALSE(SaveSinFile(m_dir / "keep.sin", NewDocumentImage(), error));
-        ::chmod(m_dir.c_str(), 0755);
-    }
+    // A file we may not write in a folder we may not write: refused, the old file stays.
+    ::chmod((m_dir / "keep.sin").c_str(), 0644);
+    ::chmod(m_dir.c_str(), 0555);
+    EXPECT_TRUE(AsOrdinaryUser([this] {
+        std::string e;
+        return !SaveSinFile(m_dir / "keep.sin", NewDocumentImage(), e) && e.find("keep.sin") != std::string::npos;
+    }));
+    ::chmod(m_dir.c_str(), 0755);
     // A target that is a folder cannot be replaced by a file, whoever we are.
     fs::create_directory(m_dir / "dir.sin");
     EXPECT_FALSE(SaveSinFile(m_dir / "dir.sin", NewDocumentImage(), error));
@@ -118,15 +149,128 @@ TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
     ASSERT_TRUE(LoadSinFile(m_dir / "real.sin", back, error)) << error;
     EXPECT_EQ(back, Pattern());
 
-    if (::geteuid() != 0) {  // root may write any file
-        fs::permissions(m_dir / "real.sin", fs::perms::owner_read);
-        EXPECT_FALSE(CheckSinFileWritable(m_dir / "link.sin", error));
-        EXPECT_FALSE(SaveSinFile(m_dir / "real.sin", NewDocumentImage(), error));
-        EXPECT_NE(error.find("real.sin"), std::string::npos) << error;
-        fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::owner_write);
-        ASSERT_TRUE(LoadSinFile(m_dir / "real.sin", back, error)) << error;
-        EXPECT_EQ(back, Pattern());
+    // A read-only file in a folder everyone may write (the ordinary user is not its owner
+    // when the test runs as root).
+    fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_dir, fs::perms::all);
+    EXPECT_TRUE(AsOrdinaryUser([this] {
+        std::string e;
+        return !CheckSinFileWritable(m_dir / "link.sin", e) &&
+               !SaveSinFile(m_dir / "real.sin", NewDocumentImage(), e) && e.find("real.sin") != std::string::npos;
+    }));
+    fs::permissions(m_dir, fs::perms::owner_all);
+    fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(LoadSinFile(m_dir / "real.sin", back, error)) << error;
+    EXPECT_EQ(back, Pattern());
+}
+
+// A file the user may write in a folder they may not: rewritten where it stands, since no
+// temporary file can be made beside it. A new file there is still refused.
+TEST_F(SinFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "kept.sin", NewDocumentImage(), error)) << error;
+    fs::permissions(m_dir / "kept.sin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                            fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    const ino_t before = Inode(m_dir / "kept.sin");
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const bool checked = AsOrdinaryUser([this] {
+        std::string e;
+        return CheckSinFileWritable(m_dir / "kept.sin", e);
+    });
+    const bool saved = AsOrdinaryUser([this] {
+        std::string e;
+        return SaveSinFile(m_dir / "kept.sin", Pattern(), e);
+    });
+    const bool newRefused = AsOrdinaryUser([this] {
+        std::string e;
+        return !CheckSinFileWritable(m_dir / "new.sin", e) && !SaveSinFile(m_dir / "new.sin", Pattern(), e) &&
+               e.find("new.sin") != std::string::npos;
+    });
+    fs::permissions(m_dir, fs::perms::owner_all);
+
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(newRefused);
+    RadioImage back{};
+    ASSERT_TRUE(LoadSinFile(m_dir / "kept.sin", back, error)) << error;
+    EXPECT_EQ(back, Pattern());
+    EXPECT_EQ(fs::file_size(m_dir / "kept.sin"), 1024u);
+    EXPECT_EQ(Inode(m_dir / "kept.sin"), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()), 1);
+}
+
+// Where the folder may be written, the new file replaces the old one whole, by a rename.
+TEST_F(SinFileTest, WritableFolderGetsAFreshFileByRename)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", NewDocumentImage(), error)) << error;
+    fs::permissions(m_dir / "a.sin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const ino_t before = Inode(m_dir / "a.sin");
+    ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", Pattern(), error)) << error;
+    EXPECT_NE(Inode(m_dir / "a.sin"), before);
+    EXPECT_EQ(fs::status(m_dir / "a.sin").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A pipe, a device or a folder named like a channel file: refused before a byte is read,
+// without waiting for a writer, and the image stays as it was. A link to a real file is
+// fine.
+TEST_F(SinFileTest, LoadRefusesAnythingButARegularFile)
+{
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.sin").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder.sin");
+    fs::create_symlink("/dev/null", m_dir / "null.sin");
+    for (const char* name : {"pipe.sin", "folder.sin", "null.sin"}) {
+        auto load = std::async(std::launch::async, [&] {
+            RadioImage image = Pattern();
+            std::string error;
+            const bool loaded = LoadSinFile(m_dir / name, image, error);
+            return !loaded && image == Pattern() && error.find("无法打开文件") == 0 &&
+                   error.find(name) != std::string::npos;
+        });
+        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Give the stuck open its writer so the test can end.
+            ::close(::open((m_dir / name).c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << name << ": the load waited on the open";
+            load.wait();
+            continue;
+        }
+        EXPECT_TRUE(load.get()) << name;
     }
+
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "real.sin", Pattern(), error)) << error;
+    fs::create_symlink("real.sin", m_dir / "link.sin");
+    RadioImage image{};
+    ASSERT_TRUE(LoadSinFile(m_dir / "link.sin", image, error)) << error;
+    EXPECT_EQ(image, Pattern());
+}
+
+// A save over a pipe, a device or a folder would put a plain file in its place (or fail
+// after the radio was read): refused before anything is written, by the check as well.
+TEST_F(SinFileTest, SaveRefusesAnythingButARegularFile)
+{
+    ASSERT_EQ(::mkfifo((m_dir / "pipe.sin").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder.sin");
+    fs::create_symlink("pipe.sin", m_dir / "link-to-pipe.sin");
+    std::vector<std::string> names = {"pipe.sin", "folder.sin", "link-to-pipe.sin"};
+    // A device node of our own (the system's null device) where we may make one.
+    if (::mknod((m_dir / "device.sin").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0)
+        names.push_back("device.sin");
+    for (const std::string& name : names) {
+        const fs::file_type type = fs::status(m_dir / name).type();
+        std::string error;
+        EXPECT_FALSE(CheckSinFileWritable(m_dir / name, error)) << name;
+        EXPECT_EQ(error.find("无法保存文件"), 0u) << error;
+        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_FALSE(SaveSinFile(m_dir / name, Pattern(), error)) << name;
+        EXPECT_EQ(fs::status(m_dir / name).type(), type) << name;
+    }
+    EXPECT_TRUE(fs::is_symlink(m_dir / "link-to-pipe.sin"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()),
+              static_cast<std::ptrdiff_t>(names.size()));
 }
 
 TEST_F(SinFileTest, TextDumpFormat)

@@ -1,0 +1,245 @@
+#include "model/SafeFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace mr {
+namespace {
+
+const char* const kNotARegularFile = "不是普通文件";
+
+std::string Quoted(const std::filesystem::path& path)
+{
+    return "“" + path.string() + "”";
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A descriptor that closes itself.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_nFd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_nFd; }
+    // Closes now; 0 or the reason the last of the data could not be written.
+    int Close()
+    {
+        const int fd = m_nFd;
+        m_nFd = -1;
+        return ::close(fd) == 0 ? 0 : errno;
+    }
+
+private:
+    int m_nFd;
+};
+
+// Where a save of requested really goes and how.
+struct SaveTarget {
+    std::filesystem::path path;    // the file itself: saving through a symbolic link keeps the link
+    std::filesystem::path folder;  // where the temporary file goes
+    bool exists = false;
+    bool inPlace = false;  // the folder may not be written, the file may: rewrite it where it is
+    std::string reason;    // empty when the save may go ahead
+};
+
+SaveTarget FindSaveTarget(const std::filesystem::path& requested)
+{
+    SaveTarget target;
+    std::error_code ec;
+    target.path = requested;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, ec))) {
+        target.path = std::filesystem::weakly_canonical(requested, ec);
+        if (ec) {
+            target.reason = ec.message();
+            return target;
+        }
+    }
+    target.folder = target.path.parent_path();
+    if (target.folder.empty())
+        target.folder = ".";
+
+    struct stat st {};
+    if (::stat(target.path.c_str(), &st) == 0) {
+        target.exists = true;
+        // Renaming over a device or a pipe would put a plain file in its place, and over a
+        // folder cannot work: refuse before anything is written.
+        if (S_ISDIR(st.st_mode)) {
+            target.reason = std::strerror(EISDIR);
+            return target;
+        }
+        if (!S_ISREG(st.st_mode)) {
+            target.reason = kNotARegularFile;
+            return target;
+        }
+        // The new contents arrive by renaming, which only needs the folder to be writable:
+        // a file its owner made read-only must still refuse the save.
+        if (::access(target.path.c_str(), W_OK) != 0) {
+            target.reason = std::strerror(errno);
+            return target;
+        }
+    } else if (errno != ENOENT) {
+        target.reason = std::strerror(errno);
+        return target;
+    }
+    if (::access(target.folder.c_str(), W_OK) != 0) {
+        const int err = errno;
+        // A writable file in a folder the user may not change: the only way to save it.
+        if (target.exists && err == EACCES)
+            target.inPlace = true;
+        else
+            target.reason = std::strerror(err);
+    }
+    return target;
+}
+
+// Rewrites the file where it stands: write, cut to length, flush to the disk.
+int SaveInPlace(const std::filesystem::path& path, std::string_view bytes)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        return errno;
+    if (!S_ISREG(st.st_mode))
+        return EINVAL;  // replaced by something else since it was looked at
+    if (!WriteAll(fd.Get(), bytes.data(), bytes.size()) ||
+        ::ftruncate(fd.Get(), static_cast<off_t>(bytes.size())) != 0 || ::fsync(fd.Get()) != 0)
+        return errno;
+    return fd.Close();
+}
+
+int SaveThroughTemporary(const SaveTarget& target, std::string_view bytes)
+{
+    std::string tmpl = (target.folder / ("." + target.path.filename().string() + ".XXXXXX")).string();
+    FileDescriptor fd(::mkstemp(tmpl.data()));
+    if (fd.Get() < 0)
+        return errno;
+
+    // Keep the permissions of the file being replaced; a new file gets the usual ones.
+    struct stat st {};
+    mode_t mode = 0666;
+    if (::stat(target.path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    ::fchmod(fd.Get(), mode);
+
+    int err = 0;
+    if (!WriteAll(fd.Get(), bytes.data(), bytes.size()) || ::fsync(fd.Get()) != 0)
+        err = errno;
+    if (const int closed = fd.Close(); err == 0)
+        err = closed;
+    if (err == 0 && ::rename(tmpl.c_str(), target.path.c_str()) != 0)
+        err = errno;
+    if (err != 0)
+        ::unlink(tmpl.c_str());
+    return err;
+}
+
+}  // namespace
+
+std::string OpenFailureMessage(const std::filesystem::path& path, const std::string& reason)
+{
+    return "无法打开文件" + Quoted(path) + "：" + reason;
+}
+
+std::string SaveFailureMessage(const std::filesystem::path& path, const std::string& reason)
+{
+    return "无法保存文件" + Quoted(path) + "：" + reason;
+}
+
+bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+{
+    const auto fail = [&](const std::string& reason) {
+        error = OpenFailureMessage(path, reason);
+        return false;
+    };
+    // Look before opening: opening a pipe waits for a writer, and opening a serial device
+    // can wake whatever hangs on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return fail(std::strerror(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(std::strerror(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(kNotARegularFile);
+    // Never wait on the open either, should the name change hands in between.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (fd.Get() < 0)
+        return fail(std::strerror(errno));
+    if (::fstat(fd.Get(), &st) != 0)
+        return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(kNotARegularFile);
+
+    std::string staging(maxBytes, '\0');
+    std::size_t got = 0;
+    while (got < maxBytes) {
+        const ssize_t n = ::read(fd.Get(), staging.data() + got, maxBytes - got);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(std::strerror(errno));
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    staging.resize(got);
+    bytes = std::move(staging);
+    return true;
+}
+
+bool CheckFileSavable(const std::filesystem::path& requested, std::string& error)
+{
+    const SaveTarget target = FindSaveTarget(requested);
+    if (!target.reason.empty()) {
+        error = SaveFailureMessage(requested, target.reason);
+        return false;
+    }
+    return true;
+}
+
+bool SaveFileSafely(const std::filesystem::path& requested, std::string_view bytes, std::string& error)
+{
+    const SaveTarget target = FindSaveTarget(requested);
+    if (!target.reason.empty()) {
+        error = SaveFailureMessage(requested, target.reason);
+        return false;
+    }
+    const int err = target.inPlace ? SaveInPlace(target.path, bytes) : SaveThroughTemporary(target, bytes);
+    if (err != 0) {
+        error = SaveFailureMessage(requested, std::strerror(err));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace mr
