@@ -12,82 +12,28 @@
 #include <string>
 #include <vector>
 
+#include "BenchProcess.h"
 #include "TransferTimeline.h"
 
 namespace {
 
+using namespace mr::bench;
+
 constexpr double kGoal = 1.03;
-
-pid_t Spawn(const std::vector<std::string>& argv, int outFd)
-{
-    const pid_t pid = ::fork();
-    if (pid != 0)
-        return pid;
-    const int null = ::open("/dev/null", O_RDWR);
-    ::dup2(null, 0);
-    ::dup2(outFd >= 0 ? outFd : null, 1);
-    ::dup2(null, 2);
-    std::vector<char*> args;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-}
-
-int WaitExit(pid_t pid)
-{
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Runs the command-line tool once; returns the wall time in ms, or a negative value on failure.
-double TimeRun(const std::vector<std::string>& argv)
-{
-    const auto start = std::chrono::steady_clock::now();
-    const int code = WaitExit(Spawn(argv, -1));
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    return code == 0 ? ms : -1.0;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::string cli = MR415DK_CLI_PATH;
-    std::string sim = MR415DK_SIM_PATH;
-    int runs = 3;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (a == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--cli" && i + 1 < argc)
-            cli = argv[++i];
-        else if (a == "--sim" && i + 1 < argc)
-            sim = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: transfer_bench [--runs N] [--cli PATH] [--sim PATH]\n");
-            return 2;
-        }
-    }
+    BenchArgs args;
+    if (!ParseBenchArgs(argc, argv, "transfer_bench", args))
+        return 2;
+    const std::string& cli = args.cli;
+    const std::string& sim = args.sim;
+    const int runs = args.runs;
 
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0)
-        return 1;
-    const pid_t simPid = Spawn({sim, "--pace"}, pipeFds[1]);
-    ::close(pipeFds[1]);
-    std::string device;
-    char c;
-    while (::read(pipeFds[0], &c, 1) == 1 && c != '\n')
-        device += c;
+    SimProcess radio = StartSim({sim, "--pace"});
+    const std::string device = radio.device;
     if (device.empty()) {
         std::fprintf(stderr, "transfer_bench: mr415dk-sim did not start\n");
         return 1;
@@ -102,13 +48,13 @@ int main(int argc, char** argv)
     bool ok = true;
     for (int r = 0; r < runs && ok; ++r) {
         const double read = TimeRun({cli, "read", "--port", device, "-o", file});
-        const double write = TimeRun({cli, "write", "--port", device, file});
+        // The bare write: the read-back check after it is a read of its own.
+        const double write = TimeRun({cli, "write", "--no-verify", "--port", device, file});
         ok = read > 0 && write > 0;
         reads.push_back(read);
         writes.push_back(write);
     }
-    ::kill(simPid, SIGTERM);
-    WaitExit(simPid);
+    radio.Stop();
     ::unlink(file.c_str());
     ::rmdir(folder);
     if (!ok) {

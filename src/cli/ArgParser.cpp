@@ -3,7 +3,7 @@
 namespace mr::cli {
 
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-                     const std::set<std::string>& flagOptions)
+                     const std::set<std::string>& flagOptions, const std::set<std::string>& repeatableOptions)
 {
     ParsedArgs parsed;
     bool optionsEnded = false;
@@ -33,7 +33,10 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::s
                 }
                 value = args[++i];
             }
-            if (!parsed.values.emplace(name, value).second) {
+            if (repeatableOptions.count(name)) {
+                parsed.lists[name].push_back(value);
+                parsed.values.emplace(name, value);
+            } else if (!parsed.values.emplace(name, value).second) {
                 parsed.error = "option " + name + " given twice";
                 return parsed;
             }

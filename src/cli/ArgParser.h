@@ -8,15 +8,17 @@
 namespace mr::cli {
 
 struct ParsedArgs {
-    std::map<std::string, std::string> values;  // options that take a value
-    std::set<std::string> flags;                // options without one
+    std::map<std::string, std::string> values;              // options that take a value
+    std::set<std::string> flags;                            // options without one
+    std::map<std::string, std::vector<std::string>> lists;  // every value of a repeatable option, in order
     std::vector<std::string> positional;
     std::string error;  // empty when the arguments are well formed
 };
 
 // valueOptions and flagOptions list the accepted names, e.g. "--port", "-o", "--yes".
-// Every option may be given once.
+// Every option may be given once, except the value options named in repeatableOptions:
+// all their values go into lists, the first also into values.
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
-                     const std::set<std::string>& flagOptions);
+                     const std::set<std::string>& flagOptions, const std::set<std::string>& repeatableOptions = {});
 
 }  // namespace mr::cli

@@ -100,6 +100,11 @@ bool ConsoleHost::PumpStep()
 
 bool ConsoleHost::CancelRequested()
 {
+    return Interrupted();
+}
+
+bool ConsoleHost::Interrupted()
+{
     return g_bInterrupted != 0;
 }
 

@@ -26,6 +26,8 @@ public:
     void Finish(bool completed);
     // Ctrl+C asks for cancel instead of killing the program mid-exchange.
     static void InstallInterruptHandler();
+    // Whether Ctrl+C (or SIGTERM) has come since the handler was installed.
+    static bool Interrupted();
 
 private:
     void EndBarLine();

@@ -4,20 +4,54 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
 
+namespace {
+
+// Several radios: one PORT.sin per radio in folder, every file checked before any radio is.
+int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder, const std::string& commandWord)
+{
+    std::string error;
+    BatchOptions batch = BatchFromArgs(parsed, error);
+    if (!error.empty())
+        return UsageError(error);
+    if (batch.ports.empty()) {
+        std::fprintf(stderr, "no serial device found\n");
+        return kExitFailed;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "%s: not a folder (reading several radios needs -o FOLDER/)\n", folder.c_str());
+        return kExitFailed;
+    }
+    for (const std::string& port : batch.ports) {
+        if (!CheckSinFileWritable(BatchOutputFile(folder, port), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitFailed;
+        }
+    }
+    batch.outputDir = folder;
+    batch.commandWord = commandWord;
+    return RunRadioBatch(batch, TransferDirection::kRead, NewDocumentImage());
+}
+
+}  // namespace
+
 int RunReadCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"--port", "--command-word", "-o"}, {"--yes", "--trace"});
+    const ParsedArgs parsed =
+        ParseArgs(args, {"--port", "--command-word", "-o", "--log"}, {"--yes", "--trace", "--all-ports"}, {"--port"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.positional.empty())
         return UsageError("read takes no file argument (use -o FILE.sin)");
-    if (!parsed.values.count("--port"))
-        return UsageError("read needs --port");
+    if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
+        return UsageError("read needs --port or --all-ports");
     if (!parsed.values.count("-o") || parsed.values.at("-o").empty())
         return UsageError("read needs -o FILE.sin");
     std::string commandWord;
@@ -27,6 +61,8 @@ int RunReadCommand(const Args& args)
             return UsageError("--command-word takes up to 6 digits");
     }
     const std::filesystem::path output = parsed.values.at("-o");
+    if (WantsBatch(parsed))
+        return ReadIntoFolder(parsed, output, commandWord);
 
     // Find out before talking to the radio whether the result can be kept at all.
     std::string error;

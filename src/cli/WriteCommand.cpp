@@ -2,6 +2,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
 #include "model/SinFile.h"
 
@@ -9,11 +10,12 @@ namespace mr::cli {
 
 int RunWriteCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace", "--no-verify"});
+    const ParsedArgs parsed =
+        ParseArgs(args, {"--port", "--log"}, {"--yes", "--trace", "--no-verify", "--all-ports"}, {"--port"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
-    if (!parsed.values.count("--port"))
-        return UsageError("write needs --port");
+    if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
+        return UsageError("write needs --port or --all-ports");
     if (parsed.positional.size() != 1)
         return UsageError("write needs exactly one FILE.sin");
 
@@ -22,6 +24,16 @@ int RunWriteCommand(const Args& args)
     if (!LoadSinFile(parsed.positional[0], image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
+    }
+    if (WantsBatch(parsed)) {
+        const BatchOptions batch = BatchFromArgs(parsed, error);
+        if (!error.empty())
+            return UsageError(error);
+        if (batch.ports.empty()) {
+            std::fprintf(stderr, "no serial device found\n");
+            return kExitFailed;
+        }
+        return RunRadioBatch(batch, TransferDirection::kWrite, image);
     }
     return RunRadioSession(SessionFromArgs(parsed), TransferDirection::kWrite, image, {});
 }

@@ -2,12 +2,24 @@
 // radio on real pseudo-terminals.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "E2eSupport.h"
 #include "link/LinkTexts.h"
 #include "model/FormTexts.h"
 
 namespace mr::test {
 namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 TEST(CliVerify, RadioStoringAWrongByteFailsTheWriteUnlessVerifyIsOff)
 {
@@ -60,6 +72,103 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_TRUE(Contains(missing.err, "none.sin")) << missing.err;
     EXPECT_EQ(RunProgram({kCli, "diff", (dir / "a.sin").string()}).exitCode, 2);
+}
+
+// Radios side by side, each with its own options (faults).
+std::vector<std::unique_ptr<Radio>> StartRadios(const std::vector<std::vector<std::string>>& options)
+{
+    std::vector<std::unique_ptr<Radio>> radios;
+    for (const auto& o : options)
+        radios.push_back(std::make_unique<Radio>(o));
+    return radios;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(CliManyRadios, TwoWrittenAtOnceOneFailingTheOtherStillSucceeds)
+{
+    TempDir dir;
+    const RadioImage image = Pattern(5);
+    Save(dir / "new.sin", image);
+    auto radios = StartRadios({{}, {"--fault", "hangup:40"}});
+    const std::string good = radios[0]->Device();
+    const std::string bad = radios[1]->Device();
+    ASSERT_FALSE(good.empty() || bad.empty());
+
+    const fs::path log = dir / "log.jsonl";
+    const RunResult r =
+        RunProgram({kCli, "write", "--port", good, "--port", bad, "--log", log.string(), (dir / "new.sin").string()});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    const std::vector<std::string> summary = Lines(r.out);
+    ASSERT_EQ(summary.size(), 2u) << r.out;
+    EXPECT_EQ(summary[0], good + "\t" + good + "\tok\t");
+    EXPECT_TRUE(summary[1].starts_with(bad + "\t" + bad + "\tfailed\t")) << summary[1];
+
+    const std::vector<std::string> logged = Lines(ReadFile(log));
+    ASSERT_EQ(logged.size(), 2u);
+    EXPECT_TRUE(logged[0].starts_with("{\"port\":\"" + good + "\",\"device\":\"" + good + "\",\"start\":\"20"))
+        << logged[0];
+    EXPECT_TRUE(Contains(logged[0], "\"result\":\"ok\",\"message\":\"\",\"differences\":[]}")) << logged[0];
+    EXPECT_TRUE(Contains(logged[1], "\"result\":\"failed\"")) << logged[1];
+
+    // The log grows by one object per radio and run.
+    const std::string survivor = radios[0]->Device();
+    EXPECT_EQ(
+        RunProgram({kCli, "write", "--port", survivor, "--log", log.string(), (dir / "new.sin").string()}).exitCode, 0);
+    EXPECT_EQ(Lines(ReadFile(log)).size(), 3u);
+    radios[0]->Stop();
+    EXPECT_EQ(radios[1]->WaitExit(10000), 0);
+}
+
+TEST(CliManyRadios, FourReadIntoAFolderOneFileEachExceptTheFailingOne)
+{
+    TempDir dir;
+    std::vector<std::vector<std::string>> options;
+    for (int i = 0; i < 4; ++i) {
+        Save(dir / ("radio" + std::to_string(i) + ".sin"), Pattern(static_cast<std::uint8_t>(i)));
+        options.push_back({"--load", (dir / ("radio" + std::to_string(i) + ".sin")).string()});
+    }
+    options[2].insert(options[2].end(), {"--fault", "short:7"});
+    auto radios = StartRadios(options);
+    std::vector<std::string> argv = {kCli, "read"};
+    for (const auto& radio : radios) {
+        ASSERT_FALSE(radio->Device().empty());
+        argv.insert(argv.end(), {"--port", radio->Device()});
+    }
+    argv.insert(argv.end(), {"-o", (dir / "out").string() + "/"});
+    const RunResult r = RunProgram(argv);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    for (int i = 0; i < 4; ++i) {
+        const fs::path file =
+            dir / "out" / (fs::path(radios[static_cast<std::size_t>(i)]->Device()).filename().string() + ".sin");
+        if (i == 2) {
+            EXPECT_FALSE(fs::exists(file));
+            EXPECT_TRUE(Contains(Lines(r.out)[2], std::string("failed\t") + kTextShortAnswer)) << r.out;
+        } else {
+            EXPECT_EQ(Load(file), Pattern(static_cast<std::uint8_t>(i))) << i;
+        }
+    }
+}
+
+TEST(CliManyRadios, UsageErrors)
+{
+    TempDir dir;
+    Save(dir / "new.sin", NewDocumentImage());
+    const std::string file = (dir / "new.sin").string();
+    for (const std::vector<std::string>& argv :
+         {std::vector<std::string>{kCli, "write", "--port", "/dev/null", "--port", "/dev/null", file},
+          {kCli, "write", "--port", "/dev/null", "--all-ports", file},
+          {kCli, "write", "--port", "/dev/a", "--port", "/dev/b", "--trace", file}}) {
+        const RunResult r = RunProgram(argv);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+    }
 }
 
 TEST(CliJson, ShowAndSettingsGiveTheSameTextsAsObjects)

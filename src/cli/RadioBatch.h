@@ -1,0 +1,38 @@
+#pragma once
+// Several radios at once: each port on its own thread with its own line, handshake, transfer,
+// check and result. Questions are not asked: the version question takes --yes, a
+// Retry/Cancel box is answered Cancel for that radio alone.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli/ArgParser.h"
+#include "link/Transfer.h"
+#include "model/RadioImage.h"
+
+namespace mr::cli {
+
+struct BatchOptions {
+    std::vector<std::string> ports;  // COM names or device paths, each once
+    bool assumeYes = false;
+    bool verify = true;
+    std::string commandWord;          // read: compared with each radio's
+    std::filesystem::path outputDir;  // read: one PORT.sin per radio
+    std::filesystem::path logPath;    // appends one JSON object per radio when set
+};
+
+// Whether a read or write command line asks for the batch: more than one --port,
+// --all-ports or --log.
+bool WantsBatch(const ParsedArgs& parsed);
+// The batch part of a read or write command line: the ports (every --port, or every serial
+// device found with --all-ports), --yes, --no-verify and --log. error names a usage problem.
+BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error);
+
+// A live table on a terminal (one row per port: stage, progress, result), one summary line
+// per radio on stdout otherwise. Returns kExitOk when every radio succeeded, else kExitFailed.
+int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image);
+
+// The file a read of port is saved to: its last path part (COM1, ttyUSB0) + ".sin".
+std::filesystem::path BatchOutputFile(const std::filesystem::path& dir, const std::string& port);
+
+}  // namespace mr::cli
