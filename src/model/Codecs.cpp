@@ -1,5 +1,8 @@
 #include "model/Codecs.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -9,11 +12,6 @@
 
 namespace mr {
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // printf("%.*f") without the locale's decimal separator.
 std::string FormatFixed(double value, int decimals)
@@ -27,39 +25,30 @@ std::string FormatFixed(double value, int decimals)
 
 }  // namespace
 
+namespace {
+
+// The "C" locale, whatever the program's own: a typed "145.125" means the same on a machine
+// whose language writes decimal commas.
+locale_t CLocale()
+{
+    static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+}  // namespace
+
+// The C library's own parsers, so every text (signs, blanks, exponents, hexadecimal,
+// overflow and underflow) reads exactly as atof and atol read it.
 double CAtof(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(text.data() + i, text.data() + text.size(), value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::infinity();
-    else if (ec != std::errc())
-        value = 0.0;
-    (void)ptr;
-    return negative ? -value : value;
+    const std::string terminated(text);
+    return ::strtod_l(terminated.c_str(), nullptr, CLocale());
 }
 
 long CAtol(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long value = 0;
-    std::from_chars(text.data() + i, text.data() + text.size(), value);
-    return negative ? -value : value;
+    const std::string terminated(text);
+    return ::strtol_l(terminated.c_str(), nullptr, 10, CLocale());
 }
 
 bool FrequencyPresent(const std::uint8_t* b)

@@ -35,7 +35,7 @@ std::string ToneToText(std::uint8_t high, std::uint8_t low);
 // Returns (high, low); "OFF" and "" give (0xFF, 0xFF).
 std::pair<std::uint8_t, std::uint8_t> TextToTone(std::string_view text);
 
-// C library compatible number parsing (leading blanks, optional sign, as much as parses).
+// The C library's atof and atol in the "C" locale, whatever the program's locale.
 double CAtof(std::string_view text);
 long CAtol(std::string_view text);
 

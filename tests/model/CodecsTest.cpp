@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "model/Codecs.h"
@@ -70,6 +73,79 @@ TEST(Frequency, TextToUnitsEdges)
     EXPECT_GT(TextToUnits("-145"), 60000000u);
     EXPECT_GT(TextToUnits("42949.81796"), 60000000u);
     EXPECT_GT(TextToUnits("1e30"), 60000000u);
+}
+
+// A typed number means what the C library's atof (and atol) makes of it, on every input:
+// signs, blanks, exponents, hexadecimal, infinities, overflow and underflow.
+TEST(CAtof, AgreesWithTheCLibrary)
+{
+    const std::string longDigits(400, '7');
+    const std::string cases[] = {"",
+                                 "   ",
+                                 "145.125",
+                                 " \t\n145.125",
+                                 "145,125",
+                                 "145.125abc",
+                                 "--5",
+                                 "--145.125",
+                                 "+-5",
+                                 "-+5",
+                                 "- 5",
+                                 "+5",
+                                 "-5",
+                                 ".5",
+                                 "5.",
+                                 ".",
+                                 "-",
+                                 "+",
+                                 "1e",
+                                 "1e+",
+                                 "1e-5",
+                                 "1E5",
+                                 "1e-400",
+                                 "-1e-400",
+                                 "1e400",
+                                 "-1e400",
+                                 "4.9e-324",
+                                 "2.4e-324",
+                                 "1.7976931348623159e308",
+                                 "0x1p3",
+                                 "0X10",
+                                 "0x",
+                                 "0x.p1",
+                                 "-0x1.8p1",
+                                 "inf",
+                                 "-Infinity",
+                                 "infinit",
+                                 "nan",
+                                 "-nan",
+                                 "nan(123)",
+                                 "nano",
+                                 "00001",
+                                 "1_000",
+                                 "0.000000000000000000000000001",
+                                 "\xff"
+                                 "1",
+                                 "\xd9\xa1",
+                                 longDigits,
+                                 "1" + longDigits + "e-400",
+                                 std::string("12\0"
+                                             "34",
+                                             5)};
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(::testing::PrintToString(text));
+        const double expected = std::atof(text.c_str());
+        const double got = CAtof(text);
+        if (std::isnan(expected)) {
+            EXPECT_TRUE(std::isnan(got));
+            EXPECT_EQ(std::signbit(got), std::signbit(expected));
+        } else {
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " != " << expected;
+        }
+        EXPECT_EQ(CAtol(text), std::atol(text.c_str()));
+    }
+    // So a doubled sign is no frequency at all, and the cell refuses it.
+    EXPECT_EQ(TextToUnits("--145.125"), 0u);
 }
 
 TEST(DecimalMultiply, BeatsThePlainProduct)
