@@ -2,6 +2,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/ImageDiff.h"
 #include "model/SinFile.h"
 
@@ -31,7 +32,7 @@ int RunDiffCommand(const Args& args)
             out += DifferenceLine(d) + "\n";
     }
     std::fputs(out.c_str(), stdout);
-    if (std::fflush(stdout) != 0)
+    if (!FinishOutput())
         return kExitUsage;
     return differences.empty() ? kExitOk : kExitFailed;
 }

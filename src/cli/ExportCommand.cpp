@@ -2,6 +2,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/ChirpCsv.h"
 #include "model/SinFile.h"
 
@@ -29,7 +30,7 @@ int RunExportCommand(const Args& args)
 
     if (!parsed.values.count("-o")) {
         std::fwrite(exported.text.data(), 1, exported.text.size(), stdout);
-        return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+        return FinishOutput() ? kExitOk : kExitFailed;
     }
     const std::string output = parsed.values.at("-o");
     if (!SaveFileSafely(output, exported.text, error)) {

@@ -3,6 +3,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortNames.h"
 
@@ -36,7 +37,7 @@ int RunPortsCommand(const Args& args)
     const std::vector<PortDiagnosis> diagnoses = DiagnosePorts(roots);
     if (parsed.flags.count("--json")) {
         std::printf("%s\n", DiagnosesJson(diagnoses).c_str());
-        return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+        return FinishOutput() ? kExitOk : kExitFailed;
     }
     const std::vector<SerialDeviceInfo> devices = ListSerialDevices(roots.dev, roots.sys / "class" / "tty");
     for (int n = 1; n <= kPortCount; ++n) {
@@ -54,7 +55,7 @@ int RunPortsCommand(const Args& args)
         std::printf("(none found)\n");
     for (const PortDiagnosis& d : diagnoses)
         std::fputs(DiagnosisText(d).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return FinishOutput() ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

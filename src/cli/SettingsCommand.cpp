@@ -3,6 +3,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/JsonText.h"
 #include "model/SettingKeys.h"
 #include "model/SinFile.h"
@@ -33,7 +34,7 @@ int RunSettingsCommand(const Args& args)
             out += key + '\t' + text + '\n';
     }
     std::fputs(out.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return FinishOutput() ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

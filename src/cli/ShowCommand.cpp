@@ -3,6 +3,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/FormTexts.h"
 #include "model/HeaderTexts.h"
 #include "model/JsonText.h"
@@ -65,7 +66,7 @@ int RunShowCommand(const Args& args)
     }
     const std::string out = parsed.flags.count("--json") ? ShowJson(image) : ShowText(image);
     std::fputs(out.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return FinishOutput() ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "cli/StandardOutput.h"
 
 namespace mr::cli {
 
@@ -61,7 +62,7 @@ int main(int argc, char** argv)
     const Args args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
-        return kExitOk;
+        return FinishOutput() ? kExitOk : kExitFailed;
     }
     if (command == "ports")
         return RunPortsCommand(args);

@@ -326,6 +326,27 @@ TEST(CliShow, RefusesAnythingButARegularFileWithoutWaiting)
     }
 }
 
+// Output that cannot be written (a full disk) is reported on standard error, by every
+// command that prints.
+TEST(CliOutput, AWriteFailureIsReported)
+{
+    TempDir dir;
+    Save(dir / "f.sin", NewDocumentImage());
+    Save(dir / "g.sin", Pattern(3));
+    const std::string file = (dir / "f.sin").string();
+    const std::string other = (dir / "g.sin").string();
+    const std::vector<std::vector<std::string>> commands = {{"show", file},        {"settings", file}, {"export", file},
+                                                            {"diff", file, other}, {"ports"},          {"--help"}};
+    for (const auto& command : commands) {
+        // The shell sends the tool's standard output to the device that is always full.
+        std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full", kCli};
+        argv.insert(argv.end(), command.begin(), command.end());
+        const RunResult r = RunProgram(argv, {}, 10000);
+        EXPECT_NE(r.exitCode, 0) << command[0];
+        EXPECT_TRUE(Contains(r.err, "cannot write the output")) << command[0] << ": " << r.err;
+    }
+}
+
 TEST(CliSettings, ListsEverySettingAsTheDialogsShowIt)
 {
     TempDir dir;
