@@ -21,6 +21,8 @@ int RunSetCommand(const Args& args);
 int RunExportCommand(const Args& args);
 int RunImportCommand(const Args& args);
 int RunDiffCommand(const Args& args);
+int RunBackupsCommand(const Args& args);
+int RunRestoreCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

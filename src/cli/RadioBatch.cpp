@@ -12,11 +12,13 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "cli/RadioSession.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/RadioPort.h"
 #include "model/JsonText.h"
 #include "model/SinFile.h"
+#include "model/TimeText.h"
 
 namespace mr::cli {
 
@@ -141,6 +143,20 @@ void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& optio
         row.stage = direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle;
     });
     const std::string word = options.commandWord;
+    if (options.backup && direction == TransferDirection::kWrite) {
+        std::string savedTo;
+        std::string error;
+        if (!BackUpRadio(port.Line(), host, portName, word, savedTo, error)) {
+            board.Update(index, [&](RadioRow& row) {
+                row.result = kResultFailed;
+                row.message = std::string(kTextBackupFailed) + (error.empty() ? "" : " (" + error + ")") +
+                              (row.message.empty() ? "" : ": " + row.message);
+                row.end = SystemClock::now();
+            });
+            return;
+        }
+        host.BeginStage(TransferStage::kWrite);
+    }
     TransferReport report = RunTransfer(port.Line(), host, direction, image, CommandWordSource([word] { return word; }),
                                         TransferOptions{.verify = options.verify});
     port.Close();
@@ -198,15 +214,7 @@ void DrawTable(const std::vector<RadioRow>& rows, bool redraw)
 
 std::string IsoTime(SystemClock::time_point at)
 {
-    const std::time_t seconds = SystemClock::to_time_t(at);
-    std::tm utc{};
-    ::gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &utc);
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count() % 1000;
-    char full[40];
-    std::snprintf(full, sizeof full, "%s.%03dZ", text, static_cast<int>(ms));
-    return full;
+    return UtcTimeText(at, "%Y-%m-%dT%H:%M:%S", '.') + "Z";
 }
 
 std::string LogObject(const RadioRow& row)
@@ -231,6 +239,7 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     BatchOptions options;
     options.assumeYes = parsed.flags.count("--yes") != 0;
     options.verify = parsed.flags.count("--no-verify") == 0;
+    options.backup = parsed.flags.count("--backup") != 0;
     if (parsed.values.count("--log"))
         options.logPath = parsed.values.at("--log");
     if (parsed.flags.count("--trace"))

@@ -16,6 +16,7 @@ struct BatchOptions {
     std::vector<std::string> ports;  // COM names or device paths, each once
     bool assumeYes = false;
     bool verify = true;
+    bool backup = false;              // write: each radio read into a backup file first
     std::string commandWord;          // read: compared with each radio's
     std::filesystem::path outputDir;  // read: one PORT.sin per radio
     std::filesystem::path logPath;    // appends one JSON object per radio when set

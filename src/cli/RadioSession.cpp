@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
+#include "model/Backups.h"
 
 namespace mr::cli {
 
@@ -22,6 +24,18 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
 
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
     ConsoleHost host(options.assumeYes, lineProgress);
+    if (options.backup && direction == TransferDirection::kWrite) {
+        std::string savedTo;
+        std::string error;
+        if (!BackUpRadio(port.Line(), host, options.port, commandWord, savedTo, error)) {
+            host.Finish(false);
+            std::fprintf(stderr, "%s%s\n", kTextBackupFailed, error.empty() ? "" : (" (" + error + ")").c_str());
+            return kExitFailed;
+        }
+        host.Finish(true);
+        std::fprintf(stderr, "backup: %s\n", savedTo.c_str());
+        host.BeginStage(TransferStage::kWrite);
+    }
     const TransferReport report =
         RunTransfer(port.Line(), host, direction, image, CommandWordSource([commandWord] { return commandWord; }),
                     TransferOptions{.verify = options.verify});
@@ -58,6 +72,26 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
     return false;
 }
 
+bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, const std::string& commandWord,
+                 std::string& savedTo, std::string& error)
+{
+    RadioImage before = NewDocumentImage();
+    if (RunBackupRead(line, host, before, commandWord) != LinkOutcome::kCompleted)
+        return false;
+    savedTo = SaveBackup(BackupFolder(), before, port, std::chrono::system_clock::now(), error).string();
+    return !savedTo.empty();
+}
+
+std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error)
+{
+    const auto given = parsed.values.find("--command-word");
+    if (given == parsed.values.end())
+        return {};
+    if (given->second.size() > 6 || given->second.find_first_not_of("0123456789") != std::string::npos)
+        error = "--command-word takes up to 6 digits";
+    return given->second;
+}
+
 SessionOptions SessionFromArgs(const ParsedArgs& parsed)
 {
     SessionOptions session;
@@ -65,6 +99,7 @@ SessionOptions SessionFromArgs(const ParsedArgs& parsed)
     session.assumeYes = parsed.flags.count("--yes") != 0;
     session.trace = parsed.flags.count("--trace") != 0;
     session.verify = parsed.flags.count("--no-verify") == 0;
+    session.backup = parsed.flags.count("--backup") != 0;
     return session;
 }
 

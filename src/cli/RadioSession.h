@@ -15,13 +15,23 @@ struct SessionOptions {
     bool assumeYes = false;  // answer the version question with "继续"
     bool trace = false;      // every byte on the line to stderr
     bool verify = true;      // a write is read back and compared
+    bool backup = false;     // a write first reads the radio into a backup file
 };
 
-// --port, --yes, --trace and --no-verify of a parsed read or write command line.
+// --port, --yes, --trace, --no-verify and --backup of a parsed read or write command line.
 SessionOptions SessionFromArgs(const ParsedArgs& parsed);
+
+// --command-word of a parsed command line: up to six digits (empty when not given); error
+// names a usage problem.
+std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error);
 
 // Opens the session's port (traced to stderr with --trace); prints why when it cannot.
 bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts = {});
+
+// Before a write: the radio read into a new file of the backup folder. False (with the
+// reason in error) when the read or the save failed; then nothing may be written.
+bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, const std::string& commandWord,
+                 std::string& savedTo, std::string& error);
 
 // Returns kExitOk when the transfer completed, else kExitFailed (messages already printed).
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,

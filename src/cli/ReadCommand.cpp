@@ -54,12 +54,10 @@ int RunReadCommand(const Args& args)
         return UsageError("read needs --port or --all-ports");
     if (!parsed.values.count("-o") || parsed.values.at("-o").empty())
         return UsageError("read needs -o FILE.sin");
-    std::string commandWord;
-    if (parsed.values.count("--command-word")) {
-        commandWord = parsed.values.at("--command-word");
-        if (commandWord.size() > 6 || commandWord.find_first_not_of("0123456789") != std::string::npos)
-            return UsageError("--command-word takes up to 6 digits");
-    }
+    std::string usage;
+    const std::string commandWord = CommandWordFromArgs(parsed, usage);
+    if (!usage.empty())
+        return UsageError(usage);
     const std::filesystem::path output = parsed.values.at("-o");
     if (WantsBatch(parsed))
         return ReadIntoFolder(parsed, output, commandWord);

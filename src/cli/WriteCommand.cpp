@@ -10,8 +10,8 @@ namespace mr::cli {
 
 int RunWriteCommand(const Args& args)
 {
-    const ParsedArgs parsed =
-        ParseArgs(args, {"--port", "--log"}, {"--yes", "--trace", "--no-verify", "--all-ports"}, {"--port"});
+    const ParsedArgs parsed = ParseArgs(args, {"--port", "--log", "--command-word"},
+                                        {"--yes", "--trace", "--no-verify", "--all-ports", "--backup"}, {"--port"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
@@ -19,14 +19,19 @@ int RunWriteCommand(const Args& args)
     if (parsed.positional.size() != 1)
         return UsageError("write needs exactly one FILE.sin");
 
-    RadioImage image = NewDocumentImage();
     std::string error;
+    // The command word the backup's read compares with the radio's.
+    const std::string commandWord = CommandWordFromArgs(parsed, error);
+    if (!error.empty())
+        return UsageError(error);
+    RadioImage image = NewDocumentImage();
     if (!LoadSinFile(parsed.positional[0], image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
     if (WantsBatch(parsed)) {
-        const BatchOptions batch = BatchFromArgs(parsed, error);
+        BatchOptions batch = BatchFromArgs(parsed, error);
+        batch.commandWord = commandWord;
         if (!error.empty())
             return UsageError(error);
         if (batch.ports.empty()) {
@@ -35,7 +40,7 @@ int RunWriteCommand(const Args& args)
         }
         return RunRadioBatch(batch, TransferDirection::kWrite, image);
     }
-    return RunRadioSession(SessionFromArgs(parsed), TransferDirection::kWrite, image, {});
+    return RunRadioSession(SessionFromArgs(parsed), TransferDirection::kWrite, image, commandWord);
 }
 
 }  // namespace mr::cli

@@ -19,8 +19,11 @@ constexpr const char* kUsage =
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
     "  mr415dk-cli read  (--port PORT --port PORT... | --all-ports) [--command-word DIGITS] [--yes]\n"
     "                    [--log FILE] -o FOLDER/\n"
-    "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] FILE.sin\n"
-    "  mr415dk-cli write (--port PORT --port PORT... | --all-ports) [--yes] [--no-verify] [--log FILE] FILE.sin\n"
+    "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] [--backup [--command-word DIGITS]] FILE.sin\n"
+    "  mr415dk-cli write (--port PORT --port PORT... | --all-ports) [--yes] [--no-verify] [--backup]\n"
+    "                    [--log FILE] FILE.sin\n"
+    "  mr415dk-cli backups\n"
+    "  mr415dk-cli restore --port PORT [--yes] [--trace] BACKUP\n"
     "  mr415dk-cli show  [--json] FILE.sin\n"
     "  mr415dk-cli diff  [--json] A.sin B.sin\n"
     "  mr415dk-cli settings [--json] FILE.sin\n"
@@ -32,6 +35,8 @@ constexpr const char* kUsage =
     "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
     "FILE.sin unless -o is given, --replace clears the channels the list does not name.\n"
     "write reads the radio back and compares (exit 1 on a difference) unless --no-verify.\n"
+    "--backup first reads the radio into the backup folder (the newest 50 are kept); a failed\n"
+    "read stops the write before anything is written. restore writes a backup back, checked.\n"
     "With several ports every radio runs at once on its own line; --log appends one JSON\n"
     "object per radio; exit 1 when any radio failed.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
@@ -78,10 +83,14 @@ int main(int argc, char** argv)
         return RunImportCommand(args);
     if (command == "diff")
         return RunDiffCommand(args);
+    if (command == "backups")
+        return RunBackupsCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);
     if (command == "write")
         return RunWriteCommand(args);
+    if (command == "restore")
+        return RunRestoreCommand(args);
     return UsageError("unknown command \"" + command + "\"");
 }

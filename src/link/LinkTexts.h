@@ -42,6 +42,9 @@ inline const char* StageTitle(TransferStage stage)
     return "";
 }
 
+// The copy of the radio before a write could not be made: the write does not start.
+inline constexpr const char* kTextBackupFailed = "备份失败：没有写入任何数据";
+
 // The radio does not hold what was written to it.
 inline constexpr const char* kTextVerifyFailed = "校验失败：对讲机中的数据与写入的数据不同，请重新写频";
 

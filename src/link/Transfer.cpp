@@ -34,4 +34,10 @@ TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirecti
     return report;
 }
 
+LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord)
+{
+    host.BeginStage(TransferStage::kBackup);
+    return RunTransfer(line, host, TransferDirection::kRead, image, commandWord);
+}
+
 }  // namespace mr

@@ -34,6 +34,10 @@ struct TransferReport {
 TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                            const CommandWordSource& commandWord, const TransferOptions& options);
 
+// Reads the whole radio as the stage kBackup, for a copy kept before a write. The command
+// word is compared as on any read. image is replaced only when the read completed.
+LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord);
+
 // The same with a command word fixed in advance.
 LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                         const std::string& commandWord);

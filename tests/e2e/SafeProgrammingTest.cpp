@@ -15,6 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 std::string ReadFile(const fs::path& path)
 {
     std::ifstream in(path);
@@ -74,6 +83,59 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
     EXPECT_EQ(RunProgram({kCli, "diff", (dir / "a.sin").string()}).exitCode, 2);
 }
 
+TEST(CliBackup, WriteKeepsACopyThatRestoreWritesBack)
+{
+    TempDir dir;
+    const RadioImage old = Pattern(9);
+    Save(dir / "radio.sin", old);
+    Save(dir / "new.sin", Pattern(42));
+    Radio radio({"--load", (dir / "radio.sin").string(), "--save"});
+    ASSERT_FALSE(radio.Device().empty());
+    const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (dir / "data").string()}};
+
+    const RunResult write =
+        RunProgram({kCli, "write", "--backup", "--port", radio.Device(), (dir / "new.sin").string()}, env);
+    ASSERT_EQ(write.exitCode, 0) << write.err;
+    EXPECT_TRUE(Contains(write.err, kTextBackupTitle)) << write.err;
+
+    const RunResult list = RunProgram({kCli, "backups"}, env);
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    const std::vector<std::string> lines = Lines(list.out);
+    ASSERT_EQ(lines.size(), 1u) << list.out;
+    const std::string port = fs::path(radio.Device()).filename().string();
+    EXPECT_TRUE(Contains(lines[0], "\t" + port + "\t1024\t" + (dir / "data" / "mr415dk" / "backups").string()))
+        << lines[0];
+    const std::string backup = lines[0].substr(lines[0].rfind('\t') + 1);
+    EXPECT_EQ(Load(backup), old);
+
+    // Restored by its bare name, and checked.
+    const RunResult restore =
+        RunProgram({kCli, "restore", "--port", radio.Device(), fs::path(backup).filename().string()}, env);
+    EXPECT_EQ(restore.exitCode, 0) << restore.err;
+    EXPECT_TRUE(Contains(restore.err, kTextVerifyTitle)) << restore.err;
+    radio.Stop();
+    const RadioImage after = Load(dir / "radio.sin");
+    EXPECT_TRUE(std::equal(after.begin(), after.begin() + kWriteEnd, old.begin()));
+}
+
+TEST(CliBackup, FailedBackupReadStopsTheWriteBeforeAByteIsWritten)
+{
+    TempDir dir;
+    Save(dir / "new.sin", Pattern(42));
+    Radio radio({"--fault", "short:20"});
+    ASSERT_FALSE(radio.Device().empty());
+    const RunResult write =
+        RunProgram({kCli, "write", "--backup", "--port", radio.Device(), (dir / "new.sin").string()},
+                   {{"XDG_DATA_HOME", (dir / "data").string()}});
+    EXPECT_EQ(write.exitCode, 1);
+    EXPECT_TRUE(Contains(write.err, kTextShortAnswer)) << write.err;
+    EXPECT_TRUE(Contains(write.err, kTextBackupFailed)) << write.err;
+    const auto counters = radio.Stop();
+    EXPECT_EQ(counters.at("writeBlocks"), 0);
+    EXPECT_TRUE(!fs::exists(dir / "data" / "mr415dk" / "backups") ||
+                fs::is_empty(dir / "data" / "mr415dk" / "backups"));
+}
+
 // Radios side by side, each with its own options (faults).
 std::vector<std::unique_ptr<Radio>> StartRadios(const std::vector<std::vector<std::string>>& options)
 {
@@ -81,15 +143,6 @@ std::vector<std::unique_ptr<Radio>> StartRadios(const std::vector<std::vector<st
     for (const auto& o : options)
         radios.push_back(std::make_unique<Radio>(o));
     return radios;
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 TEST(CliManyRadios, TwoWrittenAtOnceOneFailingTheOtherStillSucceeds)

@@ -1,0 +1,21 @@
+#include <cstdio>
+
+#include "cli/Commands.h"
+#include "model/Backups.h"
+
+namespace mr::cli {
+
+int RunBackupsCommand(const Args& args)
+{
+    if (!args.empty())
+        return UsageError("backups takes no arguments");
+    const std::filesystem::path folder = BackupFolder();
+    const std::vector<BackupEntry> backups = ListBackups(folder);
+    if (backups.empty())
+        std::fprintf(stderr, "no backups in %s\n", folder.c_str());
+    for (const BackupEntry& b : backups)
+        std::printf("%s\t%s\t%ju\t%s\n", b.time.c_str(), b.port.c_str(), b.size, b.path.c_str());
+    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+}
+
+}  // namespace mr::cli

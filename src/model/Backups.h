@@ -1,0 +1,36 @@
+#pragma once
+// Copies of what a radio held before it was written: time-stamped ".sin" files in the user's
+// data folder, the newest kBackupsKept kept.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/RadioImage.h"
+
+namespace mr {
+
+inline constexpr std::size_t kBackupsKept = 50;
+
+// $XDG_DATA_HOME/mr415dk/backups, or ~/.local/share/mr415dk/backups when it is not set (or
+// not an absolute path, which the XDG rules say to ignore).
+std::filesystem::path BackupFolder();
+
+struct BackupEntry {
+    std::filesystem::path path;
+    std::string time;  // "2026-12-17 01:52:18" (UTC)
+    std::string port;  // the port the radio was read on
+    std::uintmax_t size = 0;
+};
+
+// Saves image as folder/"YYYYMMDD-HHMMSS-mmm_<port>.sin" (the port's last path part, with
+// anything but letters, digits, '-' and '.' as '_'), creating the folder, then removes the
+// oldest files beyond kBackupsKept. Returns the new file, or an empty path with error set.
+std::filesystem::path SaveBackup(const std::filesystem::path& folder, const RadioImage& image, const std::string& port,
+                                 std::chrono::system_clock::time_point at, std::string& error);
+
+// The backups in folder, oldest first. Files whose names are not backups are left out.
+std::vector<BackupEntry> ListBackups(const std::filesystem::path& folder);
+
+}  // namespace mr

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "model/Backups.h"
+#include "model/SinFile.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+class BackupFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("mr415dk-backups-" + std::to_string(::getpid())) / "backups";
+        fs::remove_all(folder.parent_path());
+    }
+    void TearDown() override { fs::remove_all(folder.parent_path()); }
+    fs::path folder;
+};
+
+TEST_F(BackupFolderTest, NamedByTimeAndPortAndTheNewestFiftyKept)
+{
+    const auto start = std::chrono::system_clock::from_time_t(1797465600);  // 2026-12-17 00:00:00 UTC
+    RadioImage image = NewDocumentImage();
+    std::string error;
+    fs::path first;
+    for (int i = 0; i < 53; ++i) {
+        image[0x200] = static_cast<std::uint8_t>(i);
+        const fs::path saved =
+            SaveBackup(folder, image, i % 2 ? "/dev/ttyUSB0" : "my port:1", start + std::chrono::seconds(i), error);
+        ASSERT_FALSE(saved.empty()) << error;
+        if (i == 0)
+            first = saved;
+    }
+    EXPECT_EQ(first.filename(), "20261217-000000-000_my_port_1.sin");
+    const std::vector<BackupEntry> kept = ListBackups(folder);
+    ASSERT_EQ(kept.size(), kBackupsKept);
+    EXPECT_FALSE(fs::exists(first));
+    // Oldest first: the fourth save is the oldest left.
+    EXPECT_EQ(kept.front().time, "2026-12-17 00:00:03");
+    EXPECT_EQ(kept.front().port, "ttyUSB0");
+    EXPECT_EQ(kept.front().size, kImageSize);
+    EXPECT_EQ(kept.back().time, "2026-12-17 00:00:52");
+    RadioImage newest{};
+    ASSERT_TRUE(LoadSinFile(kept.back().path, newest, error)) << error;
+    EXPECT_EQ(newest[0x200], 52);
+}
+
+TEST_F(BackupFolderTest, OtherFilesAreNeitherListedNorRemoved)
+{
+    fs::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(folder / "mine.sin", NewDocumentImage(), error));
+    EXPECT_TRUE(ListBackups(folder).empty());
+    EXPECT_TRUE(ListBackups(folder / "missing").empty());
+}
+
+TEST(BackupFolder, FollowsTheXdgDataHome)
+{
+    const char* saved = std::getenv("XDG_DATA_HOME");
+    const std::string before = saved ? saved : "";
+    ::setenv("XDG_DATA_HOME", "/data/home", 1);
+    EXPECT_EQ(BackupFolder(), fs::path("/data/home/mr415dk/backups"));
+    ::setenv("XDG_DATA_HOME", "relative", 1);  // not absolute: ignored
+    ::setenv("HOME", ::getenv("HOME") ? ::getenv("HOME") : "/root", 1);
+    EXPECT_EQ(BackupFolder(), fs::path(::getenv("HOME")) / ".local/share/mr415dk/backups");
+    if (saved)
+        ::setenv("XDG_DATA_HOME", before.c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace
+}  // namespace mr
