@@ -23,6 +23,8 @@ int RunImportCommand(const Args& args);
 int RunDiffCommand(const Args& args);
 int RunBackupsCommand(const Args& args);
 int RunRestoreCommand(const Args& args);
+int RunTuneCommand(const Args& args);
+int RunTuneOnlineCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

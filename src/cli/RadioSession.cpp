@@ -60,13 +60,14 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     return kExitFailed;
 }
 
-bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts)
+bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts,
+                     const char* failureText)
 {
     if (options.trace)
         port.TraceTo([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     if (port.Open(options.port, timeouts))
         return true;
-    std::fprintf(stderr, "%s\n(%s)\n", kTextOpenFailed, port.Error().c_str());
+    std::fprintf(stderr, "%s\n(%s)\n", failureText, port.Error().c_str());
     if (!port.Device().empty())
         std::fputs(DiagnosisText(DiagnosePort(port.Device())).c_str(), stderr);
     return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/ArgParser.h"
+#include "link/LinkTexts.h"
 #include "link/RadioPort.h"
 #include "link/Transfer.h"
 #include "model/RadioImage.h"
@@ -25,8 +26,10 @@ SessionOptions SessionFromArgs(const ParsedArgs& parsed);
 // names a usage problem.
 std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error);
 
-// Opens the session's port (traced to stderr with --trace); prints why when it cannot.
-bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts = {});
+// Opens the session's port (traced to stderr with --trace); prints failureText and why when
+// it cannot.
+bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts = {},
+                     const char* failureText = kTextOpenFailed);
 
 // Before a write: the radio read into a new file of the backup folder. False (with the
 // reason in error) when the read or the save failed; then nothing may be written.

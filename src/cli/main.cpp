@@ -30,10 +30,16 @@ constexpr const char* kUsage =
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
     "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
     "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace] [--skip-bad]\n"
+    "  mr415dk-cli tune online --port PORT --item ITEM --point high|middle|low --value 0..255\n"
+    "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
+    "                          [--grid 5|6.25] [--trace]\n"
     "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
     "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
     "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
     "FILE.sin unless -o is given, --replace clears the channels the list does not name.\n"
+    "tune online sends one tuning value with a test channel; ITEM is tx-frequency,\n"
+    "low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the\n"
+    "grid; they default to the point's, the tones to OFF.\n"
     "write reads the radio back and compares (exit 1 on a difference) unless --no-verify.\n"
     "--backup first reads the radio into the backup folder (the newest 50 are kept); a failed\n"
     "read stops the write before anything is written. restore writes a backup back, checked.\n"
@@ -92,5 +98,7 @@ int main(int argc, char** argv)
         return RunWriteCommand(args);
     if (command == "restore")
         return RunRestoreCommand(args);
+    if (command == "tune")
+        return RunTuneCommand(args);
     return UsageError("unknown command \"" + command + "\"");
 }

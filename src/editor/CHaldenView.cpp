@@ -479,10 +479,6 @@ void CHaldenView::OnUpdatePortCom4(QAction* item) const
     UpdatePortItem(item, "COM4");
 }
 
-void CHaldenView::OnOnlineTuning()
-{
-    mr::NotAvailableYet(this, QStringLiteral("在线调试"));
-}
 void CHaldenView::OnHighPowerTuning()
 {
     mr::NotAvailableYet(this, QStringLiteral("高功率调试"));

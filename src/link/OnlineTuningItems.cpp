@@ -52,4 +52,11 @@ std::vector<std::string> SignallingEntries(SignallingList list)
     return entries;
 }
 
+std::string FindSignallingEntry(const std::string& text)
+{
+    const ToneTable& table = ToneTable::Instance();
+    const int index = table.FindNoCase(text);
+    return index >= 0 && index < kToneListCount + kCodeListCount ? table.At(index) : std::string();
+}
+
 }  // namespace mr

@@ -47,5 +47,8 @@ double DefaultFrequencyMHz(FrequencyPoint point, double baseMHz = kTuningBaseMHz
 // codes D023N .. D754N and D023I .. D325I).
 enum class SignallingList { kTones, kCodes };
 std::vector<std::string> SignallingEntries(SignallingList list);
+// The entry of either list that text names, ignoring ASCII case ("d023n" gives "D023N");
+// empty when neither list holds it.
+std::string FindSignallingEntry(const std::string& text);
 
 }  // namespace mr

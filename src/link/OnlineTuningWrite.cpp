@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "link/OnlineTuningTexts.h"
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
+#include "link/TuningTexts.h"
 
 namespace mr {
 
@@ -95,7 +95,7 @@ LinkOutcome RunOnlineTuningWrite(RadioPort& port, TransferHost& host, const Onli
             host.ShowMessage(kTextOnlineFinished);
             return LinkOutcome::kCompleted;
         }
-        if (!host.AskRetry(kTextOnlineError)) {
+        if (!host.AskRetry(kTextTuneTryAgain)) {
             port.Close();
             return LinkOutcome::kFailed;
         }

@@ -11,6 +11,7 @@
 #include "link/LinkOutcome.h"
 #include "link/SerialLine.h"
 #include "link/TransferHost.h"
+#include "link/TuningTexts.h"
 
 namespace mr {
 
@@ -37,8 +38,6 @@ inline constexpr int kClosingTries = 5;            // tuning-close requests befo
 inline constexpr int kClosingPauseMs = 700;        // before each of them
 
 // Texts the user sees.
-inline constexpr const char* kTextTuneOpenFailed =
-    "Could not Open the Port,Please check whether the Port are occupied or the device are ok";
 inline constexpr const char* kTextTuneCommError =
     "Communication Error，Please check all the connections and the radio power";
 inline constexpr const char* kTextTuneShortAnswer = "Not received enough  byte";
@@ -48,7 +47,7 @@ inline constexpr const char* kTextClosingNoPort =
     "mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok";
 inline constexpr const char* kTextLiveWriteL1 = " Error had happen L1,need try again";
 inline constexpr const char* kTextLiveWriteL2 = " Error had happen L2,need try again";
-inline constexpr const char* kTextLiveWriteL3 = " Error had happen ,need try again";
+inline constexpr const char* kTextLiveWriteL3 = kTextTuneTryAgain;
 inline constexpr const char* kTextClosingUnconfirmed =
     "The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.";
 

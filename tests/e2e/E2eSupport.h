@@ -36,6 +36,8 @@ public:
     // Stops the radio and returns its counters ("name=value" lines).
     std::map<std::string, long> Stop();
     int WaitExit(int timeoutMs) { return m_process.Wait(timeoutMs); }
+    // What the radio reported on stderr so far.
+    std::string Log() const { return m_process.Stderr(); }
 
 private:
     ChildProcess m_process;

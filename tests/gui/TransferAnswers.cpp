@@ -19,7 +19,7 @@ TransferAnswers::TransferAnswers()
             ++m_nVersionAsked;
             return static_cast<int>(m_bContinue ? QDialog::Accepted : QDialog::Rejected);
         }
-        return static_cast<int>(QDialog::Rejected);
+        return m_answer ? m_answer(dialog) : static_cast<int>(QDialog::Rejected);
     });
 }
 

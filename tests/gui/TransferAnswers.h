@@ -2,6 +2,7 @@
 // Every box and question of a transfer, answered without a person: message boxes with OK
 // (Retry/Cancel boxes with Cancel, so a fault can never loop), the version question as set.
 #include <QStringList>
+#include <functional>
 
 class TransferAnswers {
 public:
@@ -13,4 +14,6 @@ public:
     QStringList m_details;  // message box detailed texts
     int m_nVersionAsked = 0;
     bool m_bContinue = true;  // the answer to the version question
+    // Any other dialog: its result (Rejected when unset).
+    std::function<int(class QDialog&)> m_answer;
 };

@@ -55,6 +55,7 @@ mr::RadioImage TransferSim::Stop()
     m_process.waitForFinished(kStopMs);
     for (const QByteArray& line : m_process.readAllStandardOutput().split('\n'))
         m_stats << QString::fromLocal8Bit(line).trimmed();
+    m_strLog = QString::fromLocal8Bit(m_process.readAllStandardError());
     mr::RadioImage memory{};
     std::string error;
     mr::LoadSinFile(QDir(m_dir.path()).filePath(QStringLiteral("radio.sin")).toStdString(), memory, error);

@@ -19,6 +19,8 @@ public:
     mr::RadioImage Stop();
     // name=value counters of the session, available after Stop().
     int Counter(const QString& name) const;
+    // What the radio reported on stderr, available after Stop().
+    const QString& Log() const { return m_strLog; }
 
     const QString& DevicePath() const { return m_strDevice; }
     const QString& Error() const { return m_strError; }
@@ -29,4 +31,5 @@ private:
     QString m_strDevice;
     QString m_strError;
     QStringList m_stats;
+    QString m_strLog;
 };

@@ -5,9 +5,9 @@
 #include "ScriptedHost.h"
 #include "SimMemoryLine.h"
 #include "link/OnlineTuningItems.h"
-#include "link/OnlineTuningTexts.h"
 #include "link/OnlineTuningWrite.h"
 #include "link/Protocol.h"
+#include "link/TuningTexts.h"
 
 namespace mr::test {
 namespace {
@@ -101,7 +101,7 @@ TEST(OnlineTuningWrite, SilentRadioGivesTheErrorBoxAfterAboutAnAttempt)
     b.host.retryAnswers = {true, false};  // Retry once, then Cancel
     EXPECT_EQ(b.Write(TxPowerAtHighPoint()), LinkOutcome::kFailed);
 
-    ASSERT_EQ(b.host.retryBoxes, (std::vector<std::string>{kTextOnlineError, kTextOnlineError}));
+    ASSERT_EQ(b.host.retryBoxes, (std::vector<std::string>{kTextTuneTryAgain, kTextTuneTryAgain}));
     // 700 ms pause, the request, two one-byte reads of 100 ms each.
     EXPECT_GE(b.host.retryBoxAtMs[0], 900);
     EXPECT_LE(b.host.retryBoxAtMs[0], 950);

@@ -1,10 +1,10 @@
 #pragma once
-// Texts of the online tuning write, as the user sees them.
+// Texts the power tuning and the online tuning both show.
 namespace mr {
 
-inline constexpr const char* kTextTuningOpenFailed =
+inline constexpr const char* kTextTuneOpenFailed =
     "Could not Open the Port,Please check whether the Port are occupied or the device are ok";
+inline constexpr const char* kTextTuneTryAgain = " Error had happen ,need try again";
 inline constexpr const char* kTextOnlineFinished = "Finish successfully!";
-inline constexpr const char* kTextOnlineError = " Error had happen ,need try again";
 
 }  // namespace mr

@@ -1,0 +1,124 @@
+// mr415dk-cli tune online: one online tuning write, as the dialog's write button makes it.
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <map>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "cli/ConsoleHost.h"
+#include "cli/RadioSession.h"
+#include "link/OnlineTuningItems.h"
+#include "link/OnlineTuningWrite.h"
+#include "link/TuningProtocol.h"
+#include "link/TuningTexts.h"
+
+namespace mr::cli {
+
+namespace {
+
+const std::map<std::string, TuningItem> kItemNames = {
+    {"tx-frequency", TuningItem::kTxFrequency},
+    {"low-power-voltage", TuningItem::kLowPowerVoltage},
+    {"squelch", TuningItem::kSquelch},
+    {"tx-power", TuningItem::kTxPower},
+};
+
+const std::map<std::string, FrequencyPoint> kPointNames = {
+    {"high", FrequencyPoint::kHigh},
+    {"middle", FrequencyPoint::kMiddle},
+    {"low", FrequencyPoint::kLow},
+};
+
+const std::map<std::string, FrequencyGrid> kGridNames = {
+    {"5", FrequencyGrid::k5kHz},
+    {"6.25", FrequencyGrid::k6_25kHz},
+};
+
+template <typename T>
+bool Lookup(const std::map<std::string, T>& names, const std::string& text, T& value)
+{
+    const auto found = names.find(text);
+    if (found == names.end())
+        return false;
+    value = found->second;
+    return true;
+}
+
+// A whole decimal number 0..255, nothing else.
+bool ParseValue(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end && value >= 0 && value <= kTuningValueMax;
+}
+
+}  // namespace
+
+int RunTuneOnlineCommand(const Args& args)
+{
+    const ParsedArgs parsed =
+        ParseArgs(args, {"--port", "--item", "--point", "--value", "--rx", "--tx", "--rx-tone", "--tx-tone", "--grid"},
+                  {"--trace"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    for (const char* required : {"--port", "--item", "--point", "--value"})
+        if (!parsed.values.count(required))
+            return UsageError(std::string("tune online needs ") + required);
+    if (!parsed.positional.empty())
+        return UsageError("tune online takes no file: \"" + parsed.positional.front() + "\"");
+    auto valueOr = [&parsed](const char* name, const std::string& fallback) {
+        const auto found = parsed.values.find(name);
+        return found == parsed.values.end() ? fallback : found->second;
+    };
+
+    TuningItem item{};
+    if (!Lookup(kItemNames, parsed.values.at("--item"), item))
+        return UsageError("unknown item \"" + parsed.values.at("--item") + "\"");
+    FrequencyPoint point{};
+    if (!Lookup(kPointNames, parsed.values.at("--point"), point))
+        return UsageError("unknown point \"" + parsed.values.at("--point") + "\"");
+    int value = 0;
+    if (!ParseValue(parsed.values.at("--value"), value))
+        return UsageError("--value takes a whole number from 0 to 255, not \"" + parsed.values.at("--value") + "\"");
+    FrequencyGrid grid{};
+    if (!Lookup(kGridNames, valueOr("--grid", "5"), grid))
+        return UsageError("--grid takes 5 or 6.25, not \"" + valueOr("--grid", "") + "\"");
+    std::string tones[2];
+    const char* toneOptions[2] = {"--rx-tone", "--tx-tone"};
+    for (int i = 0; i < 2; ++i) {
+        const std::string text = valueOr(toneOptions[i], "OFF");
+        tones[i] = FindSignallingEntry(text);
+        if (tones[i].empty())
+            return UsageError(std::string(toneOptions[i]) + ": \"" + text +
+                              "\" is in neither the tone nor the code list");
+    }
+
+    // Typed frequencies are held to the range and the grid, as Enter does in the dialog.
+    const std::string pointFrequency = FormatTuningFrequency(DefaultFrequencyMHz(point));
+    std::string frequencies[2];
+    const char* frequencyOptions[2] = {"--rx", "--tx"};
+    for (int i = 0; i < 2; ++i) {
+        const auto found = parsed.values.find(frequencyOptions[i]);
+        frequencies[i] =
+            found == parsed.values.end() ? pointFrequency : NormaliseFrequencyText(found->second, kTuningBaseMHz, grid);
+    }
+
+    OnlineTuningRequest request;
+    request.itemCode = ItemInfo(item).code;
+    request.frequencies = FrequencyFrame(frequencies[0], frequencies[1]);
+    request.settings = SettingsFrame(tones[0], tones[1], value);
+
+    RadioPort port;
+    if (!OpenSessionPort(port, SessionFromArgs(parsed), kOnlineTuningTimeouts, kTextTuneOpenFailed))
+        return kExitFailed;
+    std::fprintf(stderr, "%s = %d at %s: rx %s MHz %s, tx %s MHz %s, on %s\n", ItemInfo(item).text, value,
+                 PointInfo(point).text, frequencies[0].c_str(), tones[0].c_str(), frequencies[1].c_str(),
+                 tones[1].c_str(), port.Device().c_str());
+    ConsoleHost host(false, true);
+    const LinkOutcome outcome = RunOnlineTuningWrite(port, host, request);
+    return outcome == LinkOutcome::kCompleted ? kExitOk : kExitFailed;
+}
+
+}  // namespace mr::cli
