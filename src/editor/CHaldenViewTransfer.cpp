@@ -1,6 +1,5 @@
 // Reading the radio into the form and writing the form into the radio.
 #include <QAction>
-#include <QFile>
 #include <QPointer>
 #include <algorithm>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
 #include "link/RadioPort.h"
+#include "link/TraceFile.h"
 #include "link/Transfer.h"
 
 namespace {
@@ -104,16 +104,8 @@ long CHaldenView::OnTransfer(long, long)
     };
 
     mr::RadioPort port(m_lineOpener);
-    // With MR415DK_TRACE=FILE every byte of the exchange goes into FILE with its time, for a
-    // user who reports a problem with a radio.
-    QFile traceFile(qEnvironmentVariable("MR415DK_TRACE"));
-    if (!traceFile.fileName().isEmpty() && traceFile.open(QIODevice::Append | QIODevice::Text)) {
-        port.TraceTo([&traceFile](const std::string& text) {
-            traceFile.write(text.data(), static_cast<qint64>(text.size()));
-            traceFile.write("\n");
-            traceFile.flush();
-        });
-    }
+    const mr::TracingSerialLine::Sink trace = mr::TraceSinkFromEnvironment();
+    port.TraceTo(trace);
     if (!port.Open(m_strPort.toStdString())) {
         ShowOpenFailure(window(), m_strPort, QString::fromStdString(port.Device()),
                         QString::fromStdString(port.Error()));
@@ -123,11 +115,8 @@ long CHaldenView::OnTransfer(long, long)
         m_pProgressDlg->DestroyWindow();
         return 0;
     }
-    if (traceFile.isOpen())
-        traceFile.write(QStringLiteral("-- %1 %2 on %3\n")
-                            .arg(write ? QStringLiteral("write") : QStringLiteral("read"), m_strPort,
-                                 QString::fromStdString(port.Device()))
-                            .toUtf8());
+    if (trace)
+        trace("-- " + std::string(write ? "write " : "read ") + m_strPort.toStdString() + " on " + port.Device());
 
     // The exchange works on its own copy: whatever the user does to the document during the
     // pump steps, a write sends one consistent image and a read lands only when complete.

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "link/OnlineTuningWrite.h"
+#include "link/TraceFile.h"
 #include "link/TuningProtocol.h"
 #include "link/TuningTexts.h"
 #include "tuning/TuningLinkHost.h"
@@ -433,10 +434,15 @@ void COnlineTuningDlg::OnWriteTuning()
     {
         mr::TuningLinkHost host(m_host);
         mr::RadioPort port(m_opener);
-        if (!port.Open(m_strPort.toStdString(), mr::kOnlineTuningTimeouts))
+        const mr::TracingSerialLine::Sink trace = mr::TraceSinkFromEnvironment();
+        port.TraceTo(trace);
+        if (!port.Open(m_strPort.toStdString(), mr::kOnlineTuningTimeouts)) {
             host.ShowMessage(mr::kTextTuneOpenFailed);
-        else
+        } else {
+            if (trace)
+                trace("-- online tuning " + m_strPort.toStdString() + " on " + port.Device());
             mr::RunOnlineTuningWrite(port, host, Request());
+        }
     }
     if (!self)
         return;

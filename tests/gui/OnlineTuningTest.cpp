@@ -225,11 +225,14 @@ private slots:
         });
     }
 
-    // The example of a whole write: High point, TX Power at its default, lists at "OFF".
+    // The example of a whole write: High point, TX Power at its default, lists at "OFF"; the
+    // byte trace, when asked for, has the frames as they went out.
     void writeSendsTheValueWithTheTestChannel()
     {
         TransferSim radio;
         QVERIFY2(radio.Start(NewDocumentImage(), {"--answer", "06", "--pace"}), qPrintable(radio.Error()));
+        const QString tracePath = QDir(m_dir.path()).filePath("online-trace.txt");
+        qputenv("MR415DK_TRACE", tracePath.toLocal8Bit());
         Run([&](COnlineTuningDlg& d) {
             Choose(d, d.PointItem(FrequencyPoint::kHigh));
             Choose(d, d.TuningItemLine(TuningItem::kTxPower));
@@ -239,7 +242,15 @@ private slots:
             QVERIFY(d.WriteButton()->isEnabled());
             d.reject();
         });
+        qunsetenv("MR415DK_TRACE");
         QCOMPARE(m_answers->m_texts, QStringList{kTextOnlineFinished});
+        QFile trace(tracePath);
+        QVERIFY(trace.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(trace.readAll());
+        QVERIFY2(text.startsWith("-- online tuning COM1 on "), qPrintable(text.left(80)));
+        for (const char* sent :
+             {"TX  78\n", "TX  74 08\n", "TX  00 00 00 47 00 00 00 47\n", "TX  00 00 00 00 FB 01 01 2F\n"})
+            QVERIFY2(text.contains(sent), sent);
         radio.Stop();
         QCOMPARE(radio.Counter("onlineWrites"), 1);
         QVERIFY2(radio.Log().contains("online tuning: item 't', rx 470.00000 MHz OFF, tx 470.00000 MHz OFF, value 47"),
