@@ -265,6 +265,9 @@ private slots:
         QVERIFY2(radio.Start(NewDocumentImage(), {"--fault", "silent"}), qPrintable(radio.Error()));
         Run([&](COnlineTuningDlg& d) {
             Choose(d, d.TuningItemLine(TuningItem::kTxFrequency));
+            // No point chosen yet: the fields are empty and the frame says no frequency.
+            QVERIFY(d.RxField()->text().isEmpty());
+            QCOMPARE(d.Request().frequencies, TuningFrame{});
             d.WriteButton()->click();
             QVERIFY(d.isVisible());
             d.WriteButton()->click();
