@@ -5,6 +5,7 @@
 
 #include "app/Icons.h"
 #include "editor/DialogUnits.h"
+#include "model/Version.h"
 
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
 {
@@ -22,6 +23,15 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     nameRect.setSize(nameRect.size().expandedTo(name->sizeHint()));
     name->setGeometry(nameRect);
 
+    // The build's version, below the program's name.
+    auto* version = new QLabel(QStringLiteral("版本 %1").arg(QString::fromUtf8(mr::kProgramVersion)), this);
+    version->setObjectName(QStringLiteral("version"));
+    version->setTextFormat(Qt::PlainText);
+    QRect versionRect = du.Rect(46, 29, 110, 8);
+    versionRect.moveTop(std::max(versionRect.top(), nameRect.bottom() + 1 + du.Y(3)));
+    versionRect.setSize(versionRect.size().expandedTo(version->sizeHint()));
+    version->setGeometry(versionRect);
+
     auto* ok = new QPushButton(QStringLiteral("确定"), this);
     ok->setDefault(true);
     QRect okRect = du.Rect(165, 7, 50, 14);
@@ -29,5 +39,5 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     ok->setGeometry(okRect);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    setFixedSize(std::max(du.X(222), okRect.right() + 1 + du.X(7)), std::max(du.Y(73), nameRect.bottom() + du.Y(7)));
+    setFixedSize(std::max(du.X(222), okRect.right() + 1 + du.X(7)), std::max(du.Y(73), versionRect.bottom() + du.Y(7)));
 }

@@ -77,6 +77,8 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     bool print = false;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--") && file.isEmpty())
+            continue;  // what follows is a file, even one named like an option
         if (argument.compare(QStringLiteral("/p"), Qt::CaseInsensitive) == 0 ||
             argument.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0) {
             print = true;

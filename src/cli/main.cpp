@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "cli/StandardOutput.h"
+#include "model/Version.h"
 
 namespace mr::cli {
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
+    "  mr415dk-cli --help | --version\n"
     "  mr415dk-cli ports [--json]\n"
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
     "  mr415dk-cli read  (--port PORT --port PORT... | --all-ports) [--command-word DIGITS] [--yes]\n"
@@ -73,6 +75,10 @@ int main(int argc, char** argv)
     const Args args(argv + 2, argv + argc);
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
+        return FinishOutput() ? kExitOk : kExitFailed;
+    }
+    if (command == "--version") {
+        std::printf("mr415dk-cli %s\n", mr::kProgramVersion);
         return FinishOutput() ? kExitOk : kExitFailed;
     }
     if (command == "ports")

@@ -17,6 +17,7 @@
 #include "link/PosixSerialLine.h"
 #include "model/ImageLayout.h"
 #include "model/SinFile.h"
+#include "model/Version.h"
 
 namespace mr::test {
 namespace {
@@ -258,6 +259,16 @@ TEST(CliUsage, BadUsageExitsWithTwo)
         EXPECT_EQ(r.exitCode, 2) << joined;
         EXPECT_TRUE(Contains(r.err, "usage:")) << joined;
     }
+}
+
+TEST(CliUsage, VersionIsTheBuilds)
+{
+    const RunResult r = RunProgram({kCli, "--version"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, std::string("mr415dk-cli ") + kProgramVersion + "\n");
+    const RunResult help = RunProgram({kCli, "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(Contains(help.out, "--version")) << help.out;
 }
 
 TEST(CliUsage, PortThatIsNoDeviceFailsWithTheOpenMessage)

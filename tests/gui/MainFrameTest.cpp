@@ -17,6 +17,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "model/Version.h"
 
 using namespace mr;
 
@@ -182,8 +183,17 @@ private slots:
 
     void aboutBox()
     {
+        QString version;
+        m_modals->m_answer = [&version](QDialog& dialog) {
+            if (const auto* label = dialog.findChild<QLabel*>(QStringLiteral("version")))
+                version = label->text();
+            return int(QDialog::Accepted);
+        };
         m_frame->Command(kCmdAppAbout)->trigger();
         QCOMPARE(m_modals->m_titles, QStringList{"关于 MR-415DK"});
+        // The build's version is shown.
+        QCOMPARE(version, QStringLiteral("版本 %1").arg(QString::fromUtf8(mr::kProgramVersion)));
+        m_modals->m_answer = nullptr;
         m_frame->ToolBar()->actions().last()->trigger();
         QCOMPARE(m_modals->m_titles.size(), 2);
     }

@@ -1,0 +1,44 @@
+#include "app/StartArguments.h"
+
+#include "model/Version.h"
+
+namespace mr {
+
+StartArguments ParseStartArguments(const QStringList& arguments)
+{
+    StartArguments result;
+    bool optionsEnded = false;
+    for (const QString& argument : arguments) {
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            continue;
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            return {StartArguments::Action::kHelp, {}};
+        } else if (argument == QLatin1String("--version")) {
+            return {StartArguments::Action::kVersion, {}};
+        } else if (result.action == StartArguments::Action::kRun) {
+            result = {StartArguments::Action::kUsageError, QStringLiteral("unknown option \"%1\"").arg(argument)};
+        }
+    }
+    return result;
+}
+
+QString StartUsage()
+{
+    return QStringLiteral(
+        "usage: mr415dk [FILE.sin]\n"
+        "       mr415dk /p FILE.sin\n"
+        "       mr415dk /pt FILE.sin PRINTER [DRIVER PORT]\n"
+        "       mr415dk --help | --version\n"
+        "Starts the MR-415DK programming software, with FILE.sin open when given.\n"
+        "/p prints the file's settings report on the default printer and ends; /pt prints it\n"
+        "on PRINTER. A file whose name starts with '-' follows \"--\".\n");
+}
+
+QString VersionLine()
+{
+    return QStringLiteral("mr415dk %1\n").arg(QString::fromUtf8(kProgramVersion));
+}
+
+}  // namespace mr
