@@ -192,6 +192,14 @@ bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
+    // Alt and Meta keys belong to the menu bar and the desktop: typed into a cell editor,
+    // Alt+D would put a "d" where a frequency was.
+    if ((key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) && m_bEditorsCreated) {
+        auto* widget = qobject_cast<QWidget*>(target);
+        for (QWidget* editor : CellEditors())
+            if (widget && (widget == editor || editor->isAncestorOf(widget)))
+                return true;
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     // Only the widget that has the focus acts on the key, not the parents it would

@@ -232,8 +232,9 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
     const QString text = event->text();
     const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     // Ctrl with a key is a command key, bound by the window's accelerators or by nothing;
-    // it never types into a cell.
-    const bool command = (event->modifiers() & Qt::ControlModifier) != 0;
+    // Alt and Meta with a key belong to the menu bar and the desktop. None of them types
+    // into a cell.
+    const bool command = (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
     if (command) {
         event->ignore();
         return;

@@ -120,6 +120,29 @@ private slots:
         QVERIFY(m_log->m_boxes.isEmpty());
     }
 
+    // Alt and Meta keys are for the menu bar: they never type into an open editor, so
+    // leaving the cell keeps what it held.
+    void altKeysNeverTypeIntoAnEditor()
+    {
+        EditBench& b = *m_bench;
+        m_doc()->Image() = OneChannelImage();
+        m_view()->OnInitialUpdate();
+        const QStringList shown{"145.01250", "145.01250", "67.0", "D023N", "是", "高", "宽", "是"};
+        for (int col : {kColRxFreq, kColRxTone}) {
+            b.ClickCell(1, col);
+            QVERIFY(b.OpenEditor());
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, Qt::Key_D, Qt::AltModifier);
+            QTest::keyClick(focus, Qt::Key_5, Qt::AltModifier);
+            QTest::keyClick(focus, Qt::Key_E, Qt::MetaModifier);
+            QCOMPARE(b.EditorText(), shown[col - 1]);
+            b.ClickCell(2, col);
+        }
+        QCOMPARE(b.RowTexts(1), shown);
+        QVERIFY(m_log->m_boxes.isEmpty());
+    }
+
     void leavingACellCommitsIt()
     {
         EditBench& b = *m_bench;

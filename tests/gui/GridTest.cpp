@@ -85,7 +85,12 @@ private slots:
         QTest::keyClick(m_grid.get(), Qt::Key_5);
         QTest::keyClick(m_grid.get(), Qt::Key_A);
         QTest::keyClick(m_grid.get(), Qt::Key_Return);
-        QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);  // a command key, not typing
+        // Command keys, not typing: Ctrl for the accelerators, Alt and Meta for the menu bar.
+        QTest::keyClick(m_grid.get(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(m_grid.get(), Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(m_grid.get(), Qt::Key_5, Qt::AltModifier);
+        QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::MetaModifier);
+        QTest::keyClick(m_grid.get(), Qt::Key_F, Qt::AltModifier | Qt::ShiftModifier);
         QCOMPARE(m_log.events, (QStringList{"key 53", "key 97", "key 13"}));
         QCOMPARE(m_grid->GetRow(), 2L);  // typing never moves or edits
         QVERIFY(m_grid->GetText().isEmpty());
