@@ -10,6 +10,7 @@
 #include "app/CMainFrame.h"
 #include "app/DesktopIntegration.h"
 #include "app/Icons.h"
+#include "app/QtTranslations.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/MessageBoxes.h"
@@ -59,6 +60,7 @@ QPrinter& CHaldenApp::Printer()
 
 bool CHaldenApp::InitInstance(const QStringList& arguments)
 {
+    mr::LoadQtTranslations(*QCoreApplication::instance());
     m_recentFiles.Load();
     // The tone list must be complete before the form fills its tone editor.
     (void)mr::ToneTable::Instance();

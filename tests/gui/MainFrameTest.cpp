@@ -5,9 +5,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
+#include <algorithm>
 
 #include "AppTestSupport.h"
 #include "app/CExitConfirmDlg.h"
@@ -179,6 +182,24 @@ private slots:
         m_frame->HelpWindow()->close();
         QTest::keyClick(m_frame, Qt::Key_F1);
         QVERIFY(m_frame->HelpWindow()->isVisible());
+    }
+
+    // Qt's own dialogs and buttons speak the program's language.
+    void qtsOwnTextsAreChinese()
+    {
+        const auto chinese = [](const QString& text) {
+            return std::any_of(text.begin(), text.end(),
+                               [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+        };
+        const QString texts[] = {
+            QCoreApplication::translate("QMessageBox", "Show Details..."),
+            QCoreApplication::translate("QPlatformTheme", "Cancel"),
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+        };
+        for (const QString& text : texts)
+            QVERIFY2(chinese(text), qPrintable(text));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Cancel);
+        QVERIFY2(chinese(box.button(QMessageBox::Cancel)->text()), qPrintable(box.button(QMessageBox::Cancel)->text()));
     }
 
     void aboutBox()
