@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QSpacerItem>
 
 namespace mr {
 
@@ -16,6 +18,20 @@ FileNameHook& TheFileNameHook()
     static FileNameHook hook;
     return hook;
 }
+// A message box sizes itself to its text; a short text would cut its caption down to
+// "Korvan Radi...ng Software". Room for the caption, plus what the title bar keeps for its
+// icon and buttons.
+void FitCaption(QMessageBox& box)
+{
+    constexpr int kTitleBarExtras = 120;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 }  // namespace
 
 void SetModalHook(ModalHook hook)
@@ -35,6 +51,7 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption,
                                         QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, caption, text, buttons, parent);
+    FitCaption(box);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(ExecModal(box));
@@ -43,6 +60,7 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption,
 void Alert(QWidget* parent, const QString& text, const QString& details)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppName), text, QMessageBox::Ok, parent);
+    FitCaption(box);
     if (!details.isEmpty())
         box.setDetailedText(details);
     ExecModal(box);

@@ -20,6 +20,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "editor/MessageBoxes.h"
 #include "model/Version.h"
 
 using namespace mr;
@@ -200,6 +201,28 @@ private slots:
             QVERIFY2(chinese(text), qPrintable(text));
         QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Cancel);
         QVERIFY2(chinese(box.button(QMessageBox::Cancel)->text()), qPrintable(box.button(QMessageBox::Cancel)->text()));
+    }
+
+    // A box with a short text is still wide enough for its whole caption, with room for the
+    // title bar's icon and buttons (100 pixels at least; a window manager's bold title font
+    // needs its share too).
+    void messageBoxesFitTheirCaption()
+    {
+        constexpr int kDecoration = 100;
+        int needed = 0;
+        int width = 0;
+        mr::SetModalHook([&](QDialog& dialog) {
+            dialog.show();
+            width = dialog.width();
+            needed = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()) + kDecoration;
+            dialog.hide();
+            return int(QMessageBox::Ok);
+        });
+        mr::Alert(m_frame, QStringLiteral("短"));
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+        mr::ShowMessage(m_frame, QStringLiteral("Prompt with a rather long caption for a box"), QStringLiteral("x"),
+                        QMessageBox::Information, QMessageBox::Ok);
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
     }
 
     void aboutBox()
