@@ -124,8 +124,9 @@ std::string DescribeOnlineTuning(const OnlineTuningRecord& record);
 
 // The radio takes this long before answering a request that switches its mode (the
 // program-mode request, the acknowledgement that makes it ready) or a part of an online
-// write. A host that clears its input right after such a request still gets the answer.
-inline constexpr int kTurnaroundMs = 5;
+// write. A host that clears its input right after such a request still gets the answer, even
+// when a busy machine delays it by several milliseconds.
+inline constexpr int kTurnaroundMs = 20;
 
 // Counters as "name=value" lines, in a fixed order (the front end's --stats output).
 std::string CountersText(const SimCounters& counters);
