@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -63,7 +64,12 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
     m_pView = new CHaldenView(document, this);
-    setCentralWidget(m_pView);
+    // The form keeps its layout; a window smaller than the form (a small screen) scrolls it.
+    m_pFormArea = new QScrollArea(this);
+    m_pFormArea->setObjectName(QStringLiteral("formArea"));
+    m_pFormArea->setWidgetResizable(true);
+    m_pFormArea->setWidget(m_pView);
+    setCentralWidget(m_pFormArea);
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
     connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
     connect(m_pView, &CHaldenView::LinkBusyChanged, this, &CMainFrame::EnableLinkCommands);
@@ -417,8 +423,10 @@ void CMainFrame::ShrinkToFitForm()
 {
     if (QLayout* frameLayout = layout())
         frameLayout->activate();
-    const QSize needed = minimumSizeHint().expandedTo(minimumSize());
-    resize(std::min(width(), std::max(needed.width(), m_pView->minimumWidth())), std::min(height(), needed.height()));
+    // Menu, toolbar, status bar and the scroll area's frame around the whole form.
+    const int border = 2 * m_pFormArea->frameWidth();
+    const QSize needed = size() - m_pFormArea->size() + QSize(border, border) + m_pView->minimumSize();
+    resize(std::min(width(), needed.width()), std::min(height(), needed.height()));
 }
 
 void CMainFrame::ClampAndCentre()

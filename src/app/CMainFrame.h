@@ -12,6 +12,7 @@ class CHaldenView;
 class CHelpWindow;
 class QLabel;
 class QMenu;
+class QScrollArea;
 class QToolBar;
 
 class CMainFrame : public QMainWindow {
@@ -78,6 +79,7 @@ private:
 
     CHaldenApp* m_pApp;
     CHaldenView* m_pView;
+    QScrollArea* m_pFormArea = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_pIdleText = nullptr;
     QLabel* m_pIndicators[3] = {nullptr, nullptr, nullptr};

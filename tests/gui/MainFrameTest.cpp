@@ -2,11 +2,14 @@
 // toggles, help and the exit confirmation.
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QtTest>
@@ -121,6 +124,28 @@ private slots:
         // The whole form is inside the window.
         QVERIFY(m_frame->centralWidget()->width() >= m_view->minimumWidth());
         QVERIFY(m_frame->centralWidget()->height() >= m_view->minimumHeight());
+    }
+
+    // On a small screen the window can be smaller than the form: the form keeps its layout
+    // and scrolls inside the window.
+    void smallWindowScrollsTheForm()
+    {
+        const QSize small(400, 300);
+        m_frame->resize(small);
+        QCOMPARE(m_frame->size(), small);
+        auto* area = m_frame->findChild<QScrollArea*>(QStringLiteral("formArea"));
+        QVERIFY(area);
+        if (QLayout* frameLayout = m_frame->layout())
+            frameLayout->activate();
+        QVERIFY(m_view->width() >= m_view->minimumWidth());
+        QVERIFY(m_view->height() >= m_view->minimumHeight());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0);
+        QVERIFY(area->horizontalScrollBar()->maximum() > 0);
+        // Scrolled to the end, the table's last row is in view.
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        const QWidget* grid = m_view->Grid();
+        const int bottom = grid->mapTo(area->viewport(), QPoint(0, grid->height() - 1)).y();
+        QVERIFY2(bottom >= 0 && bottom < area->viewport()->height(), qPrintable(QString::number(bottom)));
     }
 
     void accelerators()
