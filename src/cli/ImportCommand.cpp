@@ -1,10 +1,9 @@
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "model/ChirpCsv.h"
+#include "model/SafeFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -16,16 +15,9 @@ constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
 
 bool ReadCsvFile(const std::string& path, std::string& text, std::string& error)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot open " + path;
+    // A pipe or a device is refused unread, as for a channel file: never a wait for a writer.
+    if (!ReadRegularFile(path, kMaxCsvBytes + 1, text, error))
         return false;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "cannot read " + path;
-        return false;
-    }
     if (text.size() > kMaxCsvBytes) {
         error = path + " is too large for a channel list";
         return false;

@@ -335,6 +335,14 @@ TEST(CliShow, RefusesAnythingButARegularFileWithoutWaiting)
         EXPECT_TRUE(Contains(r.err, "无法打开文件")) << r.err;
         EXPECT_TRUE(r.out.empty()) << path;
     }
+    // The same for a channel list to import.
+    Save(dir / "f.sin", NewDocumentImage());
+    const RunResult import =
+        RunProgram({kCli, "import", (dir / "pipe.sin").string(), (dir / "f.sin").string()}, {}, 10000);
+    EXPECT_FALSE(import.timedOut);
+    EXPECT_EQ(import.exitCode, 1) << import.err;
+    EXPECT_TRUE(Contains(import.err, "无法打开文件")) << import.err;
+    EXPECT_EQ(Load(dir / "f.sin"), NewDocumentImage());
 }
 
 // Output that cannot be written (a full disk) is reported on standard error, by every
