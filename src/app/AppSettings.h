@@ -13,5 +13,6 @@ std::unique_ptr<QSettings> OpenAppSettings();
 
 // Keys of the remembered programming options.
 inline constexpr const char* kSettingVerifyAfterWrite = "Programming/VerifyAfterWrite";
+inline constexpr const char* kSettingBackupBeforeWrite = "Programming/BackupBeforeWrite";
 
 }  // namespace mr

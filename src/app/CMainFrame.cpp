@@ -220,6 +220,8 @@ void CMainFrame::CreateMenus()
     program->addAction(AddCommand(kCmdWrite, QStringLiteral("写频\tCtrl+W"), QStringLiteral("写频率数据至对讲机"),
                                   QStringLiteral("写频")));
     program->addAction(AddVerifyAfterWriteItem());
+    program->addAction(AddBackupBeforeWriteItem());
+    program->addAction(AddOpenBackupsItem());
     program->addSeparator();
     program->addAction(AddCommand(kCmdHighPowerTuning, QStringLiteral("高功率调试"), QString()));
     program->addAction(AddCommand(kCmdLowPowerTuning, QStringLiteral("低功率调试"), QString()));

@@ -69,6 +69,8 @@ private:
     void CreateMenus();
     // The remembered options of the programming menu (CMainFrameOptions.cpp).
     QAction* AddVerifyAfterWriteItem();
+    QAction* AddBackupBeforeWriteItem();
+    QAction* AddOpenBackupsItem();
     void CreateToolBar();
     void CreateStatusBar();
     void RegisterHandlers();

@@ -1,23 +1,61 @@
 // The programming menu's remembered options: each item is checkable, its state kept in the
-// program's settings and handed to the view, which applies it to the next transfer.
+// program's settings and handed to the view, which applies it to the next transfer. And the
+// item that shows the backup folder.
 #include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
 
 #include "app/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "editor/CHaldenView.h"
+#include "editor/MessageBoxes.h"
+#include "model/Backups.h"
+
+namespace {
+
+// A checkable item whose state lives in the settings under key; apply hands it to the view
+// now and at every change.
+QAction* RememberedOption(QAction* item, const char* key, bool byDefault, std::function<void(bool)> apply)
+{
+    item->setCheckable(true);
+    const bool on = mr::OpenAppSettings()->value(QString::fromUtf8(key), byDefault).toBool();
+    item->setChecked(on);
+    apply(on);
+    QObject::connect(item, &QAction::toggled, item, [key, apply](bool checked) {
+        apply(checked);
+        mr::OpenAppSettings()->setValue(QString::fromUtf8(key), checked);
+    });
+    return item;
+}
+
+}  // namespace
 
 QAction* CMainFrame::AddVerifyAfterWriteItem()
 {
-    QAction* item = AddCommand(mr::kCmdVerifyAfterWrite, QStringLiteral("写频后校验(&V)"),
-                               QStringLiteral("写频后读回对讲机数据并与写入的数据比较"));
-    item->setCheckable(true);
-    const bool verify = mr::OpenAppSettings()->value(mr::kSettingVerifyAfterWrite, true).toBool();
-    item->setChecked(verify);
-    m_pView->SetVerifyAfterWrite(verify);
-    connect(item, &QAction::toggled, this, [this](bool checked) {
-        m_pView->SetVerifyAfterWrite(checked);
-        mr::OpenAppSettings()->setValue(mr::kSettingVerifyAfterWrite, checked);
+    return RememberedOption(AddCommand(mr::kCmdVerifyAfterWrite, QStringLiteral("写频后校验(&V)"),
+                                       QStringLiteral("写频后读回对讲机数据并与写入的数据比较")),
+                            mr::kSettingVerifyAfterWrite, true, [this](bool on) { m_pView->SetVerifyAfterWrite(on); });
+}
+
+QAction* CMainFrame::AddBackupBeforeWriteItem()
+{
+    return RememberedOption(AddCommand(mr::kCmdBackupBeforeWrite, QStringLiteral("写频前备份(&B)"),
+                                       QStringLiteral("写频前先读取对讲机数据并保存到备份文件夹")),
+                            mr::kSettingBackupBeforeWrite, false,
+                            [this](bool on) { m_pView->SetBackupBeforeWrite(on); });
+}
+
+QAction* CMainFrame::AddOpenBackupsItem()
+{
+    QAction* item = AddCommand(mr::kCmdOpenBackups, QStringLiteral("打开备份文件夹..."),
+                               QStringLiteral("打开保存写频前备份的文件夹"));
+    connect(item, &QAction::triggered, this, [this] {
+        const QString folder = QString::fromStdString(mr::BackupFolder().string());
+        QDir().mkpath(folder);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+            mr::Alert(this, folder);  // no file manager: at least say where the files are
     });
     return item;
 }

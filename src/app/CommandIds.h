@@ -36,5 +36,7 @@ inline constexpr int kCmdHighPowerTuning = 32786;
 inline constexpr int kCmdLowPowerTuning = 32787;
 // Items of our own in the programming menu.
 inline constexpr int kCmdVerifyAfterWrite = 32801;
+inline constexpr int kCmdBackupBeforeWrite = 32802;
+inline constexpr int kCmdOpenBackups = 32803;
 
 }  // namespace mr

@@ -55,6 +55,9 @@ public:
     // Whether a write is read back and compared (on unless the user switched it off).
     bool VerifyAfterWrite() const { return m_bVerifyAfterWrite; }
     void SetVerifyAfterWrite(bool verify) { m_bVerifyAfterWrite = verify; }
+    // Whether a write first reads the radio into the backup folder (off unless asked for).
+    bool BackupBeforeWrite() const { return m_bBackupBeforeWrite; }
+    void SetBackupBeforeWrite(bool backup) { m_bBackupBeforeWrite = backup; }
 
     // Port choice: only the name is kept; nothing is opened here.
     const QString& Port() const { return m_strPort; }
@@ -186,4 +189,5 @@ private:
     mr::RadioBusy m_radioBusy;
     std::optional<mr::RadioBusy::Hold> m_transferHold;
     bool m_bVerifyAfterWrite = true;
+    bool m_bBackupBeforeWrite = false;
 };

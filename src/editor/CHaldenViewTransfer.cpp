@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QPointer>
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "link/RadioPort.h"
 #include "link/TraceFile.h"
 #include "link/Transfer.h"
+#include "model/Backups.h"
 
 namespace {
 
@@ -118,10 +120,30 @@ long CHaldenView::OnTransfer(long, long)
     if (trace)
         trace("-- " + std::string(write ? "write " : "read ") + m_strPort.toStdString() + " on " + port.Device());
 
+    mr::DesktopLinkHost host(m_pProgressDlg, window());
+    // When asked, the radio as it is goes into the backup folder before a write: no copy, no write.
+    if (write && m_bBackupBeforeWrite) {
+        mr::RadioImage before = mr::NewDocumentImage();
+        const mr::LinkOutcome backup = mr::RunBackupRead(port.Line(), host, before, commandWord());
+        if (!self)
+            return 0;
+        std::string error;
+        if (backup != mr::LinkOutcome::kCompleted ||
+            mr::SaveBackup(mr::BackupFolder(), before, m_strPort.toStdString(), std::chrono::system_clock::now(), error)
+                .empty()) {
+            port.Close();
+            m_bTransferRunning = false;
+            m_pProgressDlg->DestroyWindow();
+            if (backup != mr::LinkOutcome::kCancelled && backup != mr::LinkOutcome::kRefused)
+                mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(error));
+            return 0;
+        }
+        host.BeginStage(mr::TransferStage::kWrite);
+    }
+
     // The exchange works on its own copy: whatever the user does to the document during the
     // pump steps, a write sends one consistent image and a read lands only when complete.
     mr::RadioImage image = m_pDocument->Image();
-    mr::DesktopLinkHost host(m_pProgressDlg, window());
     const mr::TransferReport report =
         mr::RunTransfer(port.Line(), host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image,
                         commandWord, mr::TransferOptions{.verify = m_bVerifyAfterWrite});

@@ -22,8 +22,10 @@
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/PosixSerialLine.h"
+#include "model/Backups.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
+#include "model/SinFile.h"
 
 using namespace mr;
 
@@ -477,6 +479,43 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("TX  4D")), qPrintable(text.left(400)));           // the ident request
         QVERIFY2(text.contains(QStringLiteral("TX  52 00 08 08")), qPrintable(text.left(400)));  // block 1
         QVERIFY2(text.contains(QStringLiteral("RX  16")), qPrintable(text.left(400)));           // the radio's answer
+    }
+
+    // With the backup on, a write first keeps the radio's memory in the backup folder; a radio
+    // that cannot be read is not written at all.
+    void writeBacksUpTheRadioFirstAndNothingIsWrittenWithoutTheCopy()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        m_view->SetBackupBeforeWrite(true);
+        RadioImage inRadio = NewDocumentImage();
+        inRadio[0x200] = 0x42;
+        for (const bool readable : {true, false}) {
+            TransferSim sim;
+            QStringList faults;
+            if (!readable)
+                faults = {QStringLiteral("--fault"), QStringLiteral("short:20")};
+            QVERIFY2(sim.Start(inRadio, faults), qPrintable(sim.Error()));
+            TransferAnswers answers;
+            StartTransfer(true);
+            sim.Stop();
+            const std::vector<BackupEntry> backups = ListBackups(BackupFolder());
+            if (readable) {
+                QCOMPARE(answers.m_texts, QStringList());
+                QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 123);
+                QCOMPARE(backups.size(), std::size_t{1});
+                RadioImage kept{};
+                std::string error;
+                QVERIFY2(LoadSinFile(backups[0].path, kept, error), error.c_str());
+                QCOMPARE(kept, inRadio);
+            } else {
+                QCOMPARE(answers.m_texts, (QStringList{Utf8(kTextShortAnswer), Utf8(kTextBackupFailed)}));
+                QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 0);
+                QCOMPARE(backups.size(), std::size_t{1});
+            }
+        }
+        m_view->SetBackupBeforeWrite(false);
+        qunsetenv("XDG_DATA_HOME");
     }
 
     // A radio that keeps a wrong byte: the write fails with the list of differences as the
