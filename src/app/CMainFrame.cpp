@@ -126,8 +126,8 @@ void CMainFrame::RegisterHandlers()
         {kCmdDtmf, [this] { OnDtmf(); }},
         {kCmdRead, [view] { view->OnRead(); }},
         {kCmdWrite, [view] { view->OnWrite(); }},
-        {kCmdHighPowerTuning, [view] { view->OnHighPowerTuning(); }},
-        {kCmdLowPowerTuning, [view] { view->OnLowPowerTuning(); }},
+        {kCmdHighPowerTuning, [view] { view->OnHighPowerTune(); }},
+        {kCmdLowPowerTuning, [view] { view->OnLowPowerTune(); }},
         {kCmdOnlineTuning, [view] { view->OnOnlineTuning(); }},
         {kCmdPortCom1,
          [this, view] {

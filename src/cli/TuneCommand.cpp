@@ -1,16 +1,88 @@
 // mr415dk-cli tune: live tuning of a connected radio; the word after "tune" names which.
+// tune high|low: the radio's transmit power value, read and optionally written live.
+#include <charconv>
+#include <cstdio>
+
+#include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/ConsoleHost.h"
+#include "cli/RadioSession.h"
+#include "cli/StandardOutput.h"
+#include "link/PowerTuning.h"
+#include "link/PowerTuningSession.h"
 
 namespace mr::cli {
 
+namespace {
+
+bool ParseWholeNumber(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+int RunTunePowerCommand(PowerLevel level, const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {"--port", "--set"}, {"--trace"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (!parsed.values.count("--port"))
+        return UsageError("tune needs --port");
+    if (!parsed.positional.empty())
+        return UsageError("unexpected argument \"" + parsed.positional[0] + "\"");
+    std::optional<int> wanted;
+    if (const auto set = parsed.values.find("--set"); set != parsed.values.end()) {
+        int value = 0;
+        if (!ParseWholeNumber(set->second, value))
+            return UsageError("--set takes a whole number, not \"" + set->second + "\"");
+        wanted = ClampPowerValue(level, value);
+    }
+
+    SessionOptions options;
+    options.port = parsed.values.at("--port");
+    options.trace = parsed.flags.count("--trace") != 0;
+    RadioPort port;
+    if (!OpenSessionPort(port, options, {}, kTextTuneOpenFailed))
+        return kExitFailed;
+    ConsoleHost host(false, true);
+    const std::optional<std::uint8_t> current = OpenPowerTuning(port.Line(), host, level);
+    if (!current)
+        return kExitFailed;
+    std::printf("current value: %d\n", *current);
+    std::fflush(stdout);
+
+    int status = kExitOk;
+    PowerTuningSession session(port, host, level);
+    if (wanted) {
+        session.RequestWrite(*wanted);
+        if (session.LastWritten() == wanted) {
+            std::printf("written value: %d\n", *wanted);
+        } else {
+            status = kExitFailed;
+        }
+    }
+    // The radio leaves tuning mode whatever happened; a port already closed by Cancel in an
+    // error box has nothing more to send.
+    if (port.IsOpen() && session.Close() != PowerTuningSession::CloseResult::kConfirmed)
+        status = kExitFailed;
+    return FinishOutput() ? status : kExitFailed;
+}
+
+}  // namespace
+
 int RunTuneCommand(const Args& args)
 {
-    if (args.empty())
-        return UsageError("tune needs what to tune: online");
-    const Args rest(args.begin() + 1, args.end());
-    if (args.front() == "online")
+    const std::string what = args.empty() ? std::string() : args[0];
+    const Args rest(args.begin() + (args.empty() ? 0 : 1), args.end());
+    if (what == "high")
+        return RunTunePowerCommand(PowerLevel::kHigh, rest);
+    if (what == "low")
+        return RunTunePowerCommand(PowerLevel::kLow, rest);
+    if (what == "online")
         return RunTuneOnlineCommand(rest);
-    return UsageError("unknown tuning \"" + args.front() + "\"");
+    return UsageError(what.empty() ? "tune needs what to tune: high, low or online"
+                                   : "unknown tuning \"" + what + "\"");
 }
 
 }  // namespace mr::cli

@@ -32,6 +32,7 @@ constexpr const char* kUsage =
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
     "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
     "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace] [--skip-bad]\n"
+    "  mr415dk-cli tune  high|low --port PORT [--set VALUE] [--trace]\n"
     "  mr415dk-cli tune online --port PORT --item ITEM --point high|middle|low --value 0..255\n"
     "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
     "                          [--grid 5|6.25] [--trace]\n"
@@ -47,6 +48,8 @@ constexpr const char* kUsage =
     "read stops the write before anything is written. restore writes a backup back, checked.\n"
     "With several ports every radio runs at once on its own line; --log appends one JSON\n"
     "object per radio; exit 1 when any radio failed.\n"
+    "tune high|low prints the radio's transmit power value; --set writes VALUE live (kept within\n"
+    "1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
     "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
     "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n";

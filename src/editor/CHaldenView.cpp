@@ -479,14 +479,6 @@ void CHaldenView::OnUpdatePortCom4(QAction* item) const
     UpdatePortItem(item, "COM4");
 }
 
-void CHaldenView::OnHighPowerTuning()
-{
-    mr::NotAvailableYet(this, QStringLiteral("高功率调试"));
-}
-void CHaldenView::OnLowPowerTuning()
-{
-    mr::NotAvailableYet(this, QStringLiteral("低功率调试"));
-}
 void CHaldenView::OnFilePrint()
 {
     mr::NotAvailableYet(this, QStringLiteral("打印"));

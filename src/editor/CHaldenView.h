@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "link/PowerTuning.h"
 #include "link/RadioBusy.h"
 #include "link/RadioPort.h"
 #include "model/FormTexts.h"
@@ -88,10 +89,14 @@ public:
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
 
+    // ---- Power tuning (CHaldenViewTuning.cpp) ----
+    // Open the port, put the radio into programming mode, ask for the value and show the
+    // tuning dialog, which keeps the port until it closes.
+    void OnHighPowerTune();
+    void OnLowPowerTune();
+
     // Commands of functions still to come: each shows the not-available box for now.
     void OnOnlineTuning();
-    void OnHighPowerTuning();
-    void OnLowPowerTuning();
     void OnFilePrint();
     void OnFilePrintPreview();
 
@@ -182,6 +187,8 @@ private:
     // Programming transfer: the dialog lives as long as the view (a Qt child of it).
     void CreateProgressDialog();
     void OpenTransferDialog(bool write);
+    void RunPowerTuning(mr::PowerLevel level);
+    void TunePower(mr::PowerLevel level);
     void DisconnectProgressDialog();
     CProgressDlg* m_pProgressDlg = nullptr;
     bool m_bTransferRunning = false;
@@ -190,4 +197,5 @@ private:
     std::optional<mr::RadioBusy::Hold> m_transferHold;
     bool m_bVerifyAfterWrite = true;
     bool m_bBackupBeforeWrite = false;
+    std::optional<mr::RadioBusy::Hold> m_powerTuningHold;
 };

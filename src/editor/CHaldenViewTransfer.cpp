@@ -12,28 +12,12 @@
 #include "editor/CProgressDlg.h"
 #include "editor/DesktopLinkHost.h"
 #include "editor/MessageBoxes.h"
+#include "editor/WindowPort.h"
 #include "link/LinkTexts.h"
-#include "link/PortDiagnostics.h"
-#include "link/RadioPort.h"
-#include "link/TraceFile.h"
 #include "link/Transfer.h"
 #include "model/Backups.h"
 
 namespace {
-
-// The open-failure box: the radio program's own words, and what the system said as details.
-void ShowOpenFailure(QWidget* parent, const QString& port, const QString& device, const QString& reason)
-{
-    QString details = device.isEmpty() ? port : QStringLiteral("%1 = %2").arg(port, device);
-    if (!reason.isEmpty())
-        details += QLatin1Char('\n') + reason;
-    // What the system can tell about the device: who holds it, whether this user may open it
-    // and how to mend that.
-    if (!device.isEmpty())
-        details +=
-            QStringLiteral("\n\n") + QString::fromStdString(mr::DiagnosisText(mr::DiagnosePort(device.toStdString())));
-    mr::Alert(parent, QString::fromUtf8(mr::kTextOpenFailed), details);
-}
 
 // The check after a write found the radio holding something else: every difference, in the
 // table's terms, as the details.
@@ -105,20 +89,16 @@ long CHaldenView::OnTransfer(long, long)
         return self->m_strCommandWord.toStdString();
     };
 
-    mr::RadioPort port(m_lineOpener);
-    const mr::TracingSerialLine::Sink trace = mr::TraceSinkFromEnvironment();
-    port.TraceTo(trace);
-    if (!port.Open(m_strPort.toStdString())) {
-        ShowOpenFailure(window(), m_strPort, QString::fromStdString(port.Device()),
-                        QString::fromStdString(port.Error()));
+    mr::WindowPort windowPort(m_lineOpener);
+    if (!windowPort.Open(window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
+                         mr::kTextOpenFailed)) {
         if (!self)
             return 0;
         m_bTransferRunning = false;
         m_pProgressDlg->DestroyWindow();
         return 0;
     }
-    if (trace)
-        trace("-- " + std::string(write ? "write " : "read ") + m_strPort.toStdString() + " on " + port.Device());
+    mr::RadioPort& port = windowPort.Port();
 
     mr::DesktopLinkHost host(m_pProgressDlg, window());
     // When asked, the radio as it is goes into the backup folder before a write: no copy, no write.

@@ -26,6 +26,9 @@ bool IsAccepted(int byte)
 }
 
 // One byte as the answer rule counts it: the byte, -1 for none, -2 for a failing read call.
+// Answers are read without clearing the input after the request went out: our writes return
+// once the bytes are on the wire, and a radio that answers at once would have its answer
+// thrown away. Stale bytes are dropped by the clear before each write.
 constexpr int kNoByte = -1;
 constexpr int kReadFailed = -2;
 
@@ -76,7 +79,6 @@ LiveFailure LiveWriteAttempt(SerialLine& line, TransferHost& host, const PowerTu
         line.Clear();
         line.WriteByte(byte);
     }
-    line.Clear();
     const int mode = ReadOne(line);
     if (mode == kReadFailed)
         return LiveFailure::kL1;
@@ -86,7 +88,6 @@ LiveFailure LiveWriteAttempt(SerialLine& line, TransferHost& host, const PowerTu
     PumpWithPauses(host);
     SendPaused(line, host, kQueryCommand);
     SendPaused(line, host, kLiveWritePrepare);
-    line.Clear();
     if (!IsAccepted(ReadOne(line)))
         return LiveFailure::kL3;
 
@@ -102,7 +103,6 @@ LiveFailure LiveWriteAttempt(SerialLine& line, TransferHost& host, const PowerTu
     }
     line.Clear();
     line.WriteByte(value);
-    line.Clear();
     return IsAccepted(ReadOne(line)) ? LiveFailure::kNone : LiveFailure::kL3;
 }
 
@@ -132,6 +132,24 @@ int ClampPowerValue(PowerLevel level, int value)
     return std::clamp(value, kPowerSliderMin, PowerTuningFor(level).sliderMax);
 }
 
+int ScrolledPowerValue(PowerLevel level, ScrollCode code, int value, int thumbPosition)
+{
+    switch (code) {
+        case ScrollCode::kLineLeft:
+            --value;
+            break;
+        case ScrollCode::kLineRight:
+            ++value;
+            break;
+        case ScrollCode::kThumbTrack:
+            value = thumbPosition;
+            break;
+        default:
+            break;
+    }
+    return ClampPowerValue(level, value);
+}
+
 void PumpingPause(TransferHost& host, int milliseconds)
 {
     for (int left = milliseconds; left > 0; left -= kPausePumpChunkMs) {
@@ -159,7 +177,6 @@ std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host
 
     SendPaused(line, host, kQueryCommand);
     SendPaused(line, host, kind.queryCode);
-    line.Clear();
     std::array<std::uint8_t, kPowerAnswerSize> answer{};
     if (line.Read(answer) < kPowerAnswerSize) {
         host.ShowMessage(kTextTuneShortAnswer);
@@ -199,7 +216,6 @@ LinkOutcome ClosePowerTuning(SerialLine& line, TransferHost& host, PowerLevel le
         PumpingPause(host, kClosingPauseMs);
         line.Purge();
         line.Write(kTuningCloseRequest);
-        line.Clear();
         const int answer = ReadOne(line);
         confirmed = answer == kAck || (kind.closeAcceptsAccept && answer == kAnswerAccept);
     }

@@ -74,4 +74,21 @@ void PumpingPause(TransferHost& host, int milliseconds);
 // Keeps the slider's value inside the range of its kind.
 int ClampPowerValue(PowerLevel level, int value);
 
+// What the user did to the slider.
+enum class ScrollCode {
+    kLineLeft,   // left arrow (key or button)
+    kLineRight,  // right arrow
+    kPageLeft,   // a click in the trough
+    kPageRight,
+    kThumbTrack,     // dragging the thumb
+    kThumbPosition,  // the thumb let go
+    kLeftEnd,        // Home
+    kRightEnd,       // End
+    kEndScroll,      // the mouse button or the key let go: the moment of the live write
+};
+
+// The slider's value after code: the arrows step by one, dragging takes the thumb's
+// position, every other code leaves the value; the result kept in the kind's range.
+int ScrolledPowerValue(PowerLevel level, ScrollCode code, int value, int thumbPosition);
+
 }  // namespace mr

@@ -525,5 +525,68 @@ TEST(CliChannelList, ImportRefusesBadRowsUnlessTold)
     EXPECT_EQ(after[ChannelOffset(1) + 3], 0x14);
 }
 
+// tune high|low: the value the radio reports, one live write of the clamped value to the
+// value's own byte, and the closing exchange every time.
+TEST(CliTune, PrintsTheValueAndWritesTheClampedOneLive)
+{
+    struct Case {
+        std::string level;
+        std::string set;
+        std::size_t offset;
+        int written;
+    };
+    const Case cases[] = {{"high", "300", kHighPowerTune, 250}, {"low", "0", kLowPowerTune, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        TempDir dir;
+        RadioImage inRadio = NewDocumentImage();
+        inRadio[kHighPowerTune] = 125;
+        inRadio[kLowPowerTune] = 90;
+        Save(dir / "radio.sin", inRadio);
+        Radio radio({"--load", (dir / "radio.sin").string(), "--save"});
+        ASSERT_FALSE(radio.Device().empty());
+
+        const RunResult r = RunProgram({kCli, "tune", c.level, "--port", radio.Device(), "--set", c.set});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const int current = c.level == "high" ? 125 : 90;
+        EXPECT_EQ(r.out,
+                  "current value: " + std::to_string(current) + "\nwritten value: " + std::to_string(c.written) + "\n");
+        auto counters = radio.Stop();
+        EXPECT_EQ(counters["liveWrites"], 1);
+        EXPECT_EQ(counters["tuningCloses"], 1);
+        RadioImage expected = inRadio;
+        expected[c.offset] = static_cast<std::uint8_t>(c.written);
+        EXPECT_EQ(Load(dir / "radio.sin"), expected);
+    }
+}
+
+TEST(CliTune, FailedLiveWriteCancelsWithoutAClosingExchange)
+{
+    Radio radio({"--fault", "live-write:L2"});
+    ASSERT_FALSE(radio.Device().empty());
+    const RunResult r = RunProgram({kCli, "tune", "low", "--port", radio.Device(), "--set", "100"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.out, "current value:")) << r.out;
+    EXPECT_FALSE(Contains(r.out, "written value")) << r.out;
+    EXPECT_TRUE(Contains(r.err, " Error had happen L2,need try again")) << r.err;
+    auto counters = radio.Stop();
+    EXPECT_EQ(counters["tuningModeRequests"], 6);
+    EXPECT_EQ(counters["tuningCloses"], 0);
+}
+
+TEST(CliTune, BadUsageIsRefusedBeforeThePortIsOpened)
+{
+    const std::vector<std::vector<std::string>> cases = {{"tune"},
+                                                         {"tune", "medium", "--port", "COM1"},
+                                                         {"tune", "high"},
+                                                         {"tune", "high", "--port", "COM1", "--set", "x1"}};
+    for (const auto& args : cases) {
+        std::vector<std::string> argv = {kCli};
+        argv.insert(argv.end(), args.begin(), args.end());
+        const RunResult r = RunProgram(argv);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+    }
+}
+
 }  // namespace
 }  // namespace mr::test

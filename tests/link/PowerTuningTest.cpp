@@ -259,5 +259,34 @@ TEST(PowerTuning, SliderValuesStayInTheirKindsRange)
     EXPECT_EQ(ClampPowerValue(PowerLevel::kLow, 137), 137);
 }
 
+TEST(PowerTuning, ScrollCodesMoveTheValueAsTheSliderShouldMove)
+{
+    struct Case {
+        PowerLevel level;
+        ScrollCode code;
+        int value;
+        int thumb;
+        int expected;
+    };
+    const Case cases[] = {
+        {PowerLevel::kHigh, ScrollCode::kLineRight, 125, 0, 126},
+        {PowerLevel::kHigh, ScrollCode::kLineLeft, 125, 0, 124},
+        {PowerLevel::kHigh, ScrollCode::kLineRight, 0, 0, 1},  // a 0 from the radio: the first step gives 1
+        {PowerLevel::kHigh, ScrollCode::kLineLeft, 1, 0, 1},
+        {PowerLevel::kHigh, ScrollCode::kLineRight, 250, 0, 250},
+        {PowerLevel::kLow, ScrollCode::kLineRight, 200, 0, 200},
+        {PowerLevel::kLow, ScrollCode::kThumbTrack, 50, 180, 180},
+        {PowerLevel::kHigh, ScrollCode::kPageRight, 125, 200, 125},  // the trough changes nothing
+        {PowerLevel::kHigh, ScrollCode::kPageLeft, 125, 200, 125},
+        {PowerLevel::kHigh, ScrollCode::kThumbPosition, 125, 200, 125},
+        {PowerLevel::kHigh, ScrollCode::kLeftEnd, 125, 1, 125},
+        {PowerLevel::kHigh, ScrollCode::kRightEnd, 125, 250, 125},
+        {PowerLevel::kHigh, ScrollCode::kEndScroll, 125, 3, 125},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScrolledPowerValue(c.level, c.code, c.value, c.thumb), c.expected)
+            << static_cast<int>(c.code) << " from " << c.value;
+}
+
 }  // namespace
 }  // namespace mr::test

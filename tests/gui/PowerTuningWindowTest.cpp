@@ -1,0 +1,235 @@
+// High- and low-power tuning from the main window against mr415dk-sim on a pseudo-terminal:
+// the value the radio reports, a live write per release of the slider, the error boxes, and
+// the closing exchange, with the commands greyed while the dialog holds the radio.
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "TransferAnswers.h"
+#include "TransferSim.h"
+#include "app/CHaldenApp.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "link/PowerTuning.h"
+#include "link/RadioPort.h"
+#include "model/ImageLayout.h"
+#include "tuning/CPowerScrollBar.h"
+#include "tuning/CPowerTuningDlg.h"
+
+using namespace mr;
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+RadioImage RadioWithPower(int high, int low)
+{
+    RadioImage image = NewDocumentImage();
+    image[kHighPowerTune] = static_cast<std::uint8_t>(high);
+    image[kLowPowerTune] = static_cast<std::uint8_t>(low);
+    return image;
+}
+
+// What the test saw of the dialog while it was shown.
+struct Seen {
+    QString title;
+    QString label;
+    int slider = -1;
+    QString labelAfter;
+    bool readEnabled = true;
+    bool portOpenAfterWrite = true;
+};
+
+}  // namespace
+
+class PowerTuningWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        UseTemporarySettings(m_dir);
+        QDir::setCurrent(m_dir.path());
+    }
+
+    void init()
+    {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->GetMainWnd();
+        m_view = m_frame->GetActiveView();
+    }
+
+    void cleanup() { m_app.reset(); }
+
+    // The dialog opens at the radio's value; one step of the arrow key writes the next value
+    // to the value's own byte; Cancel ends tuning mode. The document keeps the value read.
+    void oneArrowStepWritesTheNextValue_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("high");
+        QTest::addColumn<int>("low");
+        QTest::newRow("high") << kCmdHighPowerTuning << int(Qt::Key_Right) << Utf8("高功率调试") << 126 << 90;
+        QTest::newRow("low") << kCmdLowPowerTuning << int(Qt::Key_Left) << Utf8("低功率调试") << 125 << 89;
+    }
+    void oneArrowStepWritesTheNextValue()
+    {
+        QFETCH(int, command);
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QFETCH(int, high);
+        QFETCH(int, low);
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90)), qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        Seen seen;
+        answers.m_answer = [&](QDialog& dialog) {
+            auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
+            if (!tuning)
+                return int(QDialog::Rejected);
+            dialog.show();
+            seen.title = dialog.windowTitle();
+            seen.label = tuning->m_staticValue->text();
+            seen.slider = tuning->m_wndScroll->value();
+            seen.readEnabled = m_frame->Command(kCmdRead)->isEnabled();
+            QTest::keyClick(tuning->m_wndScroll, Qt::Key(key));
+            seen.labelAfter = tuning->m_staticValue->text();
+            QTest::mouseClick(tuning->m_btnCancel, Qt::LeftButton);
+            return dialog.result();
+        };
+        m_frame->Command(command)->trigger();
+
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.label, command == kCmdHighPowerTuning ? QStringLiteral("125") : QStringLiteral("90"));
+        QCOMPARE(seen.slider, command == kCmdHighPowerTuning ? 125 : 90);
+        QVERIFY(!seen.readEnabled);
+        QCOMPARE(seen.labelAfter, QString::number(command == kCmdHighPowerTuning ? high : low));
+        QCOMPARE(answers.m_texts, QStringList());
+        QVERIFY(m_frame->Command(kCmdRead)->isEnabled());
+        QVERIFY(!m_view->IsLinkBusy());
+        // The document holds what the radio reported, not what was written since.
+        const RadioImage& document = m_view->GetDocument()->Image();
+        if (command == kCmdHighPowerTuning)
+            QCOMPARE(int(document[kHighPowerTune]), 125);
+        else
+            QCOMPARE(int(document[kLowPowerTune]), 90);
+
+        const RadioImage radio = sim.Stop();
+        QCOMPARE(int(radio[kHighPowerTune]), high);
+        QCOMPARE(int(radio[kLowPowerTune]), low);
+        QCOMPARE(sim.Counter(QStringLiteral("liveWrites")), 1);
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
+    }
+
+    // A radio value below the slider's range: the label shows it, the slider stands at 1.
+    void valueOutsideTheRangeShowsAsReported()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(0, 90)), qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        Seen seen;
+        answers.m_answer = [&](QDialog& dialog) {
+            auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
+            dialog.show();
+            seen.label = tuning->m_staticValue->text();
+            seen.slider = tuning->m_wndScroll->value();
+            QTest::mouseClick(tuning->m_btnCancel, Qt::LeftButton);
+            return dialog.result();
+        };
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QCOMPARE(seen.label, QStringLiteral("0"));
+        QCOMPARE(seen.slider, 1);
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("liveWrites")), 0);
+    }
+
+    // Cancel in a live write's error box closes the port and leaves the dialog open; closing
+    // it then sends nothing and says so.
+    void cancelInTheErrorBoxClosesThePortAndKeepsTheDialog()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90), {QStringLiteral("--fault"), QStringLiteral("live-write:L3")}),
+                 qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        bool visibleAfterBox = false;
+        answers.m_answer = [&](QDialog& dialog) {
+            auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
+            dialog.show();
+            QTest::keyClick(tuning->m_wndScroll, Qt::Key_Right);
+            visibleAfterBox = dialog.isVisible();
+            QTest::mouseClick(tuning->m_btnCancel, Qt::LeftButton);
+            return dialog.result();
+        };
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QVERIFY(visibleAfterBox);
+        QCOMPARE(answers.m_texts, (QStringList{Utf8(kTextLiveWriteL3), Utf8(kTextClosingNoPort)}));
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("tuningModeRequests")), kLiveWriteAttempts);
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 0);
+    }
+
+    // A radio that never confirms the close: five tries, a message, the dialog closes.
+    void unconfirmedCloseIsBounded()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90), {QStringLiteral("--fault"), QStringLiteral("no-close-ack")}),
+                 qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        answers.m_answer = [&](QDialog& dialog) {
+            dialog.show();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return dialog.result();
+        };
+        m_frame->Command(kCmdLowPowerTuning)->trigger();
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextClosingUnconfirmed)});
+        QVERIFY(!m_view->IsLinkBusy());
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), kClosingTries);
+    }
+
+    // A port that does not open: the tuning command's own box, no dialog.
+    void portThatDoesNotOpenShowsNoDialog()
+    {
+        m_view->SetLineOpener([](const std::string& name, const LineTimeouts&) {
+            OpenedLine opened;
+            opened.error = name + ": in use by another program";
+            return opened;
+        });
+        TransferAnswers answers;
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextTuneOpenFailed)});
+        QVERIFY(answers.m_details.value(0).contains(QStringLiteral("in use by another program")));
+        QCOMPARE(answers.m_titles.size(), 1);
+        QVERIFY(m_frame->Command(kCmdHighPowerTuning)->isEnabled());
+    }
+
+private:
+    void UseSim(const TransferSim& sim)
+    {
+        const std::string device = sim.DevicePath().toStdString();
+        m_view->SetLineOpener(
+            [device](const std::string&, const LineTimeouts& timeouts) { return OpenSystemLine(device, timeouts); });
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+};
+
+QTEST_MAIN(PowerTuningWindowTest)
+#include "PowerTuningWindowTest.moc"
