@@ -120,6 +120,8 @@ void CMainFrame::RegisterHandlers()
         {kCmdRecentFile1 + 2, [app] { app->OnOpenRecentFile(2); }},
         {kCmdRecentFile1 + 3, [app] { app->OnOpenRecentFile(3); }},
         {kCmdAppExit, [this] { close(); }},
+        {kCmdImportCsv, [view] { view->OnImportCsv(); }},
+        {kCmdExportCsv, [view] { view->OnExportCsv(); }},
         {kCmdEditChannel, [view] { view->OnEditChannel(); }},
         {kCmdSideKey, [this] { OnSideKeys(); }},
         {kCmdOptionalFunctions, [this] { OnOptionalFunctions(); }},
@@ -183,6 +185,11 @@ void CMainFrame::CreateMenus()
                                       QStringLiteral("保存")));
     m_pFileMenu->addAction(AddCommand(kCmdFileSaveAs, QStringLiteral("另存为(&A)..."),
                                       QStringLiteral("将活动文档以一个新文件名保存"), QStringLiteral("另存为")));
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(
+        AddCommand(kCmdImportCsv, QStringLiteral("导入 CSV..."), QStringLiteral("从 CHIRP CSV 文件导入信道到信道表")));
+    m_pFileMenu->addAction(
+        AddCommand(kCmdExportCsv, QStringLiteral("导出 CSV..."), QStringLiteral("将信道表导出为 CHIRP CSV 文件")));
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(AddCommand(kCmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"),
                                       QStringLiteral("打印活动文档"), QStringLiteral("打印")));
@@ -409,7 +416,8 @@ void CMainFrame::EnableLinkCommands(bool busy)
                                             kCmdRecentFile1 + 3,
                                             kCmdSideKey,
                                             kCmdOptionalFunctions,
-                                            kCmdDtmf};
+                                            kCmdDtmf,
+                                            kCmdImportCsv};
     for (const int id : kLinkCommands)
         if (QAction* action = m_actions.value(id))
             action->setEnabled(!busy);

@@ -3,29 +3,9 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "model/ChirpCsv.h"
-#include "model/SafeFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
-
-namespace {
-
-// A channel list is a few kilobytes; anything this large is not one.
-constexpr std::size_t kMaxCsvBytes = 4 * 1024 * 1024;
-
-bool ReadCsvFile(const std::string& path, std::string& text, std::string& error)
-{
-    // A pipe or a device is refused unread, as for a channel file: never a wait for a writer.
-    if (!ReadRegularFile(path, kMaxCsvBytes + 1, text, error))
-        return false;
-    if (text.size() > kMaxCsvBytes) {
-        error = path + " is too large for a channel list";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 int RunImportCommand(const Args& args)
 {
@@ -43,7 +23,7 @@ int RunImportCommand(const Args& args)
     RadioImage image{};
     std::string error;
     std::string text;
-    if (!LoadSinFile(imageFile, image, error) || !ReadCsvFile(input, text, error)) {
+    if (!LoadSinFile(imageFile, image, error) || !LoadChirpCsvFile(input, text, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }

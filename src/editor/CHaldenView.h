@@ -11,6 +11,7 @@
 #include "link/PowerTuning.h"
 #include "link/RadioBusy.h"
 #include "link/RadioPort.h"
+#include "model/ChirpCsv.h"
 #include "model/FormTexts.h"
 
 namespace mr {
@@ -88,6 +89,16 @@ public:
     const mr::LineOpener& LineOpener() const { return m_lineOpener; }
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
+
+    // ---- Channel lists (CHaldenViewCsv.cpp) ----
+    // Reads a CHIRP CSV file into the table after a confirmation that lists the rows it
+    // cannot take; the document is then marked modified. Not while the radio is busy.
+    void OnImportCsv();
+    // Writes the table's channels as a CHIRP CSV file.
+    void OnExportCsv();
+    // The table's sixteen rows as they stand.
+    mr::ChannelTable TableTexts() const;
+    // ---- end of channel lists ----
 
     // ---- Power tuning (CHaldenViewTuning.cpp) ----
     // Open the port, put the radio into programming mode, ask for the value and show the

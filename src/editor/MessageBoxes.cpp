@@ -76,29 +76,30 @@ void SetFileNameHook(FileNameHook hook)
     TheFileNameHook() = std::move(hook);
 }
 
-QString AskOpenFileName(QWidget* parent)
+QString AskOpenFileName(QWidget* parent, const FileKind& kind)
 {
     if (TheFileNameHook())
         return TheFileNameHook()(false, QString());
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("打开"), QString(), QString::fromUtf8(kFileFilter));
+    return QFileDialog::getOpenFileName(parent, QString::fromUtf8(kind.openTitle), QString(),
+                                        QString::fromUtf8(kind.filter));
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& proposed)
+QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind& kind)
 {
     QString path;
     if (TheFileNameHook()) {
         path = TheFileNameHook()(true, proposed);
     } else {
-        QFileDialog dialog(parent, QStringLiteral("另存为"), proposed, QString::fromUtf8(kFileFilter));
+        QFileDialog dialog(parent, QString::fromUtf8(kind.saveTitle), proposed, QString::fromUtf8(kind.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromUtf8(kFileExtension).mid(1));
+        dialog.setDefaultSuffix(QString::fromUtf8(kind.extension).mid(1));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         path = dialog.selectedFiles().first();
     }
     // A name typed without the extension gets it, as the filter promises.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QString::fromUtf8(kFileExtension);
+        path += QString::fromUtf8(kind.extension);
     return path;
 }
 

@@ -29,15 +29,26 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption,
 // The box of a command whose function is not in this build yet.
 void NotAvailableYet(QWidget* parent, const QString& what);
 
+// "Channel Data (*.sin)" and its extension.
+inline constexpr const char* kFileFilter = "Channel Data (*.sin)";
+inline constexpr const char* kFileExtension = ".sin";
+
+// What a file question asks for: the dialog's titles, its filter and the extension a name
+// typed without one gets.
+struct FileKind {
+    const char* openTitle;
+    const char* saveTitle;
+    const char* filter;
+    const char* extension;
+};
+inline constexpr FileKind kSinFiles = {"打开", "另存为", kFileFilter, kFileExtension};
+inline constexpr FileKind kCsvFiles = {"导入 CSV", "导出 CSV", "CHIRP CSV (*.csv)", ".csv"};
+
 // File questions. A hook gets (save, proposed path) and returns the chosen path or an
 // empty text for Cancel.
 using FileNameHook = std::function<QString(bool save, const QString& proposed)>;
 void SetFileNameHook(FileNameHook hook);
-QString AskOpenFileName(QWidget* parent);
-QString AskSaveFileName(QWidget* parent, const QString& proposed);
-
-// "Channel Data (*.sin)" and its extension.
-inline constexpr const char* kFileFilter = "Channel Data (*.sin)";
-inline constexpr const char* kFileExtension = ".sin";
+QString AskOpenFileName(QWidget* parent, const FileKind& kind = kSinFiles);
+QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind& kind = kSinFiles);
 
 }  // namespace mr

@@ -8,6 +8,7 @@
 #include "model/CellRules.h"
 #include "model/Codecs.h"
 #include "model/CsvText.h"
+#include "model/SafeFile.h"
 #include "model/ToneTable.h"
 
 namespace mr {
@@ -111,6 +112,20 @@ ChannelTable ChannelTableOf(const RadioImage& image)
     for (int channel = 1; channel <= kChannelCount; ++channel)
         table[static_cast<std::size_t>(channel - 1)] = ChannelRowTexts(image, channel);
     return table;
+}
+
+bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std::string& error)
+{
+    // A channel list is a few kilobytes; anything this large is not one. A pipe or a device
+    // is refused unread: never a wait for a writer.
+    constexpr std::size_t kMaxBytes = 4 * 1024 * 1024;
+    if (!ReadRegularFile(path, kMaxBytes + 1, text, error))
+        return false;
+    if (text.size() > kMaxBytes) {
+        error = "文件“" + path.string() + "”太大，不是信道表。";
+        return false;
+    }
+    return true;
 }
 
 // ---- export ----

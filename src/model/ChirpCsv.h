@@ -4,6 +4,7 @@
 // the channel table's texts, so the window exports what its table shows and imports into
 // it, and the command-line tool does the same through the texts of an image.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ inline constexpr const char* kChirpColumns[] = {
     "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
     "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
     "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
+
+// Reads a channel list file whole. A file larger than any channel list (4 MiB) is refused.
+// On failure returns false with error naming the file and the reason.
+bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std::string& error);
 
 struct ChirpExport {
     std::string text;          // UTF-8, no byte-order mark, CR LF line ends

@@ -1,0 +1,107 @@
+// Channel lists in CHIRP's CSV format, from and to the channel table. What a row means and
+// whether the radio can hold it is decided in the model; this file asks for the file,
+// confirms and moves the rows.
+#include <QFile>
+#include <QFileInfo>
+#include <string>
+
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/MessageBoxes.h"
+#include "model/SafeFile.h"
+
+namespace {
+
+// Rows a confirmation lists by name before it only counts the rest.
+constexpr int kListedProblems = 15;
+
+QString ProblemList(const std::vector<mr::ChirpProblem>& problems)
+{
+    QString list;
+    for (int i = 0; i < static_cast<int>(problems.size()) && i < kListedProblems; ++i)
+        list += QString::fromStdString(mr::ProblemText(problems[static_cast<std::size_t>(i)])) + QLatin1Char('\n');
+    if (static_cast<int>(problems.size()) > kListedProblems)
+        list += QStringLiteral("……另有 %1 行\n").arg(static_cast<int>(problems.size()) - kListedProblems);
+    return list;
+}
+
+}  // namespace
+
+mr::ChannelTable CHaldenView::TableTexts() const
+{
+    mr::ChannelTable table;
+    for (int channel = 1; channel <= mr::kChannelCount; ++channel)
+        table[static_cast<std::size_t>(channel - 1)] = RowTexts(channel);
+    return table;
+}
+
+void CHaldenView::OnImportCsv()
+{
+    if (IsLinkBusy())
+        return;  // the transfer owns the table until it ends
+    CommitCellEditor();
+    const QString path = mr::AskOpenFileName(this, mr::kCsvFiles);
+    if (path.isEmpty())
+        return;
+    std::string text, error;
+    if (!mr::LoadChirpCsvFile(QFile::encodeName(path).toStdString(), text, error)) {
+        mr::Alert(this, QString::fromStdString(error));
+        return;
+    }
+    const mr::ChirpImport imported = mr::ImportChirpCsv(text, TableTexts(), BandIndex(), false);
+    const QString name = QFileInfo(path).fileName();
+    if (!imported.fileError.empty()) {
+        mr::Alert(
+            this,
+            QStringLiteral("文件“%1”不是 CHIRP CSV 信道表：%2").arg(name, QString::fromStdString(imported.fileError)));
+        return;
+    }
+    const QString problems = ProblemList(imported.problems);
+    if (imported.taken == 0) {
+        mr::Alert(this, QStringLiteral("文件“%1”中没有可导入的信道。").arg(name) +
+                            (problems.isEmpty() ? QString() : QStringLiteral("\n\n以下行无法导入：\n") + problems));
+        return;
+    }
+    QString question = QStringLiteral("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
+    if (!problems.isEmpty())
+        question += QStringLiteral("\n\n以下行无法导入，将被略过：\n") + problems;
+    if (mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), question, QMessageBox::Question,
+                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+        return;
+
+    for (int channel = 1; channel <= mr::kChannelCount; ++channel) {
+        const std::size_t slot = static_cast<std::size_t>(channel - 1);
+        if (imported.changed[slot])
+            SetRowTexts(channel, imported.table[slot]);
+    }
+    m_pDocument->SetModifiedFlag(true);
+}
+
+void CHaldenView::OnExportCsv()
+{
+    CommitCellEditor();
+    // Proposed: the document's file with the list's extension.
+    const QString document = m_pDocument->GetPathName();
+    const QString proposed = document.isEmpty() ? QStringLiteral("channels.csv")
+                                                : QFileInfo(document).path() + QLatin1Char('/') +
+                                                      QFileInfo(document).completeBaseName() + QStringLiteral(".csv");
+    const QString path = mr::AskSaveFileName(this, proposed, mr::kCsvFiles);
+    if (path.isEmpty())
+        return;
+    const mr::ChirpExport exported = mr::ExportChirpCsv(TableTexts());
+    std::string error;
+    if (!mr::SaveFileSafely(QFile::encodeName(path).toStdString(), exported.text, error)) {
+        mr::Alert(this, QString::fromStdString(error));
+        return;
+    }
+    if (!exported.leftOut.empty()) {
+        QStringList channels;
+        for (const int channel : exported.leftOut)
+            channels << QString::number(channel);
+        mr::ShowMessage(
+            this, QString::fromUtf8(mr::kAppName),
+            QStringLiteral("信道 %1 只有发射频率，CHIRP 无法表示，未导出。").arg(channels.join(QStringLiteral("、"))),
+            QMessageBox::Information, QMessageBox::Ok);
+    }
+}

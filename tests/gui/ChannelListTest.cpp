@@ -1,0 +1,159 @@
+// Channel lists from the File menu: import into the open table after a confirmation, and export
+// of what the table shows.
+#include <QFile>
+#include <QMessageBox>
+#include <QtTest>
+
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "model/ChirpCsv.h"
+
+using namespace mr;
+
+namespace {
+
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text);
+    return path;
+}
+
+QStringList RowOf(CMSFlexGrid* grid, int row)
+{
+    QStringList cells;
+    for (int col = 1; col < kTableColumns; ++col)
+        cells << grid->GetTextMatrix(row, col);
+    return cells;
+}
+
+}  // namespace
+
+class ChannelListTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        UseTemporarySettings(m_settings);
+        QDir::setCurrent(m_files.path());  // "1.txt" of the save lands here
+    }
+    void init()
+    {
+        m_modals = std::make_unique<ModalRecorder>();
+        m_names = std::make_unique<FileNameRecorder>();
+        // Channel 1 with busy lock on, which a channel list cannot carry.
+        RadioImage image = NewDocumentImage();
+        SetChannel(image, 1,
+                   {0x00, 0x00, 0x00, 0x15, 0x00, 0x00, 0x00, 0x15, 0xFF, 0xFF, 0xFF, 0xFF, 0xFA, 0xFF, 0xFF, 0xFF});
+        m_app = StartApp({WriteSinFile(m_files, QStringLiteral("radio.sin"), image)});
+        QVERIFY(m_app);
+        m_frame = m_app->GetMainWnd();
+        m_view = m_frame->GetActiveView();
+        m_csv = WriteText(m_files, QStringLiteral("list.csv"),
+                          "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n"
+                          "1,A,146.520000,,0.000000,Tone,100.0,NFM,S,1.0W\r\n"
+                          "2,B,147.000000,+,0.600000,,88.5,FM,,5.0W\r\n"
+                          "3,C,446.000000,,0.000000,,88.5,FM,,5.0W\r\n");
+    }
+    void cleanup()
+    {
+        m_app.reset();
+        m_names.reset();
+        m_modals.reset();
+    }
+
+    void importConfirmsListingTheRowsLeftOutThenFillsTheTable()
+    {
+        QVERIFY(!m_app->GetDocument()->IsModified());
+        m_names->m_answers << m_csv;
+        QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+        QCOMPARE(m_modals->m_texts.size(), 1);
+        const QString& question = m_modals->m_texts.first();
+        QVERIFY2(question.contains(QStringLiteral("导入 2 个信道")), qPrintable(question));
+        QVERIFY2(question.contains(QStringLiteral("line 4, Frequency: 446.000000 MHz is outside the band 136-174MHz")),
+                 qPrintable(question));
+
+        CMSFlexGrid* grid = m_view->Grid();
+        // Channel 1 keeps its busy lock ("是"); channel 2 is new and gets the table's default.
+        QCOMPARE(RowOf(grid, 1), (QStringList{"146.52000", "146.52000", "OFF", "100.0", "是", "低", "窄", "否"}));
+        QCOMPARE(RowOf(grid, 2), (QStringList{"147.00000", "147.60000", "OFF", "OFF", "否", "高", "宽", "是"}));
+        QCOMPARE(RowOf(grid, 3), (QStringList{"", "", "", "", "", "", "", ""}));
+        QVERIFY(m_app->GetDocument()->IsModified());
+
+        // A save stores the imported rows and clears the mark.
+        QVERIFY(m_frame->ExecuteCommand(kCmdFileSave));
+        QVERIFY(!m_app->GetDocument()->IsModified());
+        QCOMPARE(m_app->GetDocument()->Image()[ChannelOffset(2) + 3], std::uint8_t{0x14});
+    }
+
+    void cancelledImportChangesNothing()
+    {
+        const QStringList before = RowOf(m_view->Grid(), 1);
+        m_modals->m_nMessageAnswer = QMessageBox::Cancel;
+        m_names->m_answers << m_csv;
+        QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+        QCOMPARE(m_modals->m_texts.size(), 1);
+        QCOMPARE(RowOf(m_view->Grid(), 1), before);
+        QCOMPARE(RowOf(m_view->Grid(), 2), (QStringList{"", "", "", "", "", "", "", ""}));
+        QVERIFY(!m_app->GetDocument()->IsModified());
+    }
+
+    void fileThatIsNoChannelListIsRefused()
+    {
+        m_names->m_answers << WriteText(m_files, QStringLiteral("other.csv"), "Name,Phone\r\nAnn,123\r\n");
+        QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+        QCOMPARE(m_modals->m_texts.size(), 1);
+        QVERIFY(m_modals->m_texts.first().contains(QStringLiteral("不是 CHIRP CSV 信道表")));
+        QVERIFY(!m_app->GetDocument()->IsModified());
+    }
+
+    void importWaitsWhileTheRadioIsBusy()
+    {
+        {
+            auto hold = m_view->RadioBusy().Take();
+            QVERIFY(hold);
+            QVERIFY(!m_frame->Command(kCmdImportCsv)->isEnabled());
+            QVERIFY(m_frame->Command(kCmdExportCsv)->isEnabled());
+            m_names->m_answers << m_csv;
+            QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+            QCOMPARE(m_names->m_nAsked, 0);
+        }
+        QVERIFY(m_frame->Command(kCmdImportCsv)->isEnabled());
+    }
+
+    void exportWritesWhatTheTableShows()
+    {
+        m_view->Grid()->SetTextMatrix(1, kColPower, QStringLiteral("低"));  // an edit not stored yet
+        const QString out = QDir(m_files.path()).filePath(QStringLiteral("out.csv"));
+        m_names->m_answers << out;
+        QVERIFY(m_frame->ExecuteCommand(kCmdExportCsv));
+        QCOMPARE(m_names->m_proposals, QStringList{QDir(m_files.path()).filePath(QStringLiteral("radio.csv"))});
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray::fromStdString(ExportChirpCsv(m_view->TableTexts()).text));
+        QVERIFY(ExportChirpCsv(m_view->TableTexts())
+                    .text.find("\r\n1,,150.000000,,0.000000,,88.5,88.5,023,NN,023,"
+                               "Tone->Tone,FM,5.00,,1.0W,,,,,\r\n") != std::string::npos);
+        QVERIFY(m_modals->m_texts.isEmpty());
+    }
+
+private:
+    QTemporaryDir m_settings;
+    QTemporaryDir m_files;
+    std::unique_ptr<ModalRecorder> m_modals;
+    std::unique_ptr<FileNameRecorder> m_names;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+    QString m_csv;
+};
+
+QTEST_MAIN(ChannelListTest)
+#include "ChannelListTest.moc"
