@@ -486,8 +486,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     for (const Accelerator& accelerator : Accelerators()) {
         if (accelerator.key != pressed)
             continue;
-        // The table comes before the focused control, as on the radio's original platform:
-        // Ctrl+C in a field selects COM1 rather than copying.
+        // The accelerator table comes before the focused control, so every command keeps its
+        // key wherever the focus is: Ctrl+C in a field selects COM1 rather than copying.
         if (event->type() == QEvent::ShortcutOverride) {
             event->accept();
             return true;

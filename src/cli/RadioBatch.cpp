@@ -192,7 +192,7 @@ std::string TableLine(const RadioRow& row)
     const int filled = row.progress * kTableBarWidth / kProgressRange;
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kTableBarWidth - filled), '.');
-    char percent[8];
+    char percent[16];
     std::snprintf(percent, sizeof percent, "%3d%%", row.progress * 100 / kProgressRange);
     std::string line = row.port + "  " + row.stage + "  [" + bar + "] " + percent;
     if (!row.result.empty())

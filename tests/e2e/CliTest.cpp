@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -195,11 +196,20 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
 TEST(CliTransfer, InterruptCancelsBetweenBlocks)
 {
     TempDir dir;
-    Radio radio({"--pace"});
+    Radio radio({"--pace", "--trace"});
     ASSERT_FALSE(radio.Device().empty());
     ChildProcess cli;
     ASSERT_TRUE(cli.Start({kCli, "read", "--port", radio.Device(), "-o", (dir / "r.sin").string()}));
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // a full read takes about 7 s
+    // The radio traces a line per byte; a read block costs about 18 of them, so 300 lines is
+    // a dozen blocks into the 128 of a full read, however busy the machine is.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto lines = [&radio] {
+        const std::string log = radio.Log();
+        return std::count(log.begin(), log.end(), '\n');
+    };
+    while (lines() < 300 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GE(lines(), 300) << "the read never got going";
     cli.Signal(SIGINT);
     EXPECT_EQ(cli.Wait(10000), 1);
     EXPECT_TRUE(Contains(cli.Stderr(), "cancelled")) << cli.Stderr();
