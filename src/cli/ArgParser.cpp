@@ -1,5 +1,7 @@
 #include "cli/ArgParser.h"
 
+#include <charconv>
+
 namespace mr::cli {
 
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
@@ -48,6 +50,13 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::s
         }
     }
     return parsed;
+}
+
+bool ParseWholeNumber(const std::string& text, int& value)
+{
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return !text.empty() && ec == std::errc() && ptr == end;
 }
 
 }  // namespace mr::cli

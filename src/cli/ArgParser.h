@@ -21,4 +21,7 @@ struct ParsedArgs {
 ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::string>& valueOptions,
                      const std::set<std::string>& flagOptions, const std::set<std::string>& repeatableOptions = {});
 
+// A whole decimal number and nothing else ("12", "-3"; not "", "1.5", "12x").
+bool ParseWholeNumber(const std::string& text, int& value);
+
 }  // namespace mr::cli

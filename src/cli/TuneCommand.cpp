@@ -15,13 +15,6 @@ namespace mr::cli {
 
 namespace {
 
-bool ParseWholeNumber(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end;
-}
-
 int RunTunePowerCommand(PowerLevel level, const Args& args)
 {
     const ParsedArgs parsed = ParseArgs(args, {"--port", "--set"}, {"--trace"});

@@ -47,13 +47,6 @@ bool Lookup(const std::map<std::string, T>& names, const std::string& text, T& v
 }
 
 // A whole decimal number 0..255, nothing else.
-bool ParseValue(const std::string& text, int& value)
-{
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return !text.empty() && ec == std::errc() && ptr == end && value >= 0 && value <= kTuningValueMax;
-}
-
 }  // namespace
 
 int RunTuneOnlineCommand(const Args& args)
@@ -80,7 +73,7 @@ int RunTuneOnlineCommand(const Args& args)
     if (!Lookup(kPointNames, parsed.values.at("--point"), point))
         return UsageError("unknown point \"" + parsed.values.at("--point") + "\"");
     int value = 0;
-    if (!ParseValue(parsed.values.at("--value"), value))
+    if (!ParseWholeNumber(parsed.values.at("--value"), value) || value < 0 || value > kTuningValueMax)
         return UsageError("--value takes a whole number from 0 to 255, not \"" + parsed.values.at("--value") + "\"");
     FrequencyGrid grid{};
     if (!Lookup(kGridNames, valueOr("--grid", "5"), grid))
