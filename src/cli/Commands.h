@@ -25,6 +25,7 @@ int RunBackupsCommand(const Args& args);
 int RunRestoreCommand(const Args& args);
 int RunTuneCommand(const Args& args);
 int RunTuneOnlineCommand(const Args& args);
+int RunReportCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

@@ -36,6 +36,8 @@ constexpr const char* kUsage =
     "  mr415dk-cli tune online --port PORT --item ITEM --point high|middle|low --value 0..255\n"
     "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
     "                          [--grid 5|6.25] [--trace]\n"
+    "  mr415dk-cli report FILE.sin -o OUT.pdf [--page a4|letter]\n"
+    "  mr415dk-cli report FILE.sin --text\n"
     "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
     "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
     "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
@@ -50,6 +52,8 @@ constexpr const char* kUsage =
     "object per radio; exit 1 when any radio failed.\n"
     "tune high|low prints the radio's transmit power value; --set writes VALUE live (kept within\n"
     "1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.\n"
+    "report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints\n"
+    "its texts in drawing order, one per line.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
     "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
     "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n";
@@ -100,6 +104,8 @@ int main(int argc, char** argv)
         return RunDiffCommand(args);
     if (command == "backups")
         return RunBackupsCommand(args);
+    if (command == "report")
+        return RunReportCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);

@@ -1,0 +1,65 @@
+#include <cstdio>
+#include <string>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "model/ReportLayout.h"
+#include "model/SinFile.h"
+#include "print/ReportPdfFile.h"
+
+namespace mr::cli {
+
+namespace {
+
+// The drawn texts alone: their positions depend on the page, the texts do not.
+std::string ReportText(const ReportSource& source)
+{
+    std::string out;
+    for (const ReportItem& item : LayOutReport(source, ReportMeasures{}, ReportLineHeights{}))
+        out += item.text + '\n';
+    return out;
+}
+
+}  // namespace
+
+int RunReportCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {"-o", "--page"}, {"--text"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (parsed.positional.size() != 1)
+        return UsageError("report needs exactly one FILE.sin");
+    const bool text = parsed.flags.count("--text") > 0;
+    const auto output = parsed.values.find("-o");
+    if (!text && output == parsed.values.end())
+        return UsageError("report needs -o OUT.pdf or --text");
+    if (output != parsed.values.end() && output->second.empty())
+        return UsageError("report needs a file name after -o");
+    ReportPaper paper = ReportPaper::kA4;
+    if (const auto page = parsed.values.find("--page"); page != parsed.values.end()) {
+        if (page->second == "letter")
+            paper = ReportPaper::kLetter;
+        else if (page->second != "a4")
+            return UsageError("--page takes a4 or letter");
+    }
+
+    RadioImage image{};
+    std::string error;
+    if (!LoadSinFile(parsed.positional[0], image, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    const ReportSource source = ReportSourceFromImage(image);
+    if (output != parsed.values.end() && !ExportReportPdf(output->second, source, paper, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
+    if (text) {
+        std::fputs(ReportText(source).c_str(), stdout);
+        if (std::fflush(stdout) != 0)
+            return kExitFailed;
+    }
+    return kExitOk;
+}
+
+}  // namespace mr::cli

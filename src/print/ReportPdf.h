@@ -1,0 +1,19 @@
+#pragma once
+// The settings report as a one-page PDF file.
+#include <QPageLayout>
+#include <QString>
+
+#include "model/ReportLayout.h"
+
+namespace mr {
+
+// Writes the report on a page of the given layout to path: through a temporary file that
+// replaces path only once the page is complete, so a failure leaves no partial PDF and an
+// existing file untouched. On failure returns false with a message naming the file.
+// Needs a running QGuiApplication (fonts).
+bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error);
+
+// A4 or Letter, portrait, with the margins a printer's printable area usually has.
+QPageLayout ReportPdfLayout(QPageSize::PageSizeId size);
+
+}  // namespace mr
