@@ -4,13 +4,16 @@
 #include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "app/CAboutBoxDlg.h"
 #include "app/CMainFrame.h"
 #include "app/DesktopIntegration.h"
 #include "app/Icons.h"
 #include "app/QtTranslations.h"
+#include "app/ShellCommand.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/MessageBoxes.h"
@@ -24,7 +27,34 @@ static void InitResources()
 }
 
 namespace {
+
 CHaldenApp* g_pTheApp = nullptr;
+
+// The printing service's printers: the default one for an empty name.
+bool SelectSystemPrinter(QPrinter& printer, const QString& name, QString& error)
+{
+    const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        if (QPrinterInfo::availablePrinterNames().isEmpty())
+            error = QStringLiteral("没有安装打印机，无法打印。\nNo printer is installed.");
+        else if (name.isEmpty())
+            error = QStringLiteral("没有默认打印机，无法打印。\nThere is no default printer.");
+        else
+            error = QStringLiteral("找不到打印机“%1”。\nPrinter \"%1\" not found.").arg(name);
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+// A start that cannot go on: the box for the user, a line for a script that started us.
+void ReportStartFailure(const QString& message)
+{
+    std::fprintf(stderr, "mr415dk: %s\n", qPrintable(QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    mr::Alert(nullptr, message);
+}
+
 }  // namespace
 
 CHaldenApp::CHaldenApp(QObject* parent) : QObject(parent)
@@ -75,38 +105,40 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
             mr::RegisterDesktopFileType(dataHome, QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
     }
 
-    QString file;
-    bool print = false;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--") && file.isEmpty())
-            continue;  // what follows is a file, even one named like an option
-        if (argument.compare(QStringLiteral("/p"), Qt::CaseInsensitive) == 0 ||
-            argument.compare(QStringLiteral("/pt"), Qt::CaseInsensitive) == 0) {
-            print = true;
-        } else if (file.isEmpty()) {
-            file = argument;
-        }
+    const ShellCommand command = ParseShellCommand(arguments);
+    if (!command.error.isEmpty()) {
+        ReportStartFailure(command.error);
+        m_pMainWnd.reset();
+        return false;
     }
-
-    if (file.isEmpty()) {
+    if (command.file.isEmpty()) {
         OnFileNew();
     } else {
         m_pDocument->OnNewDocument();
-        if (!OpenDocumentFile(file)) {
+        if (!OpenDocumentFile(command.file)) {
             m_pMainWnd.reset();
             return false;
         }
     }
-    if (print) {
+    if (command.kind == ShellCommand::kPrint || command.kind == ShellCommand::kPrintTo) {
         // Printing from the command line ends the start once the page is out.
-        GetView()->OnFilePrint();
+        PrintFromCommandLine(command.printer);
         m_pMainWnd.reset();
         return false;
     }
 
     m_pMainWnd->show();
     return true;
+}
+
+void CHaldenApp::PrintFromCommandLine(const QString& printerName)
+{
+    QString error;
+    const bool printed = (m_printerLookup ? m_printerLookup : SelectSystemPrinter)(Printer(), printerName, error) &&
+                         GetView()->OnFilePrintDirect(Printer(), error);
+    if (!printed)
+        ReportStartFailure(error);
+    m_nExitCode = printed ? 0 : 1;
 }
 
 void CHaldenApp::ExitInstance()

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "app/CRecentFileList.h"
@@ -26,6 +27,9 @@ public:
     // to open, or "/p file" and "/pt file printer [driver port]" to print it. False ends the
     // program; a message has then been shown where there is something to say.
     bool InitInstance(const QStringList& arguments);
+    // The process's exit status after InitInstance returned false: 0 when a command-line
+    // print went out, 1 when the start failed.
+    int ExitCode() const { return m_nExitCode; }
     // Writes the recent-file list back; call after the event loop ends.
     void ExitInstance();
 
@@ -37,7 +41,13 @@ public:
     CHaldenDoc* GetDocument() const { return m_pDocument.get(); }
     CHaldenView* GetView() const;
     CRecentFileList& RecentFiles() { return m_recentFiles; }
+    // The printer of this run: what Print Setup and the print dialog chose is kept for the
+    // next print.
     QPrinter& Printer();
+    // Points printer at the printer a command line names ("" for the system's default);
+    // false with a message when there is no such printer. Tests print into PDF files.
+    using PrinterLookup = std::function<bool(QPrinter& printer, const QString& name, QString& error)>;
+    void SetPrinterLookup(PrinterLookup lookup) { m_printerLookup = std::move(lookup); }
 
     // The standard open of a file: on success the document takes the file's path and title,
     // the file goes to the top of the recent-file list and the form is redrawn. On failure
@@ -62,6 +72,8 @@ private:
     // The radio is being read or written: the document must neither be replaced nor saved.
     bool IsLinkBusy() const;
     bool DoSave(const QString& path);
+    // A command-line print: the file is open; prints it and sets the exit status.
+    void PrintFromCommandLine(const QString& printerName);
     void RecentFilesChanged();
 
     std::unique_ptr<CHaldenDoc> m_pDocument;
@@ -69,4 +81,6 @@ private:
     std::unique_ptr<QPrinter> m_pPrinter;
     CRecentFileList m_recentFiles;
     bool m_bRegisterFileType = true;
+    PrinterLookup m_printerLookup;
+    int m_nExitCode = 1;
 };

@@ -112,8 +112,9 @@ void CMainFrame::RegisterHandlers()
         {kCmdFileOpen, [app] { app->OnFileOpen(); }},
         {kCmdFileSave, [app] { app->OnFileSave(); }},
         {kCmdFileSaveAs, [app] { app->OnFileSaveAs(); }},
-        {kCmdFilePrint, [view] { view->OnFilePrint(); }},
-        {kCmdFilePrintPreview, [view] { view->OnFilePrintPreview(); }},
+        {kCmdFilePrint, [app, view] { view->OnFilePrint(app->Printer()); }},
+        {kCmdFilePrintPreview, [app, view] { view->OnFilePrintPreview(app->Printer()); }},
+        {kCmdFileExportPdf, [app, view] { view->OnFileExportPdf(app->Printer()); }},
         {kCmdFilePrintSetup, [app] { app->OnFilePrintSetup(); }},
         {kCmdRecentFile1, [app] { app->OnOpenRecentFirst(); }},
         {kCmdRecentFile1 + 1, [app] { app->OnOpenRecentFile(1); }},
@@ -197,6 +198,8 @@ void CMainFrame::CreateMenus()
                                       QStringLiteral("打印预览")));
     m_pFileMenu->addAction(AddCommand(kCmdFilePrintSetup, QStringLiteral("打印设置(&R)..."),
                                       QStringLiteral("改变打印机及打印选项"), QStringLiteral("打印设置")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileExportPdf, QStringLiteral("导出 PDF..."),
+                                      QStringLiteral("将整机设置报告保存为 PDF 文件"), QStringLiteral("导出 PDF")));
     m_pFileMenu->addSeparator();
     m_pRecentPlaceholder = m_pFileMenu->addAction(QStringLiteral("最近文件"));
     m_pRecentPlaceholder->setStatusTip(QStringLiteral("打开该文档"));

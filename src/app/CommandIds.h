@@ -42,4 +42,7 @@ inline constexpr int kCmdOpenBackups = 32803;
 inline constexpr int kCmdImportCsv = 32810;
 inline constexpr int kCmdExportCsv = 32811;
 
+// Commands of this program that the radio's resources never had.
+inline constexpr int kCmdFileExportPdf = 32800;
+
 }  // namespace mr

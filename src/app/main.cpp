@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     }
     CHaldenApp app;
     if (!app.InitInstance(arguments))
-        return 1;
+        return app.ExitCode();
     const int result = QApplication::exec();
     app.ExitInstance();
     return result;

@@ -478,12 +478,3 @@ void CHaldenView::OnUpdatePortCom4(QAction* item) const
 {
     UpdatePortItem(item, "COM4");
 }
-
-void CHaldenView::OnFilePrint()
-{
-    mr::NotAvailableYet(this, QStringLiteral("打印"));
-}
-void CHaldenView::OnFilePrintPreview()
-{
-    mr::NotAvailableYet(this, QStringLiteral("打印预览"));
-}

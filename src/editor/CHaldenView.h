@@ -13,6 +13,7 @@
 #include "link/RadioPort.h"
 #include "model/ChirpCsv.h"
 #include "model/FormTexts.h"
+#include "model/ReportLayout.h"
 
 namespace mr {
 enum class CellMessage;
@@ -26,6 +27,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 
 class CHaldenView : public QWidget {
     Q_OBJECT
@@ -108,8 +110,24 @@ public:
 
     // Commands of functions still to come: each shows the not-available box for now.
     void OnOnlineTuning();
-    void OnFilePrint();
-    void OnFilePrintPreview();
+
+    // ---- Printing the settings report (CHaldenViewPrint.cpp) ----
+    // What the report shows: the document's settings, the model and band as their lists
+    // have them selected, and the table's cells as they stand, edits not yet stored too.
+    mr::ReportSource ReportSource() const;
+    // Draws the report on the printer's page (a printed sheet or a preview page); false
+    // when the printer does not take it.
+    bool OnPrint(QPrinter& printer);
+    // The print dialog, offering page 1 only, then the report on the printer chosen.
+    void OnFilePrint(QPrinter& printer);
+    // The report printed at once, without the dialog; false with a message when the
+    // printer could not take the page.
+    bool OnFilePrintDirect(QPrinter& printer, QString& error);
+    // A preview window with the report's single page.
+    void OnFilePrintPreview(QPrinter& printer);
+    // The report as a PDF file on the printer's paper, after asking for the file's name.
+    void OnFileExportPdf(const QPrinter& printer);
+    // ---- end of printing ----
 
     // Channel editing (bodies in CHaldenViewEdit.cpp).
     void OnEditChannel();

@@ -43,6 +43,7 @@ struct FileKind {
 };
 inline constexpr FileKind kSinFiles = {"打开", "另存为", kFileFilter, kFileExtension};
 inline constexpr FileKind kCsvFiles = {"导入 CSV", "导出 CSV", "CHIRP CSV (*.csv)", ".csv"};
+inline constexpr FileKind kPdfFiles = {"打开", "导出 PDF", "PDF (*.pdf)", ".pdf"};
 
 // File questions. A hook gets (save, proposed path) and returns the chosen path or an
 // empty text for Cancel.

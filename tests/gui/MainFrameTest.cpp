@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(MenuTexts(menus[0]->menu()),
                  (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
                               "导入 CSV...", "导出 CSV...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
-                              "打印设置(&R)...", "-", "最近文件", "-", "退出(&X)"}));
+                              "打印设置(&R)...", "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()),
                  (QStringList{"编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-", "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),

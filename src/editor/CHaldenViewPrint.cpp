@@ -1,0 +1,97 @@
+// Printing the settings report from the form: the report is painted by the print library
+// from what the form holds at this moment.
+#include <QComboBox>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/MessageBoxes.h"
+#include "print/ReportPainter.h"
+#include "print/ReportPdf.h"
+
+namespace {
+
+const QString kPdfExtension = QString::fromUtf8(mr::kPdfFiles.extension);
+
+// The selected item's text; a list without a selection gives the empty text.
+std::string SelectedItem(const QComboBox* list)
+{
+    const int index = list->currentIndex();
+    return index >= 0 ? list->itemText(index).toStdString() : std::string();
+}
+
+}  // namespace
+
+mr::ReportSource CHaldenView::ReportSource() const
+{
+    mr::ReportSource source;
+    source.image = m_pDocument->Image();
+    source.model = SelectedItem(m_comboModel);
+    source.band = SelectedItem(m_comboBand);
+    for (int r = 0; r < mr::kTableRows; ++r)
+        for (int c = 0; c < mr::kTableColumns; ++c)
+            source.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
+                m_grid->GetTextMatrix(r, c).toStdString();
+    return source;
+}
+
+bool CHaldenView::OnPrint(QPrinter& printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    // The painter's origin is the printable area's top-left corner.
+    const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    mr::PaintReport(painter, area, ReportSource());
+    return painter.end();
+}
+
+bool CHaldenView::OnFilePrintDirect(QPrinter& printer, QString& error)
+{
+    if (OnPrint(printer))
+        return true;
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    error = QStringLiteral("无法在“%1”上打印。\nCannot print on \"%1\".")
+                .arg(toFile ? printer.outputFileName() : printer.printerName());
+    return false;
+}
+
+void CHaldenView::OnFilePrint(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, window());
+    // One page and nothing else to choose from.
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (mr::ExecModal(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    if (!OnFilePrintDirect(printer, error))
+        mr::Alert(this, error);
+}
+
+void CHaldenView::OnFilePrintPreview(QPrinter& printer)
+{
+    QPrintPreviewDialog preview(&printer, window());
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) { OnPrint(*page); });
+    mr::ExecModal(preview);
+}
+
+void CHaldenView::OnFileExportPdf(const QPrinter& printer)
+{
+    QString proposed = m_pDocument->GetPathName();
+    proposed = proposed.isEmpty() ? m_pDocument->GetTitle() + kPdfExtension
+                                  : QFileInfo(proposed).path() + QLatin1Char('/') +
+                                        QFileInfo(proposed).completeBaseName() + kPdfExtension;
+    const QString path = mr::AskSaveFileName(window(), proposed, mr::kPdfFiles);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!mr::WriteReportPdf(path, ReportSource(), printer.pageLayout(), error))
+        mr::Alert(this, error);
+}
