@@ -92,6 +92,7 @@ inline constexpr std::size_t kSideKey2 = 0x3C5;
 inline constexpr std::size_t kSideKey3 = 0x3C6;
 inline constexpr int kSideKeyShortShift = 4;          // short press in the high nibble
 inline constexpr std::uint8_t kSideKeyNibble = 0x0F;  // long press in the low nibble
+inline constexpr std::uint8_t kSideKeyShortMask = 0xF0;
 inline constexpr std::size_t kVoxGain = 0x3C7;
 inline constexpr std::size_t kSignalFlags = 0x3C8;
 inline constexpr std::uint8_t kSigPttIdMask = 0x03;

@@ -12,6 +12,8 @@ constexpr int kDialogCount = 3;
 // One list or check box of a dialog. A list has items and position; a check box has check.
 struct KeyEntry {
     const char* name;
+    std::size_t offset;
+    std::uint8_t mask;
     Dialog dialog;
     const ItemList& (*items)();
     int& (*position)(SettingsState&);
@@ -20,23 +22,23 @@ struct KeyEntry {
 
 // clang-format off
 const KeyEntry kKeys[] = {
-    {"timeout", Dialog::kOptionalFunctions, TimeoutItems, [](SettingsState& s) -> int& { return s.optional.timeout; }, nullptr},
-    {"vox", Dialog::kOptionalFunctions, VoxItems, [](SettingsState& s) -> int& { return s.optional.vox; }, nullptr},
-    {"squelch", Dialog::kOptionalFunctions, SquelchItems, [](SettingsState& s) -> int& { return s.optional.squelch; }, nullptr},
-    {"alarm", Dialog::kOptionalFunctions, AlarmItems, [](SettingsState& s) -> int& { return s.optional.alarm; }, nullptr},
-    {"voice", Dialog::kOptionalFunctions, VoiceItems, [](SettingsState& s) -> int& { return s.optional.voice; }, nullptr},
-    {"battery-save", Dialog::kOptionalFunctions, BatterySaveItems, [](SettingsState& s) -> int& { return s.optional.batterySave; }, nullptr},
-    {"end-tone", Dialog::kOptionalFunctions, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.optional.endTone; }},
-    {"power", Dialog::kOptionalFunctions, PowerItems, [](SettingsState& s) -> int& { return s.optional.power; }, nullptr},
-    {"scrambler", Dialog::kOptionalFunctions, ScramblerItems, [](SettingsState& s) -> int& { return s.optional.scrambler; }, nullptr},
-    {"side-key-2-short", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Short; }, nullptr},
-    {"side-key-2-long", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Long; }, nullptr},
-    {"side-key-3-short", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Short; }, nullptr},
-    {"side-key-3-long", Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Long; }, nullptr},
-    {"dtmf-side-tone", Dialog::kDtmf, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.dtmf.sideTone; }},
-    {"dtmf-first-delay", Dialog::kDtmf, DtmfFirstDelayItems, [](SettingsState& s) -> int& { return s.dtmf.firstDelay; }, nullptr},
-    {"dtmf-interval", Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.interval; }, nullptr},
-    {"dtmf-delay", Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.digitDelay; }, nullptr},
+    {"timeout", kTxTimeout, 0xFF, Dialog::kOptionalFunctions, TimeoutItems, [](SettingsState& s) -> int& { return s.optional.timeout; }, nullptr},
+    {"vox", kVoxGain, 0xFF, Dialog::kOptionalFunctions, VoxItems, [](SettingsState& s) -> int& { return s.optional.vox; }, nullptr},
+    {"squelch", kSquelchLevel, 0xFF, Dialog::kOptionalFunctions, SquelchItems, [](SettingsState& s) -> int& { return s.optional.squelch; }, nullptr},
+    {"alarm", kOptionFlags, kOptAlarmTone, Dialog::kOptionalFunctions, AlarmItems, [](SettingsState& s) -> int& { return s.optional.alarm; }, nullptr},
+    {"voice", kOptionFlags, kOptVoiceAnnounceMask, Dialog::kOptionalFunctions, VoiceItems, [](SettingsState& s) -> int& { return s.optional.voice; }, nullptr},
+    {"battery-save", kOptionFlags, kOptBatterySave, Dialog::kOptionalFunctions, BatterySaveItems, [](SettingsState& s) -> int& { return s.optional.batterySave; }, nullptr},
+    {"end-tone", kSignalFlags, kSigEndTone, Dialog::kOptionalFunctions, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.optional.endTone; }},
+    {"power", kTxPowerLevel, 0xFF, Dialog::kOptionalFunctions, PowerItems, [](SettingsState& s) -> int& { return s.optional.power; }, nullptr},
+    {"scrambler", kOptionFlags, kOptScramblerOff, Dialog::kOptionalFunctions, ScramblerItems, [](SettingsState& s) -> int& { return s.optional.scrambler; }, nullptr},
+    {"side-key-2-short", kSideKey2, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Short; }, nullptr},
+    {"side-key-2-long", kSideKey2, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Long; }, nullptr},
+    {"side-key-3-short", kSideKey3, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Short; }, nullptr},
+    {"side-key-3-long", kSideKey3, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Long; }, nullptr},
+    {"dtmf-side-tone", kSignalFlags, kSigDtmfSideTone, Dialog::kDtmf, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.dtmf.sideTone; }},
+    {"dtmf-first-delay", kDtmfFirstDelay, 0xFF, Dialog::kDtmf, DtmfFirstDelayItems, [](SettingsState& s) -> int& { return s.dtmf.firstDelay; }, nullptr},
+    {"dtmf-interval", kDtmfInterval, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.interval; }, nullptr},
+    {"dtmf-delay", kDtmfDigitDelay, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.digitDelay; }, nullptr},
 };
 // clang-format on
 
@@ -85,6 +87,17 @@ std::string DescribeItems(const ItemList& items)
 SettingsState SettingsFromImage(const RadioImage& image)
 {
     return {OptionalFunctionsFromImage(image), SideKeysFromImage(image), DtmfFromImage(image)};
+}
+
+const std::vector<SettingPlace>& SettingPlaces()
+{
+    static const std::vector<SettingPlace> places = [] {
+        std::vector<SettingPlace> list;
+        for (const KeyEntry& entry : kKeys)
+            list.push_back({entry.name, entry.offset, entry.mask});
+        return list;
+    }();
+    return places;
 }
 
 const std::vector<std::string>& SettingKeyNames()

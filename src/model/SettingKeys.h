@@ -27,6 +27,17 @@ SettingsState SettingsFromImage(const RadioImage& image);
 // dtmf-side-tone, dtmf-first-delay, dtmf-interval, dtmf-delay.
 const std::vector<std::string>& SettingKeyNames();
 
+// Where a key lives in the image: one byte and the bits of it that the key shows. The bits
+// no key covers (0x3C2, bits 2, 6 and 7 of 0x3C0, the PTT-ID and bits 4 to 7 of 0x3C8) are
+// the form's or the radio's own.
+struct SettingPlace {
+    const char* key;
+    std::size_t offset;
+    std::uint8_t mask;
+};
+// In key order.
+const std::vector<SettingPlace>& SettingPlaces();
+
 // A check box's texts.
 inline constexpr const char* kOn = "on";
 inline constexpr const char* kOff = "off";

@@ -304,6 +304,36 @@ TEST(SettingKeys, TextsOfANewDocumentInKeyOrder)
     EXPECT_EQ(SettingTexts(image)[1].second, "") << "no selection shows nothing";
 }
 
+TEST(SettingKeys, EachKeyChangesOnlyTheBitsOfItsPlace)
+{
+    const RadioImage start = NewDocumentImage();
+    const std::vector<SettingPlace>& places = SettingPlaces();
+    ASSERT_EQ(places.size(), SettingKeyNames().size());
+    const auto texts = SettingTexts(start);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const SettingPlace& place = places[i];
+        EXPECT_EQ(place.key, SettingKeyNames()[i]);
+        // Another value than the one shown: the next item, or the other check-box state.
+        std::string value = texts[i].second == kOn ? kOff : kOn;
+        if (texts[i].second != kOn && texts[i].second != kOff) {
+            std::string error;
+            RadioImage probe = start;
+            value = "#1";
+            if (ApplySettings(probe, {{place.key, value}}, error) && probe == start)
+                value = "#0";
+        }
+        RadioImage image = start;
+        std::string error;
+        ASSERT_TRUE(ApplySettings(image, {{place.key, value}}, error)) << error;
+        for (std::size_t offset = 0; offset < kImageSize; ++offset) {
+            const std::uint8_t outside = offset == place.offset ? static_cast<std::uint8_t>(~place.mask) : 0xFF;
+            EXPECT_EQ(image[offset] & outside, start[offset] & outside) << place.key << " at " << offset;
+        }
+        EXPECT_NE(image[place.offset] & place.mask, start[place.offset] & place.mask) << place.key;
+        EXPECT_NE(SettingTexts(image)[i].second, texts[i].second) << place.key;
+    }
+}
+
 TEST(SettingKeys, ApplyOpensOnlyTheDialogsItNeeds)
 {
     RadioImage image = NewDocumentImage();
