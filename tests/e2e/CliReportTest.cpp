@@ -27,15 +27,6 @@ fs::path SaveImage(const TempDir& dir, const RadioImage& image)
     return path;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // A report worth reading: settings away from the defaults, a channel in use, a model code
 // the form does not know.
 RadioImage ReportImage()

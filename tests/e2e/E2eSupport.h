@@ -49,5 +49,7 @@ RadioImage Pattern(std::uint8_t salt);
 void Save(const std::filesystem::path& path, const RadioImage& image);
 RadioImage Load(const std::filesystem::path& path);
 bool Contains(const std::string& text, const std::string& part);
+// The lines of text, without their ends.
+std::vector<std::string> Lines(const std::string& text);
 
 }  // namespace mr::test

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "AppTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
 #include "app/CHaldenApp.h"
@@ -45,18 +46,15 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        UseTemporarySettings(m_dir);
         QDir::setCurrent(m_dir.path());
     }
 
     void init()
     {
         qunsetenv("MR415DK_COM1");
-        m_app = std::make_unique<CHaldenApp>();
-        m_app->SetRegisterFileType(false);
-        QVERIFY(m_app->InitInstance({}));
+        m_app = StartApp();
+        QVERIFY(m_app);
         m_frame = m_app->GetMainWnd();
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "AppTestSupport.h"
 #include "GuiTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
@@ -49,9 +50,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+        UseTemporarySettings(m_dir);
         QDir::setCurrent(m_dir.path());
     }
 
@@ -59,9 +58,8 @@ private slots:
     {
         qunsetenv("MR415DK_COM1");
         qunsetenv("MR415DK_COM2");
-        m_app = std::make_unique<CHaldenApp>();
-        m_app->SetRegisterFileType(false);
-        QVERIFY(m_app->InitInstance({}));
+        m_app = StartApp();
+        QVERIFY(m_app);
         m_frame = m_app->GetMainWnd();
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
