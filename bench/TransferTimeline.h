@@ -3,10 +3,12 @@
 // line time plus the pauses the protocol mandates. The host's writes return as soon as the
 // bytes are handed over, so a pause that follows a write runs while those bytes are still
 // crossing the line; a read returns the moment its last byte is in; clears and pump steps
-// cost nothing.
+// cost nothing. The radio's own turnaround before the answers that switch its mode is the
+// radio's time, not the program's, so it counts in the minimum too.
 #include "link/BlockTransfer.h"
 #include "link/Handshake.h"
 #include "link/Protocol.h"
+#include "sim/SimRadio.h"
 
 namespace mr::bench {
 
@@ -22,9 +24,10 @@ public:
     }
     // The radio answers m bytes once the host's last byte has arrived; the host's read ends
     // when the last of them is in.
-    void Answer(int m)
+    // m bytes from the radio, starting turnaroundMs after the host's last byte arrived.
+    void Answer(int m, double turnaroundMs = 0)
     {
-        const double ready = m_dTxFree;
+        const double ready = m_dTxFree + turnaroundMs;
         for (int i = 0; i < m; ++i)
             m_dRxFree = Later(ready, m_dRxFree) + kByteMs;
         m_dNow = Later(m_dNow, m_dRxFree);
@@ -47,14 +50,14 @@ inline void HandshakeTimeline(TransferTimeline& t)
         t.Sleep(1);
         t.Write(1);
     }
-    t.Answer(1);
+    t.Answer(1, sim::kTurnaroundMs);
     t.Sleep(1);
     t.Write(1);  // 'M'
     t.Sleep(1);
     t.Write(1);  // 0x02
     t.Answer(kIdentAnswerMax);
     t.Write(1);  // 0x06
-    t.Answer(1);
+    t.Answer(1, sim::kTurnaroundMs);
 }
 
 inline double MinimumReadMs()
