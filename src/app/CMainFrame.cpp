@@ -400,6 +400,8 @@ void CMainFrame::EnableLinkCommands(bool busy)
     // finishing after an Open would otherwise put the radio's data under the other file's
     // name, and a save during a transfer would store a table the transfer is about to
     // replace or is sending. The settings dialogs would change the image under a read.
+    // Every other command that runs a modal box (printing, exports, About) is greyed too:
+    // the exchange waits inside the box's loop, and a radio left waiting gives up.
     static constexpr int kLinkCommands[] = {kCmdRead,
                                             kCmdWrite,
                                             kCmdOnlineTuning,
@@ -420,7 +422,13 @@ void CMainFrame::EnableLinkCommands(bool busy)
                                             kCmdSideKey,
                                             kCmdOptionalFunctions,
                                             kCmdDtmf,
-                                            kCmdImportCsv};
+                                            kCmdImportCsv,
+                                            kCmdExportCsv,
+                                            kCmdFilePrint,
+                                            kCmdFilePrintPreview,
+                                            kCmdFilePrintSetup,
+                                            kCmdFileExportPdf,
+                                            kCmdAppAbout};
     for (const int id : kLinkCommands)
         if (QAction* action = m_actions.value(id))
             action->setEnabled(!busy);

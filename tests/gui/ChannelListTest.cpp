@@ -120,12 +120,14 @@ private slots:
             auto hold = m_view->RadioBusy().Take();
             QVERIFY(hold);
             QVERIFY(!m_frame->Command(kCmdImportCsv)->isEnabled());
-            QVERIFY(m_frame->Command(kCmdExportCsv)->isEnabled());
+            // Export asks for a file name in a modal box, which would hold up the exchange.
+            QVERIFY(!m_frame->Command(kCmdExportCsv)->isEnabled());
             m_names->m_answers << m_csv;
             QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
             QCOMPARE(m_names->m_nAsked, 0);
         }
         QVERIFY(m_frame->Command(kCmdImportCsv)->isEnabled());
+        QVERIFY(m_frame->Command(kCmdExportCsv)->isEnabled());
     }
 
     void exportWritesWhatTheTableShows()

@@ -32,9 +32,11 @@ using namespace mr;
 namespace {
 
 constexpr int kTransferMs = 60000;
-constexpr int kLinkCommands[] = {kCmdRead,     kCmdWrite,    kCmdOnlineTuning, kCmdHighPowerTuning, kCmdLowPowerTuning,
-                                 kCmdPortCom1, kCmdPortCom2, kCmdPortCom3,     kCmdPortCom4,        kCmdFileNew,
-                                 kCmdFileOpen, kCmdFileSave, kCmdFileSaveAs};
+constexpr int kLinkCommands[] = {kCmdRead,           kCmdWrite,     kCmdOnlineTuning,     kCmdHighPowerTuning,
+                                 kCmdLowPowerTuning, kCmdPortCom1,  kCmdPortCom2,         kCmdPortCom3,
+                                 kCmdPortCom4,       kCmdFileNew,   kCmdFileOpen,         kCmdFileSave,
+                                 kCmdFileSaveAs,     kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup,
+                                 kCmdFileExportPdf,  kCmdExportCsv, kCmdImportCsv,        kCmdAppAbout};
 
 QString Utf8(const char* text)
 {
