@@ -20,6 +20,10 @@ CSettingsCombo::CSettingsCombo(const ItemList& items, bool editable, QWidget* pa
         connect(lineEdit(), &QLineEdit::textEdited, this, &CSettingsCombo::OnTextEdited);
     }
     connect(this, &QComboBox::currentIndexChanged, this, [this] { m_bTyped = false; });
+    // Picking an item from the list ends typed text even when it is the item selected before
+    // (the index does not change then, and the field shows the item again): the list has
+    // that item selected, and OK must store it.
+    connect(this, &QComboBox::activated, this, [this] { m_bTyped = false; });
 }
 
 int CSettingsCombo::Position() const

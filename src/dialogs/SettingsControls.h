@@ -16,7 +16,7 @@ namespace mr {
 
 // A drop-down list of settings items. An editable one behaves as the radio's program always
 // had it: typing into its field either selects a fixed item at once, or, for a list without
-// one, leaves the typed text and no selection.
+// one, leaves the typed text and no selection until an item is picked again.
 class CSettingsCombo : public QComboBox {
     Q_OBJECT
 public:

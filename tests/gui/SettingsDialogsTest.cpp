@@ -1,5 +1,6 @@
 // The three settings dialogs: what they show for an image, what OK and Cancel write, the
 // typed-text rules of their lists, and their commands in the main window.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -7,6 +8,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
@@ -20,6 +24,8 @@
 #include "model/SinFile.h"
 
 using namespace mr;
+
+Q_DECLARE_METATYPE(std::function<std::unique_ptr<QDialog>(mr::RadioImage&)>)
 
 namespace {
 
@@ -61,6 +67,25 @@ void Pick(QDialog& dialog, const char* name, const QString& item)
 void Press(QDialog& dialog, const char* button)
 {
     QTest::mouseClick(dialog.findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+// Picks position as a user does: opens the drop-down list, moves to the item, presses Return.
+void PickFromList(CSettingsCombo* combo, int position)
+{
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(position, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+using DialogMaker = std::function<std::unique_ptr<QDialog>(RadioImage&)>;
+
+template <class Dialog>
+DialogMaker Make()
+{
+    return [](RadioImage& image) { return std::make_unique<Dialog>(image); };
 }
 
 }  // namespace
@@ -148,6 +173,55 @@ private slots:
         QCOMPARE(image[kVoxGain], std::uint8_t(3));
         QCOMPARE(image[kOptionFlags] & kOptVoiceAnnounceMask, int(kOptVoiceEnglish));
         QVERIFY(image[kOptionFlags] & kOptBatterySave);
+    }
+
+    // Picking an item from a list, the one it had selected or another, always selects that
+    // item, whatever was typed into the list's field before: OK stores the item picked.
+    void pickingAfterTypingSelectsTheItem_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<QString>("list");
+        const char* const optional[] = {"timeout", "vox", "squelch", "alarm", "voice", "battery-save"};
+        for (const char* list : optional)
+            QTest::newRow(list) << Make<COptionalFunctionsDlg>() << QString(list);
+        for (const char* list : {"side-key-2-short", "side-key-2-long", "side-key-3-short", "side-key-3-long"})
+            QTest::newRow(list) << Make<CSideKeyDlg>() << QString(list);
+        for (const char* list : {"dtmf-first-delay", "dtmf-interval", "dtmf-delay"})
+            QTest::newRow(list) << Make<CDtmfDlg>() << QString(list);
+    }
+
+    void pickingAfterTypingSelectsTheItem()
+    {
+        QFETCH(DialogMaker, make);
+        QFETCH(QString, list);
+        const QByteArray name = list.toLatin1();
+        RadioImage start = NewDocumentImage();
+        start[kOptionFlags] &= ~kOptBatterySave;  // battery save shows "关"
+        start[kVoxGain] = 2;
+        for (int other : {0, 1}) {
+            RadioImage image = start;
+            std::unique_ptr<QDialog> dialog = make(image);
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+            CSettingsCombo* combo = Combo(*dialog, name);
+            // The DTMF lists take no typing at all.
+            if (combo->isEditable())
+                Type(*dialog, name, "x");
+            const int shown = combo->currentIndex();
+            QVERIFY(shown >= 0);
+            const int picked = other ? (shown + 1) % combo->count() : shown;
+            PickFromList(combo, picked);
+            QCOMPARE(combo->Position(), picked);
+            QCOMPARE(combo->currentText(), combo->itemText(picked));
+            Press(*dialog, "ok");
+
+            // The same item chosen without typing gives the same bytes.
+            RadioImage expected = start;
+            std::unique_ptr<QDialog> reference = make(expected);
+            Combo(*reference, name)->setCurrentIndex(picked);
+            Press(*reference, "ok");
+            QVERIFY2(image == expected, other ? "another item" : "the item selected before");
+        }
     }
 
     void sideKeysShowAndWrite()
