@@ -87,38 +87,11 @@ void AddHeaderFields(std::vector<FieldSpec>& fields)
 // The PTT-ID bits belong to the header; bits no setting owns are told by offset.
 void AddSettingsFields(std::vector<FieldSpec>& fields)
 {
-    struct Setting {
-        const char* key;
-        std::size_t offset;
-        std::uint8_t mask;
-    };
-    static constexpr Setting kSettings[] = {
-        {"timeout", kTxTimeout, 0xFF},
-        {"vox", kVoxGain, 0xFF},
-        {"squelch", kSquelchLevel, 0xFF},
-        {"alarm", kOptionFlags, kOptAlarmTone},
-        {"voice", kOptionFlags, kOptVoiceAnnounceMask},
-        {"battery-save", kOptionFlags, kOptBatterySave},
-        {"end-tone", kSignalFlags, kSigEndTone},
-        {"power", kTxPowerLevel, 0xFF},
-        {"scrambler", kOptionFlags, kOptScramblerOff},
-        {"side-key-2-short", kSideKey2, 0xF0},
-        {"side-key-2-long", kSideKey2, 0x0F},
-        {"side-key-3-short", kSideKey3, 0xF0},
-        {"side-key-3-long", kSideKey3, 0x0F},
-        {"dtmf-side-tone", kSignalFlags, kSigDtmfSideTone},
-        {"dtmf-first-delay", kDtmfFirstDelay, 0xFF},
-        {"dtmf-interval", kDtmfInterval, 0xFF},
-        {"dtmf-delay", kDtmfDigitDelay, 0xFF},
-    };
-    for (const Setting& setting : kSettings) {
-        const std::string key = setting.key;
-        fields.push_back({kPlaceSettings, key, Bytes(setting.offset, 1, setting.mask), [key](const RadioImage& image) {
-                              for (const auto& [name, text] : SettingTexts(image))
-                                  if (name == key)
-                                      return text;
-                              return std::string();
-                          }});
+    const std::vector<SettingPlace>& places = SettingPlaces();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const SettingPlace& place = places[i];
+        fields.push_back({kPlaceSettings, place.key, Bytes(place.offset, 1, place.mask),
+                          [i](const RadioImage& image) { return SettingTexts(image)[i].second; }});
     }
 }
 

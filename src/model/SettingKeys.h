@@ -35,7 +35,7 @@ struct SettingPlace {
     std::size_t offset;
     std::uint8_t mask;
 };
-// In key order.
+// In key order; the comparison of images names the settings by these.
 const std::vector<SettingPlace>& SettingPlaces();
 
 // A check box's texts.

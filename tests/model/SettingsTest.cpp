@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/DtmfSettings.h"
+#include "model/ImageDiff.h"
 #include "model/OptionalFunctions.h"
 #include "model/SettingKeys.h"
 #include "model/SideKeys.h"
@@ -331,6 +332,13 @@ TEST(SettingKeys, EachKeyChangesOnlyTheBitsOfItsPlace)
         }
         EXPECT_NE(image[place.offset] & place.mask, start[place.offset] & place.mask) << place.key;
         EXPECT_NE(SettingTexts(image)[i].second, texts[i].second) << place.key;
+        // The comparison of images (diff, the check after writing) names the key by itself.
+        const std::vector<ImageDifference> differences = CompareImages(start, image);
+        ASSERT_EQ(differences.size(), 1u) << place.key;
+        EXPECT_EQ(differences[0].place, kPlaceSettings);
+        EXPECT_EQ(differences[0].field, place.key);
+        EXPECT_EQ(differences[0].a, texts[i].second);
+        EXPECT_EQ(differences[0].b, SettingTexts(image)[i].second);
     }
 }
 
