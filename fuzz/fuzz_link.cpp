@@ -97,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const mr::RadioImage before = Pattern();
     mr::RadioImage image = before;
-    const mr::LinkOutcome outcome = mr::RunTransfer(
-        line, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image, std::string());
+    const mr::LinkOutcome outcome =
+        mr::RunTransfer(line, host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image,
+                        mr::FixedCommandWord(std::string()))
+            .outcome;
     if (write) {
         if (image != before)
             std::abort();

@@ -157,7 +157,7 @@ void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& optio
         }
         host.BeginStage(TransferStage::kWrite);
     }
-    TransferReport report = RunTransfer(port.Line(), host, direction, image, CommandWordSource([word] { return word; }),
+    TransferReport report = RunTransfer(port.Line(), host, direction, image, FixedCommandWord(word),
                                         TransferOptions{.verify = options.verify});
     port.Close();
     std::string saveError;

@@ -36,9 +36,8 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         std::fprintf(stderr, "backup: %s\n", savedTo.c_str());
         host.BeginStage(TransferStage::kWrite);
     }
-    const TransferReport report =
-        RunTransfer(port.Line(), host, direction, image, CommandWordSource([commandWord] { return commandWord; }),
-                    TransferOptions{.verify = options.verify});
+    const TransferReport report = RunTransfer(port.Line(), host, direction, image, FixedCommandWord(commandWord),
+                                              TransferOptions{.verify = options.verify});
     port.Close();
     const LinkOutcome outcome = report.outcome;
     host.Finish(outcome == LinkOutcome::kCompleted);

@@ -14,6 +14,11 @@ namespace mr {
 // The typed command word, asked for when the read compares it: the user may still edit the
 // field while the handshake runs.
 using CommandWordSource = std::function<std::string()>;
+// A command word known before the exchange starts (the command line, a backup read).
+inline CommandWordSource FixedCommandWord(std::string word)
+{
+    return [word = std::move(word)] { return word; };
+}
 
 inline constexpr int kWriteBlockPumpSteps = 201;
 inline constexpr int kReadBlockPumpSteps = 199;

@@ -5,18 +5,6 @@
 
 namespace mr {
 
-LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
-                        const std::string& commandWord)
-{
-    return RunTransfer(line, host, direction, image, CommandWordSource([commandWord] { return commandWord; }));
-}
-
-LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
-                        const CommandWordSource& commandWord)
-{
-    return RunTransfer(line, host, direction, image, commandWord, TransferOptions{.verify = false}).outcome;
-}
-
 TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                            const CommandWordSource& commandWord, const TransferOptions& options)
 {
@@ -37,7 +25,7 @@ TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirecti
 LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord)
 {
     host.BeginStage(TransferStage::kBackup);
-    return RunTransfer(line, host, TransferDirection::kRead, image, commandWord);
+    return RunTransfer(line, host, TransferDirection::kRead, image, FixedCommandWord(commandWord)).outcome;
 }
 
 }  // namespace mr

@@ -13,11 +13,6 @@ namespace mr {
 
 enum class TransferDirection { kRead, kWrite };
 
-// Runs the handshake and the block transfer on an open line and leaves it open on every way
-// out: the RadioPort that opened it closes it. A read replaces image only when it completed;
-// a write never changes it. commandWord gives the typed command word the read compares with the radio's.
-LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
-                        const CommandWordSource& commandWord);
 struct TransferOptions {
     bool verify = true;  // a write is read back and compared (VerifyWrite)
 };
@@ -29,17 +24,16 @@ struct TransferReport {
     std::vector<ImageDifference> differences;
 };
 
-// RunTransfer with the options: a write is checked unless options.verify is off; the check
-// shows as its own stage. A write whose check fails or finds a difference has failed.
+// Runs the handshake and the block transfer on an open line and leaves it open on every way
+// out: the RadioPort that opened it closes it. A read replaces image only when it completed;
+// a write never changes it. commandWord gives the typed command word the read compares with
+// the radio's. A write is read back and checked unless options.verify is off; the check shows
+// as its own stage, and a write whose check fails or finds a difference has failed.
 TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
-                           const CommandWordSource& commandWord, const TransferOptions& options);
+                           const CommandWordSource& commandWord, const TransferOptions& options = {});
 
 // Reads the whole radio as the stage kBackup, for a copy kept before a write. The command
 // word is compared as on any read. image is replaced only when the read completed.
 LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord);
-
-// The same with a command word fixed in advance.
-LinkOutcome RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
-                        const std::string& commandWord);
 
 }  // namespace mr

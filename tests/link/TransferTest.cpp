@@ -59,11 +59,14 @@ struct Bench {
     }
     LinkOutcome Read(RadioImage& image, const std::string& word = "1234")
     {
-        return RunTransfer(line, host, TransferDirection::kRead, image, word);
+        return RunTransfer(line, host, TransferDirection::kRead, image, FixedCommandWord(word)).outcome;
     }
+    // The blocks alone: the check after writing has its own tests.
     LinkOutcome Write(RadioImage& image)
     {
-        return RunTransfer(line, host, TransferDirection::kWrite, image, std::string());
+        return RunTransfer(line, host, TransferDirection::kWrite, image, CommandWordSource(),
+                           TransferOptions{.verify = false})
+            .outcome;
     }
 
     VirtualClock clock;
@@ -293,7 +296,8 @@ TEST(BlockTransfer, CommandWordIsAskedForAfterBlockOne)
     const LinkOutcome outcome = RunTransfer(b.line, b.host, TransferDirection::kRead, image, CommandWordSource([&] {
                                                 askedAtBlocks.push_back(b.radio.Counters().readBlocks);
                                                 return std::string("1234");
-                                            }));
+                                            }))
+                                    .outcome;
     EXPECT_EQ(outcome, LinkOutcome::kCompleted);
     EXPECT_EQ(askedAtBlocks, std::vector<int>{2});
 }

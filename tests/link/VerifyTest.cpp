@@ -104,6 +104,19 @@ TEST(Verify, FailingReadBackFailsTheWriteWithTheReadsMessage)
     EXPECT_EQ(b.radio.Counters().writeBlocks, kWriteBlocks);
 }
 
+// Whoever writes without saying otherwise gets the check: one entry, checking by default.
+TEST(Verify, AWriteIsCheckedUnlessAskedNotTo)
+{
+    sim::SimOptions options;
+    options.faults.wrongByteAt = static_cast<int>(ChannelOffset(2) + kRecRxFreq + 1);
+    VerifyBench b(options);
+    RadioImage image = WithChannelTwo();
+    const auto result = RunTransfer(b.line, b.host, TransferDirection::kWrite, image, CommandWordSource());
+    static_cast<void>(result);
+    EXPECT_EQ(b.ReadAddresses().size(), static_cast<std::size_t>(kWriteBlocks));
+    EXPECT_EQ(b.host.stages, std::vector<TransferStage>{TransferStage::kVerify});
+}
+
 TEST(Verify, SwitchedOffReadsNothingBack)
 {
     sim::SimOptions options;
