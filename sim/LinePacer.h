@@ -23,8 +23,6 @@ class LinePacer {
 public:
     explicit LinePacer(bool bPaced) : m_bPaced(bPaced) {}
 
-    bool Paced() const { return m_bPaced; }
-
     // A host byte read from the line at writtenNs: the time it counts as arrived.
     std::int64_t Arrive(std::int64_t writtenNs);
     // An answer byte the radio has ready at readyNs: the time the host has it.

@@ -57,10 +57,8 @@ public:
     QString HintFor(const QWidget* widget) const;
 
     // Whether a write is read back and compared (on unless the user switched it off).
-    bool VerifyAfterWrite() const { return m_bVerifyAfterWrite; }
     void SetVerifyAfterWrite(bool verify) { m_bVerifyAfterWrite = verify; }
     // Whether a write first reads the radio into the backup folder (off unless asked for).
-    bool BackupBeforeWrite() const { return m_bBackupBeforeWrite; }
     void SetBackupBeforeWrite(bool backup) { m_bBackupBeforeWrite = backup; }
 
     // Port choice: only the name is kept; nothing is opened here.
@@ -88,7 +86,6 @@ public:
     mr::RadioBusy& RadioBusy() { return m_radioBusy; }
     // Where the window's exchanges get their lines (the machine's serial ports by default).
     void SetLineOpener(mr::LineOpener opener) { m_lineOpener = std::move(opener); }
-    const mr::LineOpener& LineOpener() const { return m_lineOpener; }
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
 
@@ -108,8 +105,10 @@ public:
     void OnHighPowerTune();
     void OnLowPowerTune();
 
-    // Commands of functions still to come: each shows the not-available box for now.
+    // ---- Online tuning (CHaldenViewOnlineTuning.cpp) ----
+    // The online tuning dialog; the radio counts as busy while it is shown.
     void OnOnlineTuning();
+    // ---- end of online tuning ----
 
     // ---- Printing the settings report (CHaldenViewPrint.cpp) ----
     // What the report shows: the document's settings, the model and band as their lists

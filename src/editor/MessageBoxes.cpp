@@ -66,11 +66,6 @@ void Alert(QWidget* parent, const QString& text, const QString& details)
     ExecModal(box);
 }
 
-void NotAvailableYet(QWidget* parent, const QString& what)
-{
-    Alert(parent, QStringLiteral("“%1”功能在本版本中尚不可用。\n%1: this function is not available yet.").arg(what));
-}
-
 void SetFileNameHook(FileNameHook hook)
 {
     TheFileNameHook() = std::move(hook);

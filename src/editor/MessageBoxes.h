@@ -26,8 +26,6 @@ void Alert(QWidget* parent, const QString& text, const QString& details = QStrin
 QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption, const QString& text,
                                         QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-// The box of a command whose function is not in this build yet.
-void NotAvailableYet(QWidget* parent, const QString& what);
 
 // "Channel Data (*.sin)" and its extension.
 inline constexpr const char* kFileFilter = "Channel Data (*.sin)";

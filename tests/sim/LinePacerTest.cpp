@@ -57,6 +57,24 @@ TEST(SimCommandLine, AcceptsEveryOption)
     EXPECT_EQ(line.options.faults.slowMs, 20);
 }
 
+// --help lists every fault --fault takes.
+TEST(SimCommandLine, UsageNamesEveryFault)
+{
+    const char* const faults[] = {"silent",        "garbage",       "short:3",      "wrong-ack:3",   "hangup:3",
+                                  "slow:20",       "wrong-byte:17", "short-value",  "live-write:L1", "live-write:L2",
+                                  "live-write:L3", "no-close-ack",  "online-mute:2"};
+    const std::string usage = kSimUsage;
+    for (const std::string fault : faults) {
+        SimFaults parsed;
+        EXPECT_TRUE(ParseFault(fault, parsed)) << fault;
+        // "short:K" shows as "short:", each live-write kind by itself.
+        const std::size_t colon = fault.find(':');
+        const std::string shown =
+            colon == std::string::npos || fault.starts_with("live-write") ? fault : fault.substr(0, colon + 1);
+        EXPECT_NE(usage.find("  " + shown), std::string::npos) << fault;
+    }
+}
+
 TEST(SimCommandLine, RejectsBadUsage)
 {
     const std::vector<std::vector<std::string>> cases = {

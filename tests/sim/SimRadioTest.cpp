@@ -497,6 +497,12 @@ TEST(SimRadioFault, ParseFaultNames)
         {"wrong-byte:0x3C1", true, with([](SimFaults& f) { f.wrongByteAt = 0x3C1; })},
         {"wrong-byte:17", true, with([](SimFaults& f) { f.wrongByteAt = 17; })},
         {"wrong-byte:1024", false, {}},
+        {"short-value", true, with([](SimFaults& f) { f.shortValue = true; })},
+        {"live-write:L1", true, with([](SimFaults& f) { f.liveWriteFailure = 1; })},
+        {"live-write:L3", true, with([](SimFaults& f) { f.liveWriteFailure = 3; })},
+        {"live-write:L4", false, {}},
+        {"live-write:2", false, {}},
+        {"no-close-ack", true, with([](SimFaults& f) { f.neverConfirmClose = true; })},
         {"wrong-byte:0x", false, {}},
         {"short:", false, {}},
         {"short:-1", false, {}},
@@ -518,6 +524,9 @@ TEST(SimRadioFault, ParseFaultNames)
         EXPECT_EQ(faults.slowMs, c.expected.slowMs) << c.text;
         EXPECT_EQ(faults.onlineMuteAt, c.expected.onlineMuteAt) << c.text;
         EXPECT_EQ(faults.wrongByteAt, c.expected.wrongByteAt) << c.text;
+        EXPECT_EQ(faults.shortValue, c.expected.shortValue) << c.text;
+        EXPECT_EQ(faults.liveWriteFailure, c.expected.liveWriteFailure) << c.text;
+        EXPECT_EQ(faults.neverConfirmClose, c.expected.neverConfirmClose) << c.text;
     }
 }
 
