@@ -9,6 +9,7 @@
 
 #include "model/SinFile.h"
 #include "model/TimeText.h"
+#include "model/UserDataFolder.h"
 
 namespace mr {
 
@@ -36,15 +37,7 @@ std::string SafePortPart(const std::string& port)
 
 fs::path BackupFolder()
 {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    fs::path base;
-    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
-        base = dataHome;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home != nullptr ? home : ".") / ".local" / "share";
-    }
-    return base / "mr415dk" / "backups";
+    return UserDataFolder() / "backups";
 }
 
 fs::path SaveBackup(const fs::path& folder, const RadioImage& image, const std::string& port,

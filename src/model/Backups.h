@@ -13,8 +13,7 @@ namespace mr {
 
 inline constexpr std::size_t kBackupsKept = 50;
 
-// $XDG_DATA_HOME/mr415dk/backups, or ~/.local/share/mr415dk/backups when it is not set (or
-// not an absolute path, which the XDG rules say to ignore).
+// UserDataFolder()/backups.
 std::filesystem::path BackupFolder();
 
 struct BackupEntry {

@@ -1,0 +1,183 @@
+#include "model/ChannelPlans.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "model/CellRules.h"
+#include "model/Codecs.h"
+#include "model/SafeFile.h"
+
+namespace mr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPlanExtension = ".csv";
+
+// PMR446: licence-free 446 MHz radio in Europe, 16 channels from 446.00625 MHz in 12.5 kHz
+// steps, narrow band, low power.
+constexpr const char* kPmr446Name = "PMR446";
+constexpr std::uint32_t kPmr446FirstUnits = 44600625;  // 10 Hz units
+constexpr std::uint32_t kPmr446StepUnits = 1250;
+
+std::string Pmr446Text()
+{
+    ChannelTable table;
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        ChannelRow& row = table[static_cast<std::size_t>(channel - 1)];
+        std::array<std::uint8_t, kFreqLength> bytes{};
+        UnitsToBytes(kPmr446FirstUnits + kPmr446StepUnits * static_cast<std::uint32_t>(channel - 1), bytes.data());
+        FillNewChannelDefaults(row);
+        row[kColRxFreq] = row[kColTxFreq] = FrequencyToText(bytes.data());
+        row[kColPower] = kLow;
+        row[kColWidth] = kNarrow;
+        row[kColScanAdd] = kYes;
+    }
+    return ExportChirpCsv(table).text;
+}
+
+struct ShippedPlan {
+    const char* name;
+    std::string (*text)();
+};
+constexpr ShippedPlan kShippedPlans[] = {{kPmr446Name, Pmr446Text}};
+
+const ShippedPlan* FindShipped(std::string_view name)
+{
+    for (const ShippedPlan& plan : kShippedPlans)
+        if (name == plan.name)
+            return &plan;
+    return nullptr;
+}
+
+// The whole plan into an empty table with replace: every row is looked at.
+ChirpImport ReadPlan(std::string_view planText, int bandIndex)
+{
+    return ImportChirpCsv(planText, ChannelTable{}, bandIndex, true);
+}
+
+bool Fits(const ChirpImport& read)
+{
+    return read.fileError.empty() && read.problems.empty();
+}
+
+std::string BandName(int bandIndex)
+{
+    return bandIndex >= 0 && bandIndex < kBandCount ? kBandItems[bandIndex] : "none";
+}
+
+}  // namespace
+
+fs::path ChannelPlansFolder()
+{
+    return UserDataFolder() / "plans";
+}
+
+std::vector<ChannelPlan> ListChannelPlans(const fs::path& folder)
+{
+    std::vector<ChannelPlan> plans;
+    for (const ShippedPlan& plan : kShippedPlans)
+        plans.push_back({plan.name, true, {}});
+    std::vector<ChannelPlan> own;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path& path = it->path();
+        if (path.extension() == kPlanExtension && it->is_regular_file(ec))
+            own.push_back({path.stem().string(), false, path});
+    }
+    std::sort(own.begin(), own.end(), [](const ChannelPlan& a, const ChannelPlan& b) { return a.name < b.name; });
+    plans.insert(plans.end(), own.begin(), own.end());
+    return plans;
+}
+
+const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::string_view name)
+{
+    for (const ChannelPlan& plan : plans)
+        if (plan.name == name)
+            return &plan;
+    return nullptr;
+}
+
+bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& error)
+{
+    if (plan.shipped) {
+        const ShippedPlan* shipped = FindShipped(plan.name);
+        if (!shipped) {
+            error = "no plan \"" + plan.name + "\" comes with the program";
+            return false;
+        }
+        text = shipped->text();
+        return true;
+    }
+    return LoadChirpCsvFile(plan.path, text, error);
+}
+
+int ChannelPlanBand(std::string_view planText)
+{
+    for (int band = 0; band < kBandCount; ++band)
+        if (Fits(ReadPlan(planText, band)))
+            return band;
+    return -1;
+}
+
+ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex)
+{
+    ChirpImport result = ImportChirpCsv(planText, table, bandIndex, true);
+    if (Fits(result))
+        return result;
+    ChirpImport refused;
+    refused.table = table;
+    const int needed = ChannelPlanBand(planText);
+    if (!result.fileError.empty())
+        refused.fileError = result.fileError;
+    else if (needed >= 0)
+        refused.fileError =
+            "the plan needs the band " + BandName(needed) + ", the document's band is " + BandName(bandIndex);
+    else
+        refused.fileError = "the plan has rows the radio cannot take: " + ProblemText(result.problems.front());
+    refused.problems = std::move(result.problems);
+    return refused;
+}
+
+bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error)
+{
+    const int band = ChannelPlanBand(planText);
+    if (band < 0) {
+        const ChirpImport read = ReadPlan(planText, 0);
+        error = !read.fileError.empty() ? read.fileError
+                                        : "the plan fits no band of the radio" +
+                                              (read.problems.empty() ? "" : ": " + ProblemText(read.problems.front()));
+        return false;
+    }
+    RadioImage fresh = NewDocumentImage();
+    fresh[kBandCode] = static_cast<std::uint8_t>(kBandCodeBase + band);
+    const ChirpImport read = ReadPlan(planText, band);
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        if (read.changed[static_cast<std::size_t>(channel - 1)])
+            StoreChannelRow(fresh, channel, read.table[static_cast<std::size_t>(channel - 1)]);
+    image = fresh;
+    return true;
+}
+
+bool SaveChannelPlan(const fs::path& folder, const std::string& name, const ChannelTable& table, std::string& error)
+{
+    const bool control =
+        std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (name.empty() || name[0] == '.' || name.find_first_of("/\\") != std::string::npos || control) {
+        error = "\"" + name + "\" cannot be a plan's name (no '/', '\\', control characters or leading '.')";
+        return false;
+    }
+    if (FindShipped(name)) {
+        error = "\"" + name + "\" is the name of a plan that comes with the program";
+        return false;
+    }
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = SaveFailureMessage(folder, ec.message());
+        return false;
+    }
+    return SaveFileSafely(folder / (name + kPlanExtension), ExportChirpCsv(table).text, error);
+}
+
+}  // namespace mr

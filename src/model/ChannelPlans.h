@@ -1,0 +1,56 @@
+#pragma once
+// Ready-made channel lists: the plans that come with the program (PMR446) and the user's
+// own, which are CHIRP CSV files in the plans folder of the user's data folder. A plan is
+// always CHIRP CSV text and is read by the CSV import, with its checks.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/ChirpCsv.h"
+#include "model/UserDataFolder.h"
+
+namespace mr {
+
+struct ChannelPlan {
+    std::string name;            // "PMR446", or a user's file name without ".csv"
+    bool shipped = false;        // comes with the program
+    std::filesystem::path path;  // the user's file; empty for a shipped plan
+};
+
+// UserDataFolder()/plans.
+std::filesystem::path ChannelPlansFolder();
+
+// The shipped plans, then the user's "*.csv" files of folder in name order. A user file
+// named like a shipped plan is listed after it and cannot be picked by that name.
+std::vector<ChannelPlan> ListChannelPlans(const std::filesystem::path& folder);
+
+// The first plan of plans named name (exactly), or nullptr.
+const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::string_view name);
+
+// The plan's CHIRP CSV text. A user's file is read as an imported CSV file is; on failure
+// false with error naming the file and the reason.
+bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& error);
+
+// The band (an index of kBandItems) a plan's channels need: the first band in which every
+// row of the plan passes the import's checks; -1 when there is none (a row the radio
+// cannot take in any band, or channels of two bands).
+int ChannelPlanBand(std::string_view planText);
+
+// The plan's channels in place of the table's: the channels the plan names are taken from
+// it, the others are emptied. Refused whole (fileError, table unchanged) when the plan does
+// not fit the band of bandIndex, saying which band it needs, or when any row of it cannot
+// be taken.
+ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex);
+
+// A new document's image with the band the plan needs and the plan's channels; false with
+// error when the plan fits no band.
+bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error);
+
+// Saves the table's channels (as ExportChirpCsv writes them) as the user's plan name in
+// folder, creating the folder. A name that is empty, starts with '.', holds '/', '\\' or a
+// control character, or is a shipped plan's name is refused. False with error on failure.
+bool SaveChannelPlan(const std::filesystem::path& folder, const std::string& name, const ChannelTable& table,
+                     std::string& error);
+
+}  // namespace mr
