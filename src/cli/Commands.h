@@ -20,6 +20,7 @@ int RunSettingsCommand(const Args& args);
 int RunSetCommand(const Args& args);
 int RunExportCommand(const Args& args);
 int RunImportCommand(const Args& args);
+int RunPlansCommand(const Args& args);
 int RunDiffCommand(const Args& args);
 int RunBackupsCommand(const Args& args);
 int RunRestoreCommand(const Args& args);

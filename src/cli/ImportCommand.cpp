@@ -2,6 +2,8 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "model/ChannelPaste.h"
+#include "model/ChannelPlans.h"
 #include "model/ChirpCsv.h"
 #include "model/SinFile.h"
 
@@ -9,32 +11,69 @@ namespace mr::cli {
 
 int RunImportCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"-o"}, {"--replace", "--skip-bad"});
+    const ParsedArgs parsed = ParseArgs(args, {"-o", "--at", "--plan"}, {"--replace", "--skip-bad"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
-    if (parsed.positional.size() != 2)
+    const bool fromPlan = parsed.values.count("--plan") != 0;
+    const bool placed = parsed.values.count("--at") != 0;
+    const bool replace = parsed.flags.count("--replace") != 0;
+    if (fromPlan && (placed || replace))
+        return UsageError("--plan replaces every channel; it takes no --at or --replace");
+    if (placed && replace)
+        return UsageError("--at places the list's channels; it takes no --replace");
+    if (fromPlan && parsed.positional.size() != 1)
+        return UsageError("import --plan NAME needs FILE.sin");
+    if (!fromPlan && parsed.positional.size() != 2)
         return UsageError("import needs IN.csv and FILE.sin");
+    int firstChannel = 0;
+    if (placed &&
+        (!ParseWholeNumber(parsed.values.at("--at"), firstChannel) || firstChannel < 1 || firstChannel > kChannelCount))
+        return UsageError("--at takes a channel from 1 to 16, not \"" + parsed.values.at("--at") + "\"");
     if (parsed.values.count("-o") && parsed.values.at("-o").empty())
         return UsageError("-o needs a file name");
-    const std::string& input = parsed.positional[0];
-    const std::string& imageFile = parsed.positional[1];
+    const std::string& imageFile = parsed.positional.back();
     const std::string output = parsed.values.count("-o") ? parsed.values.at("-o") : imageFile;
 
     RadioImage image{};
     std::string error;
-    std::string text;
-    if (!LoadSinFile(imageFile, image, error) || !LoadChirpCsvFile(input, text, error)) {
+    if (!LoadSinFile(imageFile, image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    const ChirpImport imported =
-        ImportChirpCsv(text, ChannelTableOf(image), HeaderFromImage(image).bandIndex, parsed.flags.count("--replace"));
+    const ChannelTable table = ChannelTableOf(image);
+    const int bandIndex = HeaderFromImage(image).bandIndex;
+    std::string source;  // what the channels come from, for the messages
+    std::string text;
+    ChirpImport imported;
+    if (fromPlan) {
+        const std::string& name = parsed.values.at("--plan");
+        source = "plan " + name;
+        const std::vector<ChannelPlan> plans = ListChannelPlans(ChannelPlansFolder());
+        const ChannelPlan* plan = FindChannelPlan(plans, name);
+        if (!plan) {
+            std::fprintf(stderr, "there is no channel plan \"%s\" ('mr415dk-cli plans' lists them)\n", name.c_str());
+            return kExitFailed;
+        }
+        if (!LoadChannelPlan(*plan, text, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitFailed;
+        }
+        imported = ApplyChannelPlan(text, table, bandIndex);
+    } else {
+        source = parsed.positional[0];
+        if (!LoadChirpCsvFile(source, text, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitFailed;
+        }
+        imported = placed ? PlaceChirpCsv(text, table, firstChannel, bandIndex)
+                          : ImportChirpCsv(text, table, bandIndex, replace);
+    }
     if (!imported.fileError.empty()) {
-        std::fprintf(stderr, "%s: %s\n", input.c_str(), imported.fileError.c_str());
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), imported.fileError.c_str());
         return kExitFailed;
     }
     for (const ChirpProblem& problem : imported.problems)
-        std::fprintf(stderr, "%s: %s\n", input.c_str(), ProblemText(problem).c_str());
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), ProblemText(problem).c_str());
     if (!imported.problems.empty() && !parsed.flags.count("--skip-bad")) {
         std::fprintf(stderr, "nothing written: %zu row(s) cannot be taken (--skip-bad leaves them out)\n",
                      imported.problems.size());

@@ -31,7 +31,9 @@ constexpr const char* kUsage =
     "  mr415dk-cli settings [--json] FILE.sin\n"
     "  mr415dk-cli set   FILE.sin KEY=VALUE... [-o OUT.sin]\n"
     "  mr415dk-cli export FILE.sin [-o OUT.csv]\n"
-    "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace] [--skip-bad]\n"
+    "  mr415dk-cli import IN.csv FILE.sin [-o OUT.sin] [--replace | --at N] [--skip-bad]\n"
+    "  mr415dk-cli import --plan NAME FILE.sin [-o OUT.sin]\n"
+    "  mr415dk-cli plans\n"
     "  mr415dk-cli tune  high|low --port PORT [--set VALUE] [--trace]\n"
     "  mr415dk-cli tune online --port PORT --item ITEM --point high|middle|low --value 0..255\n"
     "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
@@ -41,7 +43,10 @@ constexpr const char* kUsage =
     "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
     "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
     "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
-    "FILE.sin unless -o is given, --replace clears the channels the list does not name.\n"
+    "FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N\n"
+    "puts the list's channels into channels N, N+1, ... in order, whatever their Location.\n"
+    "plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files\n"
+    "of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.\n"
     "tune online sends one tuning value with a test channel; ITEM is tx-frequency,\n"
     "low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the\n"
     "grid; they default to the point's, the tones to OFF.\n"
@@ -100,6 +105,8 @@ int main(int argc, char** argv)
         return RunExportCommand(args);
     if (command == "import")
         return RunImportCommand(args);
+    if (command == "plans")
+        return RunPlansCommand(args);
     if (command == "diff")
         return RunDiffCommand(args);
     if (command == "backups")

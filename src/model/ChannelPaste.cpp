@@ -46,7 +46,7 @@ bool IsChannel(int channel)
 std::string PastEndText(int count, int firstChannel)
 {
     return std::to_string(count) + " channel(s) from channel " + std::to_string(firstChannel) +
-           " run past channel 16; nothing is pasted";
+           " run past channel 16; none is placed";
 }
 
 // The eight cells of a pasted line, the channel-number column dropped when the line has it.

@@ -61,6 +61,30 @@ bool Fits(const ChirpImport& read)
     return read.fileError.empty() && read.problems.empty();
 }
 
+// The band in which the fewest rows of the plan fail, and how they fail there.
+struct BandFit {
+    int band = 0;
+    ChirpImport read;
+};
+BandFit BestBand(std::string_view planText)
+{
+    BandFit best{0, ReadPlan(planText, 0)};
+    for (int band = 1; band < kBandCount && best.read.fileError.empty() && !best.read.problems.empty(); ++band) {
+        ChirpImport read = ReadPlan(planText, band);
+        if (read.problems.size() < best.read.problems.size())
+            best = {band, std::move(read)};
+    }
+    return best;
+}
+
+// Why a plan fits no band, told by the band it comes closest to.
+std::string NoBandText(const BandFit& fit)
+{
+    if (!fit.read.fileError.empty())
+        return fit.read.fileError;
+    return "the plan fits no band of the radio: " + ProblemText(fit.read.problems.front());
+}
+
 std::string BandName(int bandIndex)
 {
     return bandIndex >= 0 && bandIndex < kBandCount ? kBandItems[bandIndex] : "none";
@@ -114,10 +138,8 @@ bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& er
 
 int ChannelPlanBand(std::string_view planText)
 {
-    for (int band = 0; band < kBandCount; ++band)
-        if (Fits(ReadPlan(planText, band)))
-            return band;
-    return -1;
+    const BandFit fit = BestBand(planText);
+    return Fits(fit.read) ? fit.band : -1;
 }
 
 ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex)
@@ -127,35 +149,28 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
         return result;
     ChirpImport refused;
     refused.table = table;
-    const int needed = ChannelPlanBand(planText);
-    if (!result.fileError.empty())
-        refused.fileError = result.fileError;
-    else if (needed >= 0)
+    const BandFit fit = BestBand(planText);
+    if (Fits(fit.read))
         refused.fileError =
-            "the plan needs the band " + BandName(needed) + ", the document's band is " + BandName(bandIndex);
+            "the plan needs the band " + BandName(fit.band) + ", the document's band is " + BandName(bandIndex);
     else
-        refused.fileError = "the plan has rows the radio cannot take: " + ProblemText(result.problems.front());
+        refused.fileError = NoBandText(fit);
     refused.problems = std::move(result.problems);
     return refused;
 }
 
 bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error)
 {
-    const int band = ChannelPlanBand(planText);
-    if (band < 0) {
-        const ChirpImport read = ReadPlan(planText, 0);
-        error = !read.fileError.empty() ? read.fileError
-                                        : "the plan fits no band of the radio" +
-                                              (read.problems.empty() ? "" : ": " + ProblemText(read.problems.front()));
+    const BandFit fit = BestBand(planText);
+    if (!Fits(fit.read)) {
+        error = NoBandText(fit);
         return false;
     }
-    RadioImage fresh = NewDocumentImage();
-    fresh[kBandCode] = static_cast<std::uint8_t>(kBandCodeBase + band);
-    const ChirpImport read = ReadPlan(planText, band);
+    image = NewDocumentImage();
+    image[kBandCode] = static_cast<std::uint8_t>(kBandCodeBase + fit.band);
     for (int channel = 1; channel <= kChannelCount; ++channel)
-        if (read.changed[static_cast<std::size_t>(channel - 1)])
-            StoreChannelRow(fresh, channel, read.table[static_cast<std::size_t>(channel - 1)]);
-    image = fresh;
+        if (fit.read.changed[static_cast<std::size_t>(channel - 1)])
+            StoreChannelRow(image, channel, fit.read.table[static_cast<std::size_t>(channel - 1)]);
     return true;
 }
 

@@ -32,19 +32,18 @@ const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::s
 // false with error naming the file and the reason.
 bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& error);
 
-// The band (an index of kBandItems) a plan's channels need: the first band in which every
-// row of the plan passes the import's checks; -1 when there is none (a row the radio
-// cannot take in any band, or channels of two bands).
+// The band (an index of kBandItems) a plan's channels need: the band in which every row of
+// the plan passes the import's checks; -1 when there is none (a row the radio cannot take
+// in any band, or channels of two bands).
 int ChannelPlanBand(std::string_view planText);
 
 // The plan's channels in place of the table's: the channels the plan names are taken from
 // it, the others are emptied. Refused whole (fileError, table unchanged) when the plan does
-// not fit the band of bandIndex, saying which band it needs, or when any row of it cannot
-// be taken.
+// not fit the band of bandIndex, saying which band it needs, or when it fits no band.
 ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex);
 
 // A new document's image with the band the plan needs and the plan's channels; false with
-// error when the plan fits no band.
+// error (image untouched) when the plan fits no band, told by the band it comes closest to.
 bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error);
 
 // Saves the table's channels (as ExportChirpCsv writes them) as the user's plan name in

@@ -258,6 +258,13 @@ TEST(CliUsage, BadUsageExitsWithTwo)
         {"export", "a.sin", "-o"},
         {"import", "a.csv"},
         {"import", "a.csv", "a.sin", "--merge"},
+        {"import", "a.csv", "a.sin", "--at", "0"},
+        {"import", "a.csv", "a.sin", "--at", "17"},
+        {"import", "a.csv", "a.sin", "--at", "x"},
+        {"import", "a.csv", "a.sin", "--at", "2", "--replace"},
+        {"import", "--plan", "PMR446", "a.csv", "a.sin"},
+        {"import", "--plan", "PMR446", "a.sin", "--at", "1"},
+        {"plans", "extra"},
     };
     for (const auto& args : cases) {
         std::vector<std::string> argv = {kCli};
@@ -533,6 +540,83 @@ TEST(CliChannelList, ImportRefusesBadRowsUnlessTold)
     EXPECT_EQ(after[ChannelOffset(5) + kRecFlags], 0xE7);
     EXPECT_EQ(after[ChannelOffset(5) + 13], 0x42);
     EXPECT_EQ(after[ChannelOffset(1) + 3], 0x14);
+}
+
+// import --at N: the list's channels go into N, N+1, ... in the file's order, whatever their
+// Location; the other channels keep every byte.
+TEST(CliChannelList, ImportAtPlacesTheListInOrder)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    for (int channel = 1; channel <= kChannelCount; ++channel)
+        image[ChannelOffset(channel) + 13] = static_cast<std::uint8_t>(0x40 + channel);
+    const std::uint8_t ch2[4] = {0x00, 0x00, 0x50, 0x14};
+    std::copy(std::begin(ch2), std::end(ch2), image.begin() + ChannelOffset(2));
+    Save(dir / "f.sin", image);
+    WriteText(dir / "in.csv",
+              "Location,Frequency,Tone,rToneFreq\r\n"
+              "9,146.520000,,\r\n"
+              "3,147.000000,Tone,100.0\r\n");
+
+    const RunResult placed = RunProgram({kCli, "import", (dir / "in.csv").string(), (dir / "f.sin").string(), "--at",
+                                         "5", "-o", (dir / "out.sin").string()});
+    EXPECT_EQ(placed.exitCode, 0) << placed.err;
+    RadioImage expected = image;
+    const std::uint8_t ch5[13] = {0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB};
+    const std::uint8_t ch6[13] = {0x00, 0x00, 0x70, 0x14, 0x00, 0x00, 0x70, 0x14, 0xFF, 0xFF, 0x00, 0x10, 0xFB};
+    std::copy(std::begin(ch5), std::end(ch5), expected.begin() + ChannelOffset(5));
+    std::copy(std::begin(ch6), std::end(ch6), expected.begin() + ChannelOffset(6));
+    EXPECT_EQ(Load(dir / "out.sin"), expected);
+
+    // Two channels from 16 would run past the last one: refused, nothing written.
+    const RunResult refused =
+        RunProgram({kCli, "import", (dir / "in.csv").string(), (dir / "f.sin").string(), "--at", "16"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(Contains(refused.err, "2 channel(s) from channel 16 run past channel 16")) << refused.err;
+    EXPECT_EQ(Load(dir / "f.sin"), image);
+}
+
+// plans lists the shipped PMR446 and the user's CSV files; import --plan puts one in place of
+// every channel, and refuses a plan outside the file's band.
+TEST(CliChannelList, PlansAreListedAndApplied)
+{
+    TempDir dir;
+    const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (dir / "data").string()}};
+    const fs::path plans = dir / "data" / "mr415dk" / "plans";
+    fs::create_directories(plans);
+    WriteText(plans / "repeater.csv", "Location,Frequency,Duplex,Offset\r\n1,145.600000,-,0.600000\r\n");
+
+    const RunResult listed = RunProgram({kCli, "plans"}, env);
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(Lines(listed.out),
+              (std::vector<std::string>{"PMR446\t400-470MHz\t16\tbuilt-in",
+                                        "repeater\t136-174MHz\t1\t" + (plans / "repeater.csv").string()}));
+
+    RadioImage image = NewDocumentImage();  // 136-174 MHz
+    image[ChannelOffset(3) + 13] = 0x42;
+    Save(dir / "f.sin", image);
+    const RunResult outside = RunProgram({kCli, "import", "--plan", "PMR446", (dir / "f.sin").string()}, env);
+    EXPECT_EQ(outside.exitCode, 1);
+    EXPECT_TRUE(Contains(outside.err, "the plan needs the band 400-470MHz, the document's band is 136-174MHz"))
+        << outside.err;
+    EXPECT_EQ(Load(dir / "f.sin"), image);
+    const RunResult unknown = RunProgram({kCli, "import", "--plan", "pmr446", (dir / "f.sin").string()}, env);
+    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_TRUE(Contains(unknown.err, "there is no channel plan \"pmr446\"")) << unknown.err;
+
+    image[kBandCode] = kBandCodeBase + 4;  // 400-470 MHz
+    Save(dir / "f.sin", image);
+    const RunResult applied = RunProgram(
+        {kCli, "import", "--plan", "PMR446", (dir / "f.sin").string(), "-o", (dir / "pmr.sin").string()}, env);
+    EXPECT_EQ(applied.exitCode, 0) << applied.err;
+    const RadioImage pmr = Load(dir / "pmr.sin");
+    const std::uint8_t first[13] = {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF};
+    EXPECT_TRUE(std::equal(std::begin(first), std::end(first), pmr.begin() + ChannelOffset(1)));
+    EXPECT_EQ(pmr[ChannelOffset(16) + 2], 0x61);  // 446.19375 MHz
+    EXPECT_EQ(pmr[ChannelOffset(16) + 1], 0x93);
+    EXPECT_EQ(pmr[ChannelOffset(3) + 13], 0x42);  // bytes no column shows stay
+    EXPECT_TRUE(std::equal(pmr.begin() + ChannelOffset(kChannelCount + 1), pmr.end(),
+                           image.begin() + ChannelOffset(kChannelCount + 1)));
 }
 
 // tune high|low: the value the radio reports, one live write of the clamped value to the

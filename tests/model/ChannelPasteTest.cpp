@@ -141,9 +141,9 @@ TEST(ChannelPaste, RowsPastChannel16AndOtherTextsAreRefusedWhole)
         std::string error;
     } cases[] = {
         {"146.52\t\t\t\t否\t高\t宽\t是\n146.52\t\t\t\t否\t高\t宽\t是\n146.52\t\t\t\t否\t高\t宽\t是\n", 15,
-         "3 channel(s) from channel 15 run past channel 16; nothing is pasted"},
+         "3 channel(s) from channel 15 run past channel 16; none is placed"},
         {"Location,Frequency\n1,146.52\n2,146.52\n", 16,
-         "2 channel(s) from channel 16 run past channel 16; nothing is pasted"},
+         "2 channel(s) from channel 16 run past channel 16; none is placed"},
         {"146.52", 1,
          "the text holds no channels: tab-separated rows of the table's 8 columns, or CHIRP CSV with its header"},
         {"接收频率(MHz)\t发射频率(MHz)\t接收信令\t发射信令\t繁忙锁定\t发射功率\t宽/窄\t扫描添加\n", 1,

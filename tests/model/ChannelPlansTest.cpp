@@ -96,13 +96,15 @@ TEST(ChannelPlans, APlanOutsideTheDocumentsBandIsRefusedSayingWhy)
     const std::string twoBands = "Location,Frequency\r\n1,146.520000\r\n2,446.006250\r\n";
     EXPECT_EQ(ChannelPlanBand(badTone), -1);
     EXPECT_EQ(ChannelPlanBand(twoBands), -1);
-    EXPECT_EQ(ApplyChannelPlan(badTone, table, kBand136).fileError,
-              "the plan has rows the radio cannot take: line 2, rToneFreq: 101.0 Hz is not in the radio's tone list");
+    // Told by the band the plan comes closest to.
+    EXPECT_EQ(ApplyChannelPlan(badTone, table, kBand400).fileError,
+              "the plan fits no band of the radio: line 2, rToneFreq: 101.0 Hz is not in the radio's tone list");
     RadioImage image = NewDocumentImage();
     std::string error;
     EXPECT_FALSE(NewImageFromChannelPlan(twoBands, image, error));
     EXPECT_EQ(image, NewDocumentImage());
-    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error,
+              "the plan fits no band of the radio: line 3, Frequency: 446.006250 MHz is outside the band 136-174MHz");
 }
 
 TEST(ChannelPlans, UserPlansAreTheCsvFilesOfTheFolder)

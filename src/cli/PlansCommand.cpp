@@ -1,0 +1,34 @@
+#include <cstdio>
+
+#include "cli/Commands.h"
+#include "cli/StandardOutput.h"
+#include "model/ChannelOrder.h"
+#include "model/ChannelPlans.h"
+
+namespace mr::cli {
+
+int RunPlansCommand(const Args& args)
+{
+    if (!args.empty())
+        return UsageError("plans takes no arguments");
+    // One line a plan: name, the band it needs, its channels, where it comes from. A plan
+    // that cannot be used shows "-" for both, and the reason goes to standard error.
+    for (const ChannelPlan& plan : ListChannelPlans(ChannelPlansFolder())) {
+        const std::string where = plan.shipped ? "built-in" : plan.path.string();
+        std::string text, error;
+        RadioImage image{};
+        if (!LoadChannelPlan(plan, text, error) || !NewImageFromChannelPlan(text, image, error)) {
+            std::printf("%s\t-\t-\t%s\n", plan.name.c_str(), where.c_str());
+            std::fprintf(stderr, "plan %s: %s\n", plan.name.c_str(), error.c_str());
+            continue;
+        }
+        int channels = 0;
+        for (int channel = 1; channel <= kChannelCount; ++channel)
+            channels += ChannelInUse(image, channel) ? 1 : 0;
+        std::printf("%s\t%s\t%d\t%s\n", plan.name.c_str(), kBandItems[HeaderFromImage(image).bandIndex], channels,
+                    where.c_str());
+    }
+    return FinishOutput() ? kExitOk : kExitFailed;
+}
+
+}  // namespace mr::cli
