@@ -32,6 +32,9 @@ PaintFont MakePaintFont(const ReportFontSize& size, QPaintDevice* device)
     f.font.setItalic(false);
     f.font.setUnderline(false);
     f.font.setStrikeOut(false);
+    // Letters stay letters: a serif face would join "ff" or "fi" into one ligature glyph,
+    // and a reader searching or copying the PDF's text would find neither "off" nor "fi".
+    f.font.setStyleStrategy(QFont::PreferNoShaping);
     // A negative height asks for that character height (the em), in twips.
     f.font.setPointSizeF(std::abs(size.height) * kPointsPerInch / kTwipsPerInch);
     const QFontMetricsF metrics(f.font, device);

@@ -119,6 +119,25 @@ TEST(CliReport, PdfIsOnePageWithTheTextsWithoutADisplay)
     }
 }
 
+// A serif face joins "ff" into one ligature glyph; the PDF's text must still read "off" so
+// that searching and copying find it.
+TEST(CliReport, PdfTextHasLettersNotLigatures)
+{
+    TempDir dir;
+    RadioImage image = ReportImage();
+    image[kTxTimeout] = 0;  // the report says "off"
+    const fs::path file = SaveImage(dir, image);
+    const fs::path pdf = dir / "report.pdf";
+    const RunResult r = RunProgram({kCli, "report", file.string(), "-o", pdf.string()}, kNoDisplay);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+
+    const RunResult pdfText = RunProgram({kPdfToText, pdf.string(), "-"});
+    ASSERT_EQ(pdfText.exitCode, 0) << pdfText.err;
+    EXPECT_NE(pdfText.out.find("发射限时: off"), std::string::npos) << pdfText.out;
+    // U+FB00 to U+FB06, the Latin ligatures, are EF AC 80 to EF AC 86 in UTF-8.
+    EXPECT_EQ(pdfText.out.find("\xEF\xAC"), std::string::npos) << pdfText.out;
+}
+
 TEST(CliReport, FailuresLeaveNoPdf)
 {
     TempDir dir;
