@@ -48,15 +48,18 @@ int RunTunePowerCommand(PowerLevel level, const Args& args)
     int status = kExitOk;
     PowerTuningSession session(port, host, level);
     if (wanted) {
-        session.RequestWrite(*wanted);
-        if (session.LastWritten() == wanted) {
+        // Ctrl+C during the pause before the write drops the write; one during the write's
+        // exchange stops its attempts.
+        if (session.RequestWrite(*wanted) == PowerTuningSession::WriteResult::kWritten) {
             std::printf("written value: %d\n", *wanted);
         } else {
             status = kExitFailed;
+            if (ConsoleHost::Interrupted())
+                std::fprintf(stderr, "cancelled: the value was not written\n");
         }
     }
-    // The radio leaves tuning mode whatever happened; a port already closed by Cancel in an
-    // error box has nothing more to send.
+    // The radio leaves tuning mode whatever happened, Ctrl+C included; after a failed write
+    // the session has already sent the closing exchange and closed the port.
     if (port.IsOpen() && session.Close() != PowerTuningSession::CloseResult::kConfirmed)
         status = kExitFailed;
     return FinishOutput() ? status : kExitFailed;

@@ -150,12 +150,15 @@ int ScrolledPowerValue(PowerLevel level, ScrollCode code, int value, int thumbPo
     return ClampPowerValue(level, value);
 }
 
-void PumpingPause(TransferHost& host, int milliseconds)
+bool PumpingPause(TransferHost& host, int milliseconds, const std::function<bool()>& stop)
 {
     for (int left = milliseconds; left > 0; left -= kPausePumpChunkMs) {
         host.PumpStep();
+        if (stop && stop())
+            return false;
         host.Sleep(std::min(left, kPausePumpChunkMs));
     }
+    return !(stop && stop());
 }
 
 std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host, PowerLevel level)
@@ -171,7 +174,8 @@ std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host
         }
         if (ready)
             break;
-        if (!host.AskRetry(kTextTuneCommError))
+        // Ctrl+C on a terminal gives up without the question.
+        if (host.CancelRequested() || !host.AskRetry(kTextTuneCommError))
             return std::nullopt;
     }
 
@@ -179,7 +183,11 @@ std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host
     SendPaused(line, host, kind.queryCode);
     std::array<std::uint8_t, kPowerAnswerSize> answer{};
     if (line.Read(answer) < kPowerAnswerSize) {
+        // The radio took the request and the query: it must not be left in that state.
+        const bool left = ClosePowerTuning(line, host, level) == LinkOutcome::kCompleted;
         host.ShowMessage(kTextTuneShortAnswer);
+        if (!left)
+            host.ShowMessage(kTextClosingUnconfirmed);
         return std::nullopt;
     }
     SendPaused(line, host, kAck);
@@ -197,6 +205,9 @@ LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel lev
             PumpWithPauses(host);
             return LinkOutcome::kCompleted;
         }
+        // Ctrl+C on a terminal: no further attempt, and no question either.
+        if (host.CancelRequested())
+            return LinkOutcome::kFailed;
         host.Sleep(kFailedLiveWritePauseMs);
         ++failures;
         // From the sixth failure on, each one asks the user; Retry makes one more attempt.

@@ -6,6 +6,7 @@
 // does.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "link/LinkOutcome.h"
@@ -54,13 +55,16 @@ inline constexpr const char* kTextClosingUnconfirmed =
 // The command's exchange on a freshly opened line: the program-mode request in series of
 // six attempts (Retry/Cancel box after each series), the value query and its
 // acknowledgement. The value (byte 4 of the answer) on success; nothing after Cancel in the
-// error box or a short answer (its box already shown).
+// error box or a short answer. A radio that gave a short answer has taken the request and
+// the query, so it is sent the closing exchange before the short answer's box is shown.
 std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host, PowerLevel level);
 
 // One live write of value: the tuning-mode request, 'M' 'c', the 'W' frame, up to six
 // attempts, then the box of the last failure's kind; Retry makes one more attempt each time
 // without starting the count again. kCompleted when the radio took the value; kFailed after
-// Cancel in the box (the caller then closes the port).
+// Cancel in the box, or at once after a failed attempt when the host asks to cancel (Ctrl+C
+// on a terminal). The radio may still be in tuning mode then: the caller sends the closing
+// exchange.
 LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel level, std::uint8_t value);
 
 // The closing exchange: the tuning-close request up to kClosingTries times, kClosingPauseMs
@@ -68,8 +72,9 @@ LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel lev
 // when it never did (no box: the caller tells the user and closes the port).
 LinkOutcome ClosePowerTuning(SerialLine& line, TransferHost& host, PowerLevel level);
 
-// A pause that keeps the window alive: pump steps between short sleeps.
-void PumpingPause(TransferHost& host, int milliseconds);
+// A pause that keeps the window alive: pump steps between short sleeps. With stop, the pause
+// ends early once stop() holds after a pump step; returns whether it lasted its whole time.
+bool PumpingPause(TransferHost& host, int milliseconds, const std::function<bool()>& stop = {});
 
 // Keeps the slider's value inside the range of its kind.
 int ClampPowerValue(PowerLevel level, int value);

@@ -7,42 +7,52 @@ PowerTuningSession::PowerTuningSession(RadioPort& port, TransferHost& host, Powe
 {
 }
 
-void PowerTuningSession::RequestWrite(int value)
+bool PowerTuningSession::WriteStopped()
 {
+    return m_bClosing || m_host.CancelRequested();
+}
+
+PowerTuningSession::WriteResult PowerTuningSession::RequestWrite(int value)
+{
+    if (m_bClosing)
+        return WriteResult::kNotWritten;
     if (m_bWriting) {
         m_pending = value;
-        return;
+        return WriteResult::kQueued;
     }
     m_bWriting = true;
+    WriteResult result = WriteResult::kWritten;
     std::optional<int> next = value;
     while (next) {
         const int current = *next;
         next.reset();
         m_pending.reset();
-        PumpingPause(m_host, kLiveWritePauseMs);
+        result = WriteResult::kNotWritten;
+        if (!PumpingPause(m_host, kLiveWritePauseMs, [this] { return WriteStopped(); }))
+            break;
         if (!m_port.IsOpen()) {
             m_host.ShowMessage(kTextLiveWriteNoPort);
             break;
         }
         if (WritePowerValue(m_port.Line(), m_host, m_level, static_cast<std::uint8_t>(current)) !=
             LinkOutcome::kCompleted) {
-            m_port.Close();
+            // The radio accepted tuning mode when the command opened it; whatever the write
+            // left behind, it leaves tuning mode before the port goes.
+            LeaveTuning();
             break;
         }
         m_lastWritten = current;
+        result = WriteResult::kWritten;
         if (m_pending && *m_pending != current)
             next = m_pending;
     }
     m_pending.reset();
     m_bWriting = false;
+    return result;
 }
 
-PowerTuningSession::CloseResult PowerTuningSession::Close()
+PowerTuningSession::CloseResult PowerTuningSession::LeaveTuning()
 {
-    if (!m_port.IsOpen()) {
-        m_host.ShowMessage(kTextClosingNoPort);
-        return CloseResult::kNoPort;
-    }
     const LinkOutcome outcome = ClosePowerTuning(m_port.Line(), m_host, m_level);
     m_port.Close();
     if (outcome != LinkOutcome::kCompleted) {
@@ -50,6 +60,16 @@ PowerTuningSession::CloseResult PowerTuningSession::Close()
         return CloseResult::kUnconfirmed;
     }
     return CloseResult::kConfirmed;
+}
+
+PowerTuningSession::CloseResult PowerTuningSession::Close()
+{
+    m_bClosing = true;
+    if (!m_port.IsOpen()) {
+        m_host.ShowMessage(kTextClosingNoPort);
+        return CloseResult::kNoPort;
+    }
+    return LeaveTuning();
 }
 
 }  // namespace mr

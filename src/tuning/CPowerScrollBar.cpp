@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QWheelEvent>
 
 CPowerScrollBar::CPowerScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
@@ -9,12 +10,19 @@ CPowerScrollBar::CPowerScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, p
     setFocusPolicy(Qt::StrongFocus);
     // A scroll bar turns its keys round by default; here the right arrow raises the value.
     setInvertedControls(false);
+    // Its scroll actions ("Scroll here", "Left edge", ...) end on no release of the bar.
+    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void CPowerScrollBar::mouseReleaseEvent(QMouseEvent* event)
 {
     QScrollBar::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // The buttons that move the bar: the left one, and the middle one where the style lets it
+    // put the thumb where it is clicked.
+    const bool scrolls = event->button() == Qt::LeftButton ||
+                         (event->button() == Qt::MiddleButton &&
+                          style()->styleHint(QStyle::SH_ScrollBar_MiddleClickAbsolutePosition, nullptr, this) != 0);
+    if (scrolls)
         emit EndScroll();
 }
 

@@ -40,7 +40,11 @@ mr::ScrollCode CodeOf(int action)
 }  // namespace
 
 CPowerTuningDlg::CPowerTuningDlg(mr::PowerTuningSession& session, int value, QWidget* parent, int scrollId, int valueId)
-    : QDialog(parent), m_nPos(value), m_session(session), m_kind(mr::PowerTuningFor(session.Level()))
+    : QDialog(parent),
+      m_nPos(value),
+      m_session(session),
+      m_kind(mr::PowerTuningFor(session.Level())),
+      m_nRadioValue(value)
 {
     setWindowTitle(Text(m_kind.title));
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
@@ -109,14 +113,28 @@ void CPowerTuningDlg::OnSliderAction(int action)
 
 void CPowerTuningDlg::OnHScroll(mr::ScrollCode code, int thumbPosition)
 {
+    // Once closing has begun the slider is inert: nothing moves and nothing is written.
+    if (m_bClosing)
+        return;
     m_nPos = mr::ScrolledPowerValue(m_session.Level(), code, m_nPos, thumbPosition);
     m_strValue = QString::number(m_nPos);
     DoDataExchange(false);
     if (code != mr::ScrollCode::kEndScroll)
         return;
-    m_session.RequestWrite(m_nPos);
-    if (m_bCloseAsked && !m_session.IsWriting())
-        reject();
+    const mr::PowerTuningSession::WriteResult result = m_session.RequestWrite(m_nPos);
+    if (result == mr::PowerTuningSession::WriteResult::kQueued)
+        return;  // the running write takes the value after its own
+    if (m_session.LastWritten())
+        m_nRadioValue = *m_session.LastWritten();
+    // A value the radio did not take does not stay on show: the slider and the label go back
+    // to what the radio holds.
+    if (result == mr::PowerTuningSession::WriteResult::kNotWritten) {
+        m_nPos = m_nRadioValue;
+        m_strValue = QString::number(m_nPos);
+        DoDataExchange(false);
+    }
+    if (m_bCloseAsked)
+        FinishClose();
 }
 
 void CPowerTuningDlg::reject()
@@ -128,12 +146,20 @@ void CPowerTuningDlg::OnCancel()
 {
     if (m_bClosing)
         return;
-    // The closing exchange waits until a running live write is over.
+    m_bClosing = true;
+    m_wndScroll->setEnabled(false);
+    m_session.BeginClosing();
+    // A live write whose exchange is under way ends first; the closing exchange follows it.
     if (m_session.IsWriting()) {
         m_bCloseAsked = true;
         return;
     }
-    m_bClosing = true;
+    FinishClose();
+}
+
+void CPowerTuningDlg::FinishClose()
+{
+    m_bCloseAsked = false;
     m_session.Close();
     QDialog::reject();
 }

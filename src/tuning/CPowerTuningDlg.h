@@ -44,9 +44,12 @@ protected:
 
 private:
     void OnSliderAction(int action);
+    // The closing exchange, then the dialog closed.
+    void FinishClose();
 
     mr::PowerTuningSession& m_session;
     const mr::PowerTuningKind& m_kind;
+    int m_nRadioValue;  // what the radio holds: the value it reported, or the last one it took
     bool m_bInitialised = false;
     bool m_bClosing = false;
     bool m_bCloseAsked = false;  // a close asked while a live write ran: done after it

@@ -654,18 +654,54 @@ TEST(CliTune, PrintsTheValueAndWritesTheClampedOneLive)
     }
 }
 
-TEST(CliTune, FailedLiveWriteCancelsWithoutAClosingExchange)
+// A live write that fails after the radio accepted tuning mode (the value frame or the
+// tuning-mode request rejected): exit 1, and the radio still gets the closing exchange.
+TEST(CliTune, FailedLiveWriteStillLeavesTuningMode)
 {
-    Radio radio({"--fault", "live-write:L2"});
+    struct Case {
+        const char* fault;
+        const char* box;
+    };
+    for (const Case& c : {Case{"live-write:L3", " Error had happen ,need try again"},
+                          Case{"live-write:L2", " Error had happen L2,need try again"}}) {
+        SCOPED_TRACE(c.fault);
+        Radio radio({"--fault", c.fault});
+        ASSERT_FALSE(radio.Device().empty());
+        const RunResult r = RunProgram({kCli, "tune", "high", "--port", radio.Device(), "--set", "120"});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(Contains(r.out, "current value:")) << r.out;
+        EXPECT_FALSE(Contains(r.out, "written value")) << r.out;
+        EXPECT_TRUE(Contains(r.err, c.box)) << r.err;
+        auto counters = radio.Stop();
+        EXPECT_EQ(counters["tuningModeRequests"], 6);
+        EXPECT_EQ(counters["liveWrites"], 0);
+        EXPECT_EQ(counters["tuningCloses"], 1);
+    }
+}
+
+// Ctrl+C in the pause before the live write: nothing of the write goes out, the radio gets
+// the closing exchange, exit 1.
+TEST(CliTune, InterruptBeforeTheLiveWriteSendsOnlyTheClosingExchange)
+{
+    TempDir dir;
+    RadioImage inRadio = NewDocumentImage();
+    inRadio[kHighPowerTune] = 125;
+    Save(dir / "radio.sin", inRadio);
+    Radio radio({"--load", (dir / "radio.sin").string(), "--save"});
     ASSERT_FALSE(radio.Device().empty());
-    const RunResult r = RunProgram({kCli, "tune", "low", "--port", radio.Device(), "--set", "100"});
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(Contains(r.out, "current value:")) << r.out;
-    EXPECT_FALSE(Contains(r.out, "written value")) << r.out;
-    EXPECT_TRUE(Contains(r.err, " Error had happen L2,need try again")) << r.err;
+    ChildProcess cli;
+    ASSERT_TRUE(cli.Start({kCli, "tune", "high", "--port", radio.Device(), "--set", "140"}));
+    // The value is printed just before the second's pause that precedes the write.
+    ASSERT_EQ(cli.ReadLine(20000), "current value: 125");
+    cli.Signal(SIGINT);
+    EXPECT_EQ(cli.Wait(20000), 1);
+    EXPECT_EQ(cli.RestOfStdout(), "");
+    EXPECT_TRUE(Contains(cli.Stderr(), "cancelled")) << cli.Stderr();
     auto counters = radio.Stop();
-    EXPECT_EQ(counters["tuningModeRequests"], 6);
-    EXPECT_EQ(counters["tuningCloses"], 0);
+    EXPECT_EQ(counters["tuningModeRequests"], 0);
+    EXPECT_EQ(counters["liveWrites"], 0);
+    EXPECT_EQ(counters["tuningCloses"], 1);
+    EXPECT_EQ(Load(dir / "radio.sin"), inRadio);
 }
 
 TEST(CliTune, BadUsageIsRefusedBeforeThePortIsOpened)

@@ -1,8 +1,11 @@
 // High- and low-power tuning from the main window against mr415dk-sim on a pseudo-terminal:
 // the value the radio reports, a live write per release of the slider, the error boxes, and
 // the closing exchange, with the commands greyed while the dialog holds the radio.
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -155,9 +158,10 @@ private slots:
         QCOMPARE(sim.Counter(QStringLiteral("liveWrites")), 0);
     }
 
-    // Cancel in a live write's error box closes the port and leaves the dialog open; closing
-    // it then sends nothing and says so.
-    void cancelInTheErrorBoxClosesThePortAndKeepsTheDialog()
+    // Cancel in the error box of a rejected value frame: the radio leaves tuning mode, the port
+    // closes and the dialog stays, showing again the value the radio holds; closing it then
+    // sends nothing and says so.
+    void cancelInTheErrorBoxLeavesTuningModeAndKeepsTheDialog()
     {
         TransferSim sim;
         QVERIFY2(sim.Start(RadioWithPower(125, 90), {QStringLiteral("--fault"), QStringLiteral("live-write:L3")}),
@@ -165,20 +169,108 @@ private slots:
         UseSim(sim);
         TransferAnswers answers;
         bool visibleAfterBox = false;
+        Seen seen;
         answers.m_answer = [&](QDialog& dialog) {
             auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
             dialog.show();
             QTest::keyClick(tuning->m_wndScroll, Qt::Key_Right);
             visibleAfterBox = dialog.isVisible();
+            seen.labelAfter = tuning->m_staticValue->text();
+            seen.slider = tuning->m_wndScroll->value();
             QTest::mouseClick(tuning->m_btnCancel, Qt::LeftButton);
             return dialog.result();
         };
         m_frame->Command(kCmdHighPowerTuning)->trigger();
         QVERIFY(visibleAfterBox);
+        QCOMPARE(seen.labelAfter, QStringLiteral("125"));
+        QCOMPARE(seen.slider, 125);
         QCOMPARE(answers.m_texts, (QStringList{Utf8(kTextLiveWriteL3), Utf8(kTextClosingNoPort)}));
         sim.Stop();
         QCOMPARE(sim.Counter(QStringLiteral("tuningModeRequests")), kLiveWriteAttempts);
-        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 0);
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
+    }
+
+    // Once closing has begun no live write starts and the slider is inert: an arrow key in
+    // the closing pause moves nothing, and Esc in a live write's pause drops that write.
+    void noLiveWriteOnceClosingHasBegun_data()
+    {
+        QTest::addColumn<bool>("escFirst");
+        QTest::newRow("arrow in the closing pause") << true;
+        QTest::newRow("Esc in the write's pause") << false;
+    }
+    void noLiveWriteOnceClosingHasBegun()
+    {
+        QFETCH(bool, escFirst);
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90)), qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        bool secondKeyRan = false;
+        bool closed = false;
+        answers.m_answer = [&](QDialog& dialog) {
+            auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
+            dialog.show();
+            // The second key comes at the first pump step of the pause the first one began.
+            QTimer::singleShot(0, tuning, [&, tuning] {
+                secondKeyRan = true;
+                if (escFirst)
+                    QTest::keyClick(tuning->m_wndScroll, Qt::Key_Right);
+                else
+                    QTest::keyClick(tuning, Qt::Key_Escape);
+            });
+            if (escFirst)
+                QTest::keyClick(tuning, Qt::Key_Escape);
+            else
+                QTest::keyClick(tuning->m_wndScroll, Qt::Key_Right);
+            closed = !dialog.isVisible();
+            return dialog.result();
+        };
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QVERIFY(secondKeyRan);
+        QVERIFY(closed);
+        QCOMPARE(answers.m_texts, QStringList());
+        const RadioImage radio = sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("tuningModeRequests")), 0);
+        QCOMPARE(sim.Counter(QStringLiteral("liveWrites")), 0);
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
+        QCOMPARE(int(radio[kHighPowerTune]), 125);
+    }
+
+    // The scroll bar's context menu would move the slider without a release, so without a live
+    // write: it does not open, and the label keeps showing what the radio holds.
+    void contextMenuDoesNotMoveTheSlider()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90)), qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        bool menuShown = false;
+        Seen seen;
+        answers.m_answer = [&](QDialog& dialog) {
+            auto* tuning = qobject_cast<CPowerTuningDlg*>(&dialog);
+            dialog.show();
+            // Should a menu come up, pick its last action ("Scroll right") as a user would.
+            QTimer::singleShot(0, tuning, [&] {
+                if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                    menuShown = true;
+                    QTest::keyClick(menu, Qt::Key_Up);
+                    QTest::keyClick(menu, Qt::Key_Return);
+                }
+            });
+            const QPoint at = tuning->m_wndScroll->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, tuning->m_wndScroll->mapToGlobal(at));
+            QApplication::sendEvent(tuning->m_wndScroll, &event);
+            seen.labelAfter = tuning->m_staticValue->text();
+            seen.slider = tuning->m_wndScroll->value();
+            QTest::mouseClick(tuning->m_btnCancel, Qt::LeftButton);
+            return dialog.result();
+        };
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QVERIFY(!menuShown);
+        const RadioImage radio = sim.Stop();
+        QCOMPARE(seen.labelAfter, QString::number(radio[kHighPowerTune]));
+        QCOMPARE(seen.slider, int(radio[kHighPowerTune]));
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
     }
 
     // A radio that never confirms the close: five tries, a message, the dialog closes.

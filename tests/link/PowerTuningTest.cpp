@@ -91,12 +91,16 @@ TEST(PowerTuningOpen, SilentRadioGetsSixAttemptsPerSeriesThenTheErrorBox)
     EXPECT_EQ(b.radio.Counters().valueQueries, 0);
 }
 
-TEST(PowerTuningOpen, ShortValueAnswerEndsWithItsBox)
+// The radio took the request and the query before its answer fell short: it is sent the
+// closing exchange before the box, so it is not left in tuning mode.
+TEST(PowerTuningOpen, ShortValueAnswerLeavesTuningModeThenShowsItsBox)
 {
     Bench b(WithFaults([](sim::SimFaults& f) { f.shortValue = true; }));
+    b.host.onMessage = [&b](const std::string&) { EXPECT_EQ(b.Count(sim::FrameKind::TuningLeave), 1); };
     EXPECT_FALSE(OpenPowerTuning(b.line, b.host, PowerLevel::kLow));
     EXPECT_EQ(b.host.messages, std::vector<std::string>{kTextTuneShortAnswer});
     EXPECT_TRUE(b.host.retryBoxes.empty());
+    EXPECT_EQ(b.radio.Counters().tuningCloses, 1);
 }
 
 // --- live write ---
@@ -223,22 +227,96 @@ TEST(PowerTuningSession, ASliderReleasedDuringAWriteIsWrittenAfterItOnce)
     EXPECT_EQ(b.sessionLine->CloseCount(), 1);
 }
 
-TEST(PowerTuningSession, CancelInTheErrorBoxClosesThePortAndTheDialogStillCloses)
+// Cancel in a live write's error box: the radio accepted tuning mode when the command opened
+// it, so it is sent the closing exchange before the port closes, whatever the write's failure.
+// The dialog stays; a further release finds no port, and closing the dialog sends nothing.
+TEST(PowerTuningSession, CancelInTheErrorBoxLeavesTuningModeThenClosesThePort)
+{
+    struct Case {
+        const char* fault;
+        std::vector<std::string> messages;  // after the error box
+    };
+    const Case cases[] = {
+        {"live-write:L3", {}},                         // the value frame rejected
+        {"live-write:L2", {}},                         // the tuning-mode request rejected
+        {"live-write:L1", {kTextClosingUnconfirmed}},  // the line went dead: tried, and said
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        sim::SimOptions options;
+        ASSERT_TRUE(sim::ParseFault(c.fault, options.faults));
+        SessionBench b(options);
+        ASSERT_TRUE(OpenPowerTuning(b.port.Line(), b.host, PowerLevel::kLow));
+        PowerTuningSession session(b.port, b.host, PowerLevel::kLow);
+        EXPECT_EQ(session.RequestWrite(100), PowerTuningSession::WriteResult::kNotWritten);
+        EXPECT_EQ(b.host.retryBoxes.size(), 1u);
+        EXPECT_EQ(b.host.messages, c.messages);
+        EXPECT_FALSE(session.IsPortOpen());
+        EXPECT_EQ(b.sessionLine->CloseCount(), 1);
+        if (c.messages.empty()) {
+            EXPECT_EQ(b.radio.Counters().tuningCloses, 1);
+            EXPECT_EQ(b.Count(sim::FrameKind::TuningLeave), 1);
+        }
+
+        const std::size_t writes = b.sessionLine->Writes().size();
+        b.host.messages.clear();
+        EXPECT_EQ(session.RequestWrite(101), PowerTuningSession::WriteResult::kNotWritten);
+        EXPECT_EQ(session.Close(), PowerTuningSession::CloseResult::kNoPort);
+        EXPECT_EQ(b.host.messages, (std::vector<std::string>{kTextLiveWriteNoPort, kTextClosingNoPort}));
+        EXPECT_EQ(b.sessionLine->Writes().size(), writes);
+    }
+}
+
+// A write still in its pause is dropped when closing begins (the dialog's Cancel) or the host
+// asks to cancel (Ctrl+C): not a byte of it goes out, and the closing exchange follows. Once
+// closing has begun, a release writes nothing.
+TEST(PowerTuningSession, ClosingOrCancelDuringThePauseDropsTheWrite)
+{
+    for (const bool interrupt : {false, true}) {
+        SCOPED_TRACE(interrupt ? "cancel" : "closing");
+        SessionBench b;
+        ASSERT_TRUE(OpenPowerTuning(b.port.Line(), b.host, PowerLevel::kHigh));
+        PowerTuningSession session(b.port, b.host, PowerLevel::kHigh);
+        const long long start = b.clock.NowMs();
+        bool cancelled = false;
+        b.host.cancelWhen = [&] {
+            if (b.clock.NowMs() - start >= kLiveWritePauseMs / 2) {
+                if (!interrupt)
+                    session.BeginClosing();
+                cancelled = interrupt;
+            }
+            return cancelled;
+        };
+        const std::size_t writes = b.sessionLine->Writes().size();
+        EXPECT_EQ(session.RequestWrite(140), PowerTuningSession::WriteResult::kNotWritten);
+        EXPECT_LT(b.clock.NowMs() - start, kLiveWritePauseMs);
+        EXPECT_EQ(b.sessionLine->Writes().size(), writes);
+        EXPECT_EQ(session.RequestWrite(141), PowerTuningSession::WriteResult::kNotWritten);
+        EXPECT_EQ(b.sessionLine->Writes().size(), writes);
+
+        EXPECT_EQ(session.Close(), PowerTuningSession::CloseResult::kConfirmed);
+        EXPECT_EQ(b.radio.Counters().tuningModeRequests, 0);
+        EXPECT_EQ(b.radio.Counters().liveWrites, 0);
+        EXPECT_EQ(b.radio.Counters().tuningCloses, 1);
+        EXPECT_TRUE(b.host.retryBoxes.empty());
+        EXPECT_TRUE(b.host.messages.empty());
+    }
+}
+
+// Ctrl+C while the write's attempts fail: no further attempt, no question, and the radio is
+// sent the closing exchange.
+TEST(PowerTuningSession, CancelDuringFailingAttemptsStopsThemAndLeavesTuningMode)
 {
     SessionBench b(WithFaults([](sim::SimFaults& f) { f.liveWriteFailure = 3; }));
-    ASSERT_TRUE(OpenPowerTuning(b.port.Line(), b.host, PowerLevel::kLow));
-    PowerTuningSession session(b.port, b.host, PowerLevel::kLow);
-    session.RequestWrite(100);
-    EXPECT_EQ(b.host.retryBoxes, std::vector<std::string>{kTextLiveWriteL3});
+    ASSERT_TRUE(OpenPowerTuning(b.port.Line(), b.host, PowerLevel::kHigh));
+    PowerTuningSession session(b.port, b.host, PowerLevel::kHigh);
+    b.host.cancelWhen = [&b] { return b.radio.Counters().tuningModeRequests >= 1; };
+    EXPECT_EQ(session.RequestWrite(140), PowerTuningSession::WriteResult::kNotWritten);
+    EXPECT_EQ(b.radio.Counters().tuningModeRequests, 1);
+    EXPECT_TRUE(b.host.retryBoxes.empty());
+    EXPECT_EQ(b.radio.Counters().tuningCloses, 1);
+    EXPECT_EQ(b.Count(sim::FrameKind::TuningLeave), 1);
     EXPECT_FALSE(session.IsPortOpen());
-
-    // A further release finds no port: told, nothing sent; closing sends nothing either.
-    const std::size_t writes = b.sessionLine->Writes().size();
-    session.RequestWrite(101);
-    EXPECT_EQ(session.Close(), PowerTuningSession::CloseResult::kNoPort);
-    EXPECT_EQ(b.host.messages, (std::vector<std::string>{kTextLiveWriteNoPort, kTextClosingNoPort}));
-    EXPECT_EQ(b.sessionLine->Writes().size(), writes);
-    EXPECT_EQ(b.sessionLine->CloseCount(), 1);
 }
 
 TEST(PowerTuningSession, UnconfirmedCloseTellsTheUserAndClosesThePort)
