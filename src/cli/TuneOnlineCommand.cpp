@@ -46,7 +46,6 @@ bool Lookup(const std::map<std::string, T>& names, const std::string& text, T& v
     return true;
 }
 
-// A whole decimal number 0..255, nothing else.
 }  // namespace
 
 int RunTuneOnlineCommand(const Args& args)
@@ -94,8 +93,15 @@ int RunTuneOnlineCommand(const Args& args)
     const char* frequencyOptions[2] = {"--rx", "--tx"};
     for (int i = 0; i < 2; ++i) {
         const auto found = parsed.values.find(frequencyOptions[i]);
-        frequencies[i] =
-            found == parsed.values.end() ? pointFrequency : NormaliseFrequencyText(found->second, kTuningBaseMHz, grid);
+        if (found == parsed.values.end()) {
+            frequencies[i] = pointFrequency;
+            continue;
+        }
+        const std::optional<std::string> typed = ParseTuningFrequency(found->second, kTuningBaseMHz, grid);
+        if (!typed)
+            return UsageError(std::string(frequencyOptions[i]) + " takes a frequency in MHz such as 460.0125, not \"" +
+                              found->second + "\"");
+        frequencies[i] = *typed;
     }
 
     OnlineTuningRequest request;

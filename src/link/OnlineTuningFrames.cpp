@@ -88,6 +88,23 @@ std::string NormaliseFrequencyText(std::string_view text, double baseMHz, Freque
     return FormatTuningFrequency(static_cast<double>(NormaliseUnits(units, baseMHz, grid)) * 0.00001);
 }
 
+std::optional<std::string> ParseTuningFrequency(std::string_view text, double baseMHz, FrequencyGrid grid)
+{
+    int digits = 0;
+    int points = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return std::nullopt;
+    }
+    if (digits == 0 || points > 1)
+        return std::nullopt;
+    return NormaliseFrequencyText(text, baseMHz, grid);
+}
+
 std::string FormatTuningFrequency(double mhz)
 {
     char text[64];

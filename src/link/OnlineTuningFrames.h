@@ -3,6 +3,7 @@
 // user presses Enter in a frequency field.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,10 @@ enum class FrequencyGrid { k5kHz, k6_25kHz };
 long long NormaliseUnits(double units, double baseMHz, FrequencyGrid grid);
 // The same for a typed text; returns what the field shows afterwards ("460.00500").
 std::string NormaliseFrequencyText(std::string_view text, double baseMHz, FrequencyGrid grid);
+// A frequency given outside the dialog (a command line): only a plain decimal number of MHz
+// ("460", "460.0031", ".5") is one, then held to the range and the grid as above. Nothing
+// for any other text: a sign, an exponent, blanks, "inf", "nan", a second point.
+std::optional<std::string> ParseTuningFrequency(std::string_view text, double baseMHz, FrequencyGrid grid);
 
 // A frequency as the dialog's fields show it: "%8.5f".
 std::string FormatTuningFrequency(double mhz);

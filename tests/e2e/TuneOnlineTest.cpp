@@ -90,6 +90,17 @@ TEST(CliTuneOnline, UsageErrorsSendNothing)
         {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx-tone", "D999N"}, "\"D999N\""},
         // D331I is a tone table entry, but the lists end with D325I.
         {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx-tone", "D331I"}, "\"D331I\""},
+        // Only a plain decimal number of MHz is a frequency.
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "abc"}, "\"abc\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "nan"}, "\"nan\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "inf"}, "\"inf\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "4.6e2"}, "\"4.6e2\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "-460"}, "\"-460\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "460.0.1"}, "\"460.0.1\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", " 460"}, "\" 460\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "0x1CC"}, "\"0x1CC\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "."}, "\".\""},
+        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", ""}, "--rx"},
     };
     for (const auto& c : cases) {
         const RunResult run = TuneOnline(radio.Device(), c.options);
