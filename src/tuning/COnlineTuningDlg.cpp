@@ -93,8 +93,8 @@ void COnlineTuningDlg::CreateControls()
         edit->setMaxLength(16);
         edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000.000000")));
     }
-    m_comboRx = new QComboBox(m_groupFrequency);
-    m_comboTx = new QComboBox(m_groupFrequency);
+    m_comboRx = new CDropDownList(m_groupFrequency);
+    m_comboTx = new CDropDownList(m_groupFrequency);
     auto* rxKinds = new QButtonGroup(this);
     auto* txKinds = new QButtonGroup(this);
     auto* steps = new QButtonGroup(this);
@@ -211,9 +211,9 @@ void COnlineTuningDlg::CreateControls()
         if (on && !m_bUpdating)
             Current().option = 1;
     });
-    // The list's choice is the point's once the user has made it.
-    connect(m_comboRx, &QComboBox::activated, this, [this](int index) { Current().rxIndex = index; });
-    connect(m_comboTx, &QComboBox::activated, this, [this](int index) { Current().txIndex = index; });
+    // The list's selection becomes the point's choice when its drop-down closes, picked or not.
+    connect(m_comboRx, &CDropDownList::CloseUp, this, [this] { Current().rxIndex = m_comboRx->currentIndex(); });
+    connect(m_comboTx, &CDropDownList::CloseUp, this, [this] { Current().txIndex = m_comboTx->currentIndex(); });
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) {
         if (m_bUpdating)
             return;

@@ -10,6 +10,7 @@
 #include "link/OnlineTuningWrite.h"
 #include "link/RadioPort.h"
 #include "link/TransferHost.h"
+#include "tuning/CDropDownList.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -51,8 +52,8 @@ public:
     QGroupBox* DebugGroup() const { return m_groupDebug; }
     QLineEdit* RxField() const { return m_editRx; }
     QLineEdit* TxField() const { return m_editTx; }
-    QComboBox* RxList() const { return m_comboRx; }
-    QComboBox* TxList() const { return m_comboTx; }
+    CDropDownList* RxList() const { return m_comboRx; }
+    CDropDownList* TxList() const { return m_comboTx; }
     QRadioButton* RxToneButton() const { return m_radioRxTone; }
     QRadioButton* RxCodeButton() const { return m_radioRxCode; }
     QRadioButton* Step5Button() const { return m_radioStep5; }
@@ -114,8 +115,8 @@ private:
     QGroupBox* m_groupFrequency = nullptr;
     QLineEdit* m_editRx = nullptr;
     QLineEdit* m_editTx = nullptr;
-    QComboBox* m_comboRx = nullptr;
-    QComboBox* m_comboTx = nullptr;
+    CDropDownList* m_comboRx = nullptr;
+    CDropDownList* m_comboTx = nullptr;
     QRadioButton* m_radioRxTone = nullptr;
     QRadioButton* m_radioRxCode = nullptr;
     QRadioButton* m_radioTxTone = nullptr;

@@ -1,6 +1,7 @@
 // The online tuning dialog as the user reaches it from the main window: its tree, groups
 // and fields, the Enter rule, the defaults button, and writes against mr415dk-sim on a
 // pseudo-terminal.
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
@@ -169,23 +170,45 @@ private slots:
         });
     }
 
-    // The list kind buttons refill a list from its start; the point's choice stays stored
-    // until the user picks from the list again.
-    void listKindKeepsThePointsChoice()
+    // A list's selection becomes the point's choice when its drop-down closes, with a pick
+    // or without one; arrow keys in the closed list only change what is shown. The list kind
+    // buttons refill a list from its start and leave the point's choice as it was.
+    void listChoiceIsKeptWhenTheDropDownCloses()
     {
         Run([&](COnlineTuningDlg& d) {
+            auto comeBack = [&] {
+                Choose(d, d.PointItem(FrequencyPoint::kLow));
+                Choose(d, d.PointItem(FrequencyPoint::kMiddle));
+            };
             Choose(d, d.PointItem(FrequencyPoint::kMiddle));
-            d.RxList()->setCurrentIndex(5);
-            emit d.RxList()->activated(5);
+            QTest::keyClick(d.RxList(), Qt::Key_Down);
+            QTest::keyClick(d.RxList(), Qt::Key_Down);
+            QCOMPARE(d.RxList()->currentText(), QString("69.3"));
+            comeBack();
+            QCOMPARE(d.RxList()->currentText(), QString("OFF"));
+
+            CloseDropDown(d.RxList(), Qt::Key_Return, 5);  // a pick
             QCOMPARE(d.RxList()->currentText(), QString("77.0"));
+            comeBack();
+            QCOMPARE(d.RxList()->currentText(), QString("77.0"));
+
             d.RxCodeButton()->click();
             QCOMPARE(d.RxList()->count(), 168);
             QCOMPARE(d.RxList()->currentText(), QString("210.7"));
             d.RxToneButton()->click();
             QCOMPARE(d.RxList()->currentText(), QString("OFF"));
-            Choose(d, d.PointItem(FrequencyPoint::kLow));
-            Choose(d, d.PointItem(FrequencyPoint::kMiddle));
+            comeBack();
             QCOMPARE(d.RxList()->currentText(), QString("77.0"));
+
+            d.RxCodeButton()->click();
+            d.RxToneButton()->click();
+            CloseDropDown(d.RxList(), Qt::Key_Escape);  // closed without a pick: "OFF" is kept
+            comeBack();
+            QCOMPARE(d.RxList()->currentText(), QString("OFF"));
+
+            CloseDropDown(d.TxList(), Qt::Key_Return, 3);
+            comeBack();
+            QCOMPARE(d.TxList()->currentText(), QString("71.9"));
             d.reject();
         });
     }
@@ -375,6 +398,20 @@ private:
             QTest::keyClick(m_view, Qt::Key_T, Qt::ControlModifier);
         QCOMPARE(ran, 1);
         m_answers->m_answer = nullptr;
+    }
+
+    // Opens the list's drop-down, moves to entry row when given and closes it with key.
+    static void CloseDropDown(CDropDownList* list, Qt::Key key, int row = -1)
+    {
+        QSignalSpy closedUp(list, &CDropDownList::CloseUp);
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTRY_VERIFY(view->isVisible());
+        if (row >= 0)
+            view->setCurrentIndex(list->model()->index(row, 0));
+        QTest::keyClick(view, key);
+        QVERIFY(closedUp.wait());
+        QVERIFY(!view->isVisible());
     }
 
     static void Choose(COnlineTuningDlg& dialog, QTreeWidgetItem* item)
