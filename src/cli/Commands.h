@@ -23,6 +23,7 @@ int RunImportCommand(const Args& args);
 int RunPlansCommand(const Args& args);
 int RunDiffCommand(const Args& args);
 int RunBackupsCommand(const Args& args);
+int RunAuditCommand(const Args& args);
 int RunRestoreCommand(const Args& args);
 int RunTuneCommand(const Args& args);
 int RunTuneOnlineCommand(const Args& args);

@@ -25,6 +25,7 @@ constexpr const char* kUsage =
     "  mr415dk-cli write (--port PORT --port PORT... | --all-ports) [--yes] [--no-verify] [--backup]\n"
     "                    [--log FILE] FILE.sin\n"
     "  mr415dk-cli backups\n"
+    "  mr415dk-cli audit [--since TIME] [--json|--csv]\n"
     "  mr415dk-cli restore --port PORT [--yes] [--trace] BACKUP\n"
     "  mr415dk-cli show  [--json] FILE.sin\n"
     "  mr415dk-cli diff  [--json] A.sin B.sin\n"
@@ -59,6 +60,9 @@ constexpr const char* kUsage =
     "1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.\n"
     "report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints\n"
     "its texts in drawing order, one per line.\n"
+    "audit lists the record of every write (audit.jsonl in the user's data folder): start, port,\n"
+    "ANI, outcome, the image's SHA-256 (first 12 digits) and the message; --since a UTC time\n"
+    "(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.\n"
     "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
     "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
     "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n";
@@ -111,6 +115,8 @@ int main(int argc, char** argv)
         return RunDiffCommand(args);
     if (command == "backups")
         return RunBackupsCommand(args);
+    if (command == "audit")
+        return RunAuditCommand(args);
     if (command == "report")
         return RunReportCommand(args);
     ConsoleHost::InstallInterruptHandler();

@@ -82,6 +82,25 @@ void StoreChannelRow(RadioImage& image, int channel, const ChannelRow& row)
     rec[kRecFlags] = flags;
 }
 
+void StoreAni(RadioImage& image, const std::string& ani)
+{
+    for (std::size_t i = 0; i < kAniLength; ++i) {
+        if (i < ani.size()) {
+            const char c = ani[i];
+            std::uint8_t b = '0';
+            if (c >= 'A' && c <= 'F')
+                b = static_cast<std::uint8_t>(c);
+            else if (c >= 'a' && c <= 'f')
+                b = static_cast<std::uint8_t>(c - 'a' + 'A');
+            else if (c >= '0' && c <= '9')
+                b = static_cast<std::uint8_t>(c);
+            image[kAniCode + i] = b;
+        } else {
+            image[kAniCode + i] = kErased;
+        }
+    }
+}
+
 void StoreHeader(RadioImage& image, const HeaderFields& header)
 {
     image[kBandCode] = static_cast<std::uint8_t>(header.bandIndex + kBandCodeBase);
@@ -96,21 +115,7 @@ void StoreHeader(RadioImage& image, const HeaderFields& header)
             image[kCommandWord + i] = kErased;
         }
     }
-    for (std::size_t i = 0; i < kAniLength; ++i) {
-        if (i < header.ani.size()) {
-            const char c = header.ani[i];
-            std::uint8_t b = '0';
-            if (c >= 'A' && c <= 'F')
-                b = static_cast<std::uint8_t>(c);
-            else if (c >= 'a' && c <= 'f')
-                b = static_cast<std::uint8_t>(c - 'a' + 'A');
-            else if (c >= '0' && c <= '9')
-                b = static_cast<std::uint8_t>(c);
-            image[kAniCode + i] = b;
-        } else {
-            image[kAniCode + i] = kErased;
-        }
-    }
+    StoreAni(image, header.ani);
 }
 
 }  // namespace mr

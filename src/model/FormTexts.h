@@ -70,6 +70,10 @@ std::string CommandWordFromImage(const RadioImage& image);
 // Every other byte and bit of the record is left as it was. Column 0 is not read.
 void StoreChannelRow(RadioImage& image, int channel, const ChannelRow& row);
 
+// Writes ani into the ANI bytes: one character each, upper case, a character other than
+// 0-9 and A-F as '0'; the bytes after it erased.
+void StoreAni(RadioImage& image, const std::string& ani);
+
 // Writes the header fields into band, model, PTT-ID bits, command word and ANI bytes.
 void StoreHeader(RadioImage& image, const HeaderFields& header);
 

@@ -18,4 +18,9 @@ std::string UtcTimeText(std::chrono::system_clock::time_point at, const char* fo
     return std::string(text, length) + millis;
 }
 
+std::string IsoUtcText(std::chrono::system_clock::time_point at)
+{
+    return UtcTimeText(at, "%Y-%m-%dT%H:%M:%S", '.') + "Z";
+}
+
 }  // namespace mr

@@ -1,0 +1,51 @@
+#include <cstdio>
+
+#include "cli/ArgParser.h"
+#include "cli/Commands.h"
+#include "cli/StandardOutput.h"
+#include "model/AuditLog.h"
+#include "model/CsvText.h"
+
+namespace mr::cli {
+
+int RunAuditCommand(const Args& args)
+{
+    const ParsedArgs parsed = ParseArgs(args, {"--since"}, {"--json", "--csv"});
+    if (!parsed.error.empty())
+        return UsageError(parsed.error);
+    if (!parsed.positional.empty())
+        return UsageError("audit takes no file argument");
+    const bool json = parsed.flags.count("--json") != 0;
+    const bool csv = parsed.flags.count("--csv") != 0;
+    if (json && csv)
+        return UsageError("give either --json or --csv");
+    std::string since;
+    if (parsed.values.count("--since") && !ParseAuditSince(parsed.values.at("--since"), since))
+        return UsageError("--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS");
+
+    const std::filesystem::path file = AuditLogPath();
+    const AuditLog log = ReadAuditLog(file);
+    if (!log.error.empty()) {
+        std::fprintf(stderr, "%s\n", log.error.c_str());
+        return kExitFailed;
+    }
+    for (const int line : log.badLines)
+        std::fprintf(stderr, "%s:%d: not a record, left out\n", file.c_str(), line);
+
+    if (csv)
+        std::fputs(CsvLine(AuditCsvHeader()).c_str(), stdout);
+    for (const AuditRecord& r : log.records) {
+        if (r.start < since)
+            continue;
+        if (json)
+            std::fputs(AuditJsonLine(r).c_str(), stdout);
+        else if (csv)
+            std::fputs(CsvLine(AuditCsvFields(r)).c_str(), stdout);
+        else
+            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(), r.outcome.c_str(),
+                        r.sha256.substr(0, 12).c_str(), r.message.c_str());
+    }
+    return FinishOutput() ? kExitOk : kExitFailed;
+}
+
+}  // namespace mr::cli
