@@ -67,6 +67,11 @@ ProcessScan ScanProcesses(const fs::path& procRoot, const fs::path& device)
     return scan;
 }
 
+std::string VendorProduct(const UsbAdapter& adapter)
+{
+    return adapter.vendorId.empty() ? std::string() : adapter.vendorId + ":" + adapter.productId;
+}
+
 std::string FindById(const fs::path& devRoot, const fs::path& device)
 {
     std::error_code ec;
@@ -130,6 +135,16 @@ void AddAccessHints(PortDiagnosis& d, gid_t gid, const UserIdentity& user)
 
 }  // namespace
 
+DeviceIdentity IdentifyDevice(const std::string& device, const SystemRoots& roots)
+{
+    std::error_code ec;
+    const fs::path real = fs::canonical(device, ec);
+    if (ec)
+        return {};
+    const UsbAdapter adapter = UsbAdapterOf(roots.sys / "class" / "tty" / real.filename());
+    return {FindById(roots.dev, real), VendorProduct(adapter), adapter.serial};
+}
+
 UserIdentity UserIdentity::Current()
 {
     UserIdentity user;
@@ -161,8 +176,7 @@ PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots, 
     d.byId = FindById(roots.dev, real);
     const UsbAdapter adapter = UsbAdapterOf(roots.sys / "class" / "tty" / real.filename());
     d.description = adapter.description;
-    if (!adapter.vendorId.empty())
-        d.vendorProduct = adapter.vendorId + ":" + adapter.productId;
+    d.vendorProduct = VendorProduct(adapter);
     d.ownerGroup = GroupName(st.st_gid);
     d.mayOpen = MayReadAndWrite(st, user);
     if (!d.mayOpen)

@@ -45,6 +45,15 @@ struct PortDiagnosis {
     std::vector<std::string> hints;  // what to do, one sentence each
 };
 
+// Which device a port is, for records that must name the very adapter: its stable by-id
+// name and the USB adapter's ids and serial number, each empty where the system has none.
+struct DeviceIdentity {
+    std::string byId;
+    std::string usb;  // "1a86:7523"
+    std::string serial;
+};
+DeviceIdentity IdentifyDevice(const std::string& device, const SystemRoots& roots = {});
+
 // The diagnosis of one device path (a symbolic link is followed).
 PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots = {},
                            const UserIdentity& user = UserIdentity::Current());

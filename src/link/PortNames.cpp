@@ -79,6 +79,7 @@ UsbAdapter UsbAdapterOf(const fs::path& sysTtyEntry)
             adapter.description = maker.empty() ? product : product.empty() ? maker : maker + " " + product;
             adapter.vendorId = ReadFirstLine(dir / "idVendor");
             adapter.productId = ReadFirstLine(dir / "idProduct");
+            adapter.serial = ReadFirstLine(dir / "serial");
             return adapter;
         }
     }

@@ -24,6 +24,7 @@ struct UsbAdapter {
     std::string description;  // manufacturer and product
     std::string vendorId;     // "1a86"
     std::string productId;    // "7523"
+    std::string serial;       // the adapter's serial number, when it has one
 };
 UsbAdapter UsbAdapterOf(const std::filesystem::path& sysTtyEntry);
 

@@ -1,6 +1,7 @@
 #include "link/Verify.h"
 
 #include "link/BlockTransfer.h"
+#include "link/ForwardingHost.h"
 #include "link/Handshake.h"
 
 namespace mr {
@@ -9,22 +10,10 @@ namespace {
 
 // The host of the write, except that the version question is not asked a second time: the
 // user has just said "继续" for this radio.
-class ContinuingHost : public TransferHost {
+class ContinuingHost : public ForwardingHost {
 public:
-    explicit ContinuingHost(TransferHost& host) : m_host(host) {}
-
-    void SetStatus(const std::string& text) override { m_host.SetStatus(text); }
-    void SetProgress(int position) override { m_host.SetProgress(position); }
-    bool PumpStep() override { return m_host.PumpStep(); }
-    bool CancelRequested() override { return m_host.CancelRequested(); }
+    using ForwardingHost::ForwardingHost;
     bool AskVersion() override { return true; }
-    void ShowMessage(const std::string& text) override { m_host.ShowMessage(text); }
-    bool AskRetry(const std::string& text) override { return m_host.AskRetry(text); }
-    void Sleep(int milliseconds) override { m_host.Sleep(milliseconds); }
-    void BeginStage(TransferStage stage) override { m_host.BeginStage(stage); }
-
-private:
-    TransferHost& m_host;
 };
 
 }  // namespace

@@ -124,6 +124,18 @@ TEST_F(FakeSystem, StableNameAdapterAndHolder)
     EXPECT_EQ(viaLink.holders.size(), 1u);
 }
 
+TEST_F(FakeSystem, IdentityNamesTheAdapterBehindAPortWhereTheSystemKnowsIt)
+{
+    Write(roots.sys / "devices" / "usb1" / "1-1" / "serial", "A50285BI\n");
+    const DeviceIdentity id = IdentifyDevice(byId.string(), roots);
+    EXPECT_EQ(id.byId, byId.string());
+    EXPECT_EQ(id.usb, "1a86:7523");
+    EXPECT_EQ(id.serial, "A50285BI");
+    const DeviceIdentity plain = IdentifyDevice(other, roots);
+    EXPECT_EQ(plain.byId + plain.usb + plain.serial, "");
+    EXPECT_EQ(IdentifyDevice((roots.dev / "ttyUSB9").string(), roots).usb, "");
+}
+
 TEST_F(FakeSystem, ServicesThatGrabAdaptersAreNamedForUsbAdaptersOnly)
 {
     Process(77, "ModemManager");

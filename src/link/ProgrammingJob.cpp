@@ -1,0 +1,183 @@
+#include "link/ProgrammingJob.h"
+
+#include "link/ForwardingHost.h"
+#include "link/LinkTexts.h"
+#include "link/PortDiagnostics.h"
+#include "model/AuditLog.h"
+#include "model/Backups.h"
+#include "model/FormTexts.h"
+#include "model/Sha256.h"
+#include "model/TimeText.h"
+
+namespace mr {
+
+namespace {
+
+using SystemClock = std::chrono::system_clock;
+
+// Remembers the last text the user was shown, for the result and the record.
+class TellingHost : public ForwardingHost {
+public:
+    using ForwardingHost::ForwardingHost;
+    void ShowMessage(const std::string& text) override
+    {
+        m_strLast = text;
+        ForwardingHost::ShowMessage(text);
+    }
+    bool AskRetry(const std::string& text) override
+    {
+        m_strLast = text;
+        return ForwardingHost::AskRetry(text);
+    }
+    const std::string& Last() const { return m_strLast; }
+
+private:
+    std::string m_strLast;
+};
+
+JobOutcome FromLink(LinkOutcome outcome)
+{
+    switch (outcome) {
+        case LinkOutcome::kCompleted:
+            return JobOutcome::kOk;
+        case LinkOutcome::kCancelled:
+        case LinkOutcome::kRefused:
+            return JobOutcome::kCancelled;
+        case LinkOutcome::kFailed:
+            return JobOutcome::kFailed;
+    }
+    return JobOutcome::kFailed;
+}
+
+void Audit(const JobOptions& options, const SystemClock::time_point start, JobResult& result)
+{
+    if (options.auditLog.empty())
+        return;
+    AuditRecord record;
+    record.start = IsoUtcText(start);
+    record.end = IsoUtcText(start + result.duration);
+    record.source = options.source;
+    record.port = options.port;
+    record.device = result.device;
+    if (!result.device.empty()) {
+        const DeviceIdentity id = IdentifyDevice(result.device);
+        record.byId = id.byId;
+        record.usb = id.usb;
+        record.serial = id.serial;
+    }
+    record.sha256 =
+        Sha256Hex(std::string_view(reinterpret_cast<const char*>(result.image.data()), result.image.size()));
+    record.ani = options.ani.value_or("");
+    record.backup = result.backupFile.string();
+    record.preview = options.preview;
+    record.outcome = AuditOutcomeName(result.outcome);
+    record.message = result.message;
+    record.differences = result.differences;
+    record.durationMs = result.duration.count();
+    AppendAuditRecord(options.auditLog, record, result.auditError);
+}
+
+// The write's part after the port is open; result.image already holds the unit's image.
+void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobResult& result)
+{
+    if (options.backup || options.preview) {
+        RadioImage before = NewDocumentImage();
+        const LinkOutcome read = RunBackupRead(line, host, before, options.commandWord());
+        if (read != LinkOutcome::kCompleted) {
+            result.outcome = FromLink(read);
+            if (read == LinkOutcome::kFailed && options.backup) {
+                result.backupFailed = true;
+                result.message = std::string(kTextBackupFailed) + ": " + host.Last();
+            }
+            return;
+        }
+        if (options.backup) {
+            result.backupFile =
+                SaveBackup(options.backupFolder, before, options.port, SystemClock::now(), result.backupError);
+            if (result.backupFile.empty()) {
+                result.backupFailed = true;
+                result.message = std::string(kTextBackupFailed) + " (" + result.backupError + ")";
+                return;
+            }
+        }
+        if (options.preview) {
+            result.changes = CompareImages(before, result.image, kWriteEnd);
+            if (result.changes.empty()) {
+                result.outcome = JobOutcome::kUnchanged;
+                return;
+            }
+            if (!options.confirm || !options.confirm(result.changes)) {
+                result.outcome = JobOutcome::kDeclined;
+                return;
+            }
+        }
+        host.BeginStage(TransferStage::kWrite);
+    }
+    RadioImage sent = result.image;
+    TransferReport report = RunTransfer(line, host, TransferDirection::kWrite, sent, options.commandWord,
+                                        TransferOptions{.verify = options.verify});
+    result.outcome = FromLink(report.outcome);
+    result.differences = std::move(report.differences);
+    if (!result.differences.empty())
+        result.message = kTextVerifyFailed;
+}
+
+}  // namespace
+
+const char* AuditOutcomeName(JobOutcome outcome)
+{
+    switch (outcome) {
+        case JobOutcome::kOk:
+            return kAuditOk;
+        case JobOutcome::kFailed:
+            return kAuditFailed;
+        case JobOutcome::kCancelled:
+            return kAuditCancelled;
+        case JobOutcome::kUnchanged:
+            return kAuditUnchanged;
+        case JobOutcome::kDeclined:
+            return kAuditDeclined;
+    }
+    return kAuditFailed;
+}
+
+JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const RadioImage& image)
+{
+    const auto steadyStart = std::chrono::steady_clock::now();
+    const SystemClock::time_point start = SystemClock::now();
+    const bool write = options.direction == TransferDirection::kWrite;
+    JobResult result;
+    result.image = image;
+    if (write && options.ani)
+        StoreAni(result.image, *options.ani);
+
+    TellingHost telling(host);
+    RadioPort port(options.opener);
+    if (options.trace)
+        port.TraceTo(options.trace);
+    result.portOpened = port.Open(options.port);
+    result.device = port.Device();
+    if (!result.portOpened) {
+        result.openError = port.Error();
+        result.message = std::string(kTextOpenFailed) + " (" + port.Error() + ")";
+    } else if (write) {
+        Write(options, telling, port.Line(), result);
+    } else {
+        RadioImage read = NewDocumentImage();
+        result.outcome =
+            FromLink(RunTransfer(port.Line(), telling, TransferDirection::kRead, read, options.commandWord));
+        if (result.outcome == JobOutcome::kOk)
+            result.image = read;
+    }
+    port.Close();
+    // Whatever ended the job as the user was last told it (a cut-short write warns too).
+    if (result.message.empty() && result.outcome != JobOutcome::kOk)
+        result.message = telling.Last();
+    result.duration =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - steadyStart);
+    if (write)
+        Audit(options, start, result);
+    return result;
+}
+
+}  // namespace mr

@@ -1,0 +1,84 @@
+#pragma once
+// One exchange with one radio from start to end, as every front end runs it: the port
+// opened, a read; or a write with, as asked, the radio read first (kept as a backup, shown
+// as a preview of what the write changes), the unit's own ANI put into the image, the write,
+// the check after it, and one record in the audit log. The front end only shows progress,
+// answers questions and presents the result.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/BlockTransfer.h"
+#include "link/RadioPort.h"
+#include "link/Transfer.h"
+#include "link/TransferHost.h"
+#include "model/ImageDiff.h"
+#include "model/RadioImage.h"
+
+namespace mr {
+
+// Shown before a write with the places the write changes (the radio's value as a, the
+// image's as b); true writes.
+using ConfirmWrite = std::function<bool(const std::vector<ImageDifference>& changes)>;
+
+struct JobOptions {
+    TransferDirection direction = TransferDirection::kWrite;
+    // Where the radio is: the port's name, how it is opened, every byte to a trace.
+    std::string port;
+    LineOpener opener = OpenSystemLine;
+    TracingSerialLine::Sink trace;
+    // The command word the reads compare with the radio's (the read itself, and the read
+    // before a write).
+    CommandWordSource commandWord = [] { return std::string(); };
+
+    // ---- writes ----
+    bool verify = true;   // read back and compared after the write
+    bool backup = false;  // the radio first read into backupFolder; without the copy nothing is written
+    std::filesystem::path backupFolder;
+    // The radio first read and compared with the image: an equal radio is not written; else
+    // confirm is asked with the changes (no confirm: nothing is written, the changes are
+    // only listed).
+    bool preview = false;
+    ConfirmWrite confirm;
+    std::optional<std::string> ani;  // this unit's ANI over the image's own
+    std::filesystem::path auditLog;  // one record appended per write; empty: none
+    std::string source;              // who wrote, for the record: "window", "cli", "station"
+};
+
+enum class JobOutcome {
+    kOk,         // read complete; written (and checked)
+    kFailed,     // message says why; the user has been told through the host
+    kCancelled,  // the user stopped it (or declined the version question)
+    kUnchanged,  // preview: the radio already holds the image; nothing written
+    kDeclined,   // preview: the changes were listed and not agreed to; nothing written
+};
+
+struct JobResult {
+    JobOutcome outcome = JobOutcome::kFailed;
+    std::string message;  // the last thing the user was told, or why the port or backup failed
+    bool portOpened = false;
+    std::string device;                        // the device the port stood for
+    std::string openError;                     // the system's reason when the port did not open
+    RadioImage image{};                        // read: the radio's image (kOk only); write: the image as sent
+    std::vector<ImageDifference> changes;      // preview: radio (a) against image (b), written range
+    std::vector<ImageDifference> differences;  // the check: written (a) against read back (b)
+    std::filesystem::path backupFile;
+    // The copy before the write could not be made (nothing was written); backupError: why
+    // it could not be saved, empty when the read failed (and told so through the host).
+    bool backupFailed = false;
+    std::string backupError;
+    std::chrono::milliseconds duration{0};
+    std::string auditError;  // the record could not be appended
+};
+
+// Runs the job on the caller's thread; every wait goes through host. image: what to write
+// (the master; the unit's ANI is put into a copy). The port is closed before it returns.
+JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const RadioImage& image);
+
+// The audit record's name of an outcome.
+const char* AuditOutcomeName(JobOutcome outcome);
+
+}  // namespace mr
