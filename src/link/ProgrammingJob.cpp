@@ -165,7 +165,7 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     } else {
         RadioImage read = NewDocumentImage();
         result.outcome =
-            FromLink(RunTransfer(port.Line(), telling, TransferDirection::kRead, read, options.commandWord));
+            FromLink(RunTransfer(port.Line(), telling, TransferDirection::kRead, read, options.commandWord).outcome);
         if (result.outcome == JobOutcome::kOk)
             result.image = read;
     }

@@ -1,0 +1,104 @@
+#pragma once
+// Several radios at once: each slot is one port whose programming job runs on its own thread
+// with its own line, while the front end looks at a snapshot of every slot whenever it likes.
+// Nobody is asked anything midway: the version question takes the answer given in advance,
+// a Retry/Cancel box is answered Cancel for that radio alone.
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/ProgrammingJob.h"
+
+namespace mr {
+
+// What a slot is doing, as a tile or a table row shows it.
+enum class RadioState { kIdle, kReading, kWriting, kVerifying, kDone, kFailed };
+
+struct RadioSlot {
+    std::string port;
+    std::string device;  // once the port was opened
+    RadioState state = RadioState::kIdle;
+    int progress = 0;     // 0..kProgressRange within the current stage
+    std::string ani;      // given to this radio by the running or last job
+    std::string message;  // the reason of a failure, or the last note while running
+    bool running = false;
+    std::optional<JobResult> result;  // of the last job, once it ended
+    std::chrono::system_clock::time_point start;
+    std::chrono::system_clock::time_point end;
+};
+
+// Add, Start, Cancel, Reset and JoinAll belong to one controlling thread (the window's, or
+// the command's main thread); the snapshots may be taken from anywhere.
+class RadioBoard {
+public:
+    RadioBoard() = default;
+    RadioBoard(const RadioBoard&) = delete;
+    RadioBoard& operator=(const RadioBoard&) = delete;
+    // Cancels what still runs and waits for it.
+    ~RadioBoard();
+
+    // A new idle slot; returns its index. Slots are never removed.
+    std::size_t Add(const std::string& port);
+    std::size_t Size() const;
+    std::vector<RadioSlot> Snapshot() const;
+    RadioSlot Slot(std::size_t index) const;
+
+    // Runs the job on slot index in a thread of its own (nothing when it is running).
+    // answerVersion: the version question's answer ("继续" when true). alsoCancel, when set,
+    // is polled with the slot's own cancel (an interrupt of the whole program).
+    bool Start(std::size_t index, JobOptions options, const RadioImage& image, bool answerVersion,
+               std::function<bool()> alsoCancel = {});
+    // Asks the running job to stop at its next poll, as its Cancel button would.
+    void Cancel(std::size_t index);
+    void CancelAll();
+    // A finished slot back to idle (nothing when it is running).
+    void Reset(std::size_t index);
+
+    bool AnyRunning() const;
+    // Waits until something changes or timeoutMs pass.
+    void Wait(int timeoutMs) const;
+    // Waits for every job to end.
+    void JoinAll();
+
+    // Called on the job's thread when a slot's job has ended, after the snapshot shows it.
+    void OnFinished(std::function<void(std::size_t index)> observer) { m_onFinished = std::move(observer); }
+
+    template <typename F>
+    void Update(std::size_t index, F change)
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            change(m_slots[index]);
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    class SlotHost;
+    struct Worker {
+        std::thread thread;
+        std::atomic<bool> cancel{false};
+    };
+
+    void Run(std::size_t index, const std::atomic<bool>* cancel, JobOptions options, RadioImage image,
+             bool answerVersion, std::function<bool()> alsoCancel);
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<RadioSlot> m_slots;
+    std::deque<Worker> m_workers;
+    std::function<void(std::size_t)> m_onFinished;
+};
+
+// The state a finished job leaves its slot in.
+RadioState FinalState(JobOutcome outcome);
+
+}  // namespace mr

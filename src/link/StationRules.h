@@ -1,0 +1,49 @@
+#pragma once
+// The programming station's decisions, apart from any window: which ANI the next radio gets,
+// what the counters say, and what "automatic" does when a programming cable comes or goes.
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "link/RadioBoard.h"
+#include "model/AniSequence.h"
+
+namespace mr {
+
+// The ANI numbers of a station run. A number is handed to a radio when its write starts; it
+// comes back when that write does not succeed, and a number that came back is given out
+// again before any new one, so the written radios carry the sequence without gaps or twins.
+class AniPool {
+public:
+    // No sequence: every radio keeps the master's ANI (Take gives an empty text).
+    AniPool() = default;
+    explicit AniPool(const AniSequence& sequence) : m_sequence(sequence) {}
+
+    bool HasSequence() const { return m_sequence.has_value(); }
+    // The next number; nothing when the sequence is used up.
+    std::optional<std::string> Take();
+    // A number whose write did not succeed.
+    void GiveBack(const std::string& ani);
+    // Numbers still to give out.
+    std::uint64_t Remaining() const;
+
+private:
+    std::optional<AniSequence> m_sequence;
+    std::uint64_t m_nNext = 0;
+    std::set<std::uint64_t> m_returned;
+};
+
+// What automatic mode does for one port at one look: start an idle radio whose port has just
+// appeared, put a finished one back to idle once its port is gone.
+enum class AutoAction { kNone, kStart, kReset };
+AutoAction AutoStep(bool wasPresent, bool present, RadioState state);
+
+struct StationCounts {
+    int written = 0;  // finished with the radio holding the image
+    int failed = 0;
+};
+StationCounts CountSlots(const std::vector<RadioSlot>& slots);
+
+}  // namespace mr
