@@ -181,10 +181,13 @@ bool CHaldenApp::SaveModified()
 {
     if (!m_pDocument->IsModified())
         return true;
-    const QMessageBox::StandardButton answer =
-        mr::ShowMessage(m_pMainWnd.get(), QString::fromUtf8(mr::kAppName),
-                        QStringLiteral("是否保存对 %1 的更改？").arg(m_pDocument->GetTitle()), QMessageBox::Warning,
-                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    // The question offers only what can be done: no saving while an exchange owns the image.
+    const bool canSave = !IsLinkBusy();
+    const QMessageBox::StandardButton answer = mr::ShowMessage(
+        m_pMainWnd.get(), QString::fromUtf8(mr::kAppName),
+        QStringLiteral("是否保存对 %1 的更改？").arg(m_pDocument->GetTitle()), QMessageBox::Warning,
+        canSave ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::No | QMessageBox::Cancel,
+        canSave ? QMessageBox::Yes : QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return OnFileSave();
     return answer == QMessageBox::No;
@@ -232,7 +235,7 @@ bool CHaldenApp::OnFileSaveAs()
 {
     if (IsLinkBusy())
         return false;
-    QString proposed = m_pDocument->GetPathName();
+    QString proposed = m_pDocument->ProposedPathName();
     if (proposed.isEmpty())
         proposed = m_pDocument->GetTitle() + QString::fromUtf8(mr::kFileExtension);
     const QString path = mr::AskSaveFileName(m_pMainWnd.get(), proposed);

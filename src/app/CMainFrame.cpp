@@ -20,6 +20,7 @@
 #include "app/CHaldenApp.h"
 #include "app/CHelpWindow.h"
 #include "app/CRecentFileList.h"
+#include "app/CommandBusyRule.h"
 #include "app/CommandIds.h"
 #include "app/Icons.h"
 #include "app/LockKeys.h"
@@ -73,6 +74,8 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
     connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
     connect(m_pView, &CHaldenView::LinkBusyChanged, this, &CMainFrame::EnableLinkCommands);
+    // Queued: the exchange that ended unwinds before the window asks its exit question.
+    connect(m_pView, &CHaldenView::ReadyToClose, this, &QWidget::close, Qt::QueuedConnection);
 
     RegisterHandlers();
     CreateMenus();
@@ -113,7 +116,8 @@ void CMainFrame::RegisterHandlers()
         {kCmdFileSave, [app] { app->OnFileSave(); }},
         {kCmdFileSaveAs, [app] { app->OnFileSaveAs(); }},
         {kCmdFilePrint, [app, view] { view->OnFilePrint(app->Printer()); }},
-        {kCmdFilePrintPreview, [app, view] { view->OnFilePrintPreview(app->Printer()); }},
+        {kCmdFilePrintPreview,
+         [this, app, view] { view->OnFilePrintPreview(app->Printer(), [this] { return ConfirmExit(); }); }},
         {kCmdFileExportPdf, [app, view] { view->OnFileExportPdf(app->Printer()); }},
         {kCmdFilePrintSetup, [app] { app->OnFilePrintSetup(); }},
         {kCmdRecentFile1, [app] { app->OnOpenRecentFirst(); }},
@@ -166,8 +170,11 @@ bool CMainFrame::ExecuteCommand(int id)
     const auto handler = m_handlers.constFind(id);
     if (handler == m_handlers.constEnd())
         return false;  // next/previous pane: a single-pane window has nothing to do
-    // A greyed command stays off for its accelerator too (Ctrl+T while a transfer runs).
+    // A greyed command stays off for its accelerator too (Ctrl+T while a transfer runs), and
+    // so does a command without an item that the busy rule does not keep.
     if (const QAction* action = m_actions.value(id); action && !action->isEnabled())
+        return true;
+    if (m_pView->IsLinkBusy() && !RunsWhileRadioBusy(id))
         return true;
     (*handler)();
     return true;
@@ -394,44 +401,10 @@ void CMainFrame::UpdatePortChecks()
 
 void CMainFrame::EnableLinkCommands(bool busy)
 {
-    // One exchange at a time on the port: while the radio is busy, the commands that would
-    // start another one (or move the running one to another port) are greyed in the menu
-    // and on the toolbar. So are the ones that replace or store the document: a read
-    // finishing after an Open would otherwise put the radio's data under the other file's
-    // name, and a save during a transfer would store a table the transfer is about to
-    // replace or is sending. The settings dialogs would change the image under a read.
-    // Every other command that runs a modal box (printing, exports, About) is greyed too:
-    // the exchange waits inside the box's loop, and a radio left waiting gives up.
-    static constexpr int kLinkCommands[] = {kCmdRead,
-                                            kCmdWrite,
-                                            kCmdOnlineTuning,
-                                            kCmdHighPowerTuning,
-                                            kCmdLowPowerTuning,
-                                            kCmdPortCom1,
-                                            kCmdPortCom2,
-                                            kCmdPortCom3,
-                                            kCmdPortCom4,
-                                            kCmdFileNew,
-                                            kCmdFileOpen,
-                                            kCmdFileSave,
-                                            kCmdFileSaveAs,
-                                            kCmdRecentFile1,
-                                            kCmdRecentFile1 + 1,
-                                            kCmdRecentFile1 + 2,
-                                            kCmdRecentFile1 + 3,
-                                            kCmdSideKey,
-                                            kCmdOptionalFunctions,
-                                            kCmdDtmf,
-                                            kCmdImportCsv,
-                                            kCmdExportCsv,
-                                            kCmdFilePrint,
-                                            kCmdFilePrintPreview,
-                                            kCmdFilePrintSetup,
-                                            kCmdFileExportPdf,
-                                            kCmdAppAbout};
-    for (const int id : kLinkCommands)
-        if (QAction* action = m_actions.value(id))
-            action->setEnabled(!busy);
+    // While the radio is busy, the commands the busy rule does not keep are greyed in the
+    // menu and on the toolbar (their keys are refused in ExecuteCommand).
+    for (auto item = m_actions.cbegin(); item != m_actions.cend(); ++item)
+        item.value()->setEnabled(!busy || RunsWhileRadioBusy(item.key()));
 }
 
 void CMainFrame::DescribePorts()
@@ -472,11 +445,23 @@ void CMainFrame::showEvent(QShowEvent* event)
     ClampAndCentre();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+bool CMainFrame::ConfirmExit()
 {
     CExitConfirmDlg confirm(this);
+    return ExecModal(confirm) == QDialog::Accepted;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // The program never ends under an exchange with the radio: the exchange is brought to its
+    // end first, and then the window closes again the normal way (ReadyToClose).
+    if (m_pView->IsLinkBusy()) {
+        event->ignore();
+        m_pView->EndExchangeForClose();
+        return;
+    }
     // After "是" a document changed since its last save is offered for saving first.
-    if (ExecModal(confirm) == QDialog::Accepted && m_pApp->SaveModified()) {
+    if (ConfirmExit() && m_pApp->SaveModified()) {
         if (m_pHelpWindow)
             m_pHelpWindow->close();
         event->accept();

@@ -33,6 +33,8 @@ public:
     QAction* Command(int id) const { return m_actions.value(id); }
     // Runs a command as its menu item, button or key would. False when it has no handler.
     bool ExecuteCommand(int id);
+    // Every command of the window: those with an item and those reached by a key only.
+    QList<int> Commands() const { return m_handlers.keys(); }
 
     QToolBar* ToolBar() const { return m_wndToolBar; }
     // Text of the status bar's message pane as the user sees it now.
@@ -52,6 +54,9 @@ public:
     void OnOptionalFunctions();
     void OnSideKeys();
     void OnDtmf();
+
+    // The exit question: true for "是".
+    bool ConfirmExit();
 
     CHelpWindow* HelpWindow() const;
     void OnHelpTopics();

@@ -49,13 +49,15 @@ QAction* CMainFrame::AddBackupBeforeWriteItem()
 
 QAction* CMainFrame::AddOpenBackupsItem()
 {
-    QAction* item = AddCommand(mr::kCmdOpenBackups, QStringLiteral("打开备份文件夹..."),
-                               QStringLiteral("打开保存写频前备份的文件夹"));
-    connect(item, &QAction::triggered, this, [this] {
-        const QString folder = QString::fromStdString(mr::BackupFolder().string());
+    m_handlers.insert(mr::kCmdOpenBackups, [this] {
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(mr::BackupFolder().string()));
         QDir().mkpath(folder);
+        // No file manager on this machine: say so, and give the folder in a form to copy.
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-            mr::Alert(this, folder);  // no file manager: at least say where the files are
+            mr::Alert(this, QStringLiteral(
+                                "没有可以打开文件夹的程序，无法打开备份文件夹。\n备份文件夹的路径（可选中复制）：\n%1")
+                                .arg(folder));
     });
-    return item;
+    return AddCommand(mr::kCmdOpenBackups, QStringLiteral("打开备份文件夹..."),
+                      QStringLiteral("打开保存写频前备份的文件夹"));
 }

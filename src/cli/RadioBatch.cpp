@@ -308,6 +308,8 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     for (const RadioRow& row : done) {
         allOk = allOk && row.result == kResultOk;
         summary += row.port + "\t" + row.device + "\t" + row.result + "\t" + row.message + "\n";
+        if (!row.differences.empty())
+            details += row.port + ": " + VerifyDifferencesHeader() + "\n";
         for (const ImageDifference& d : row.differences)
             details += row.port + ": " + DifferenceLine(d) + "\n";
         log += LogObject(row) + "\n";

@@ -42,7 +42,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     const LinkOutcome outcome = report.outcome;
     host.Finish(outcome == LinkOutcome::kCompleted);
     if (!report.differences.empty()) {
-        std::fprintf(stderr, "%s\n", kTextVerifyFailed);
+        std::fprintf(stderr, "%s\n%s\n", kTextVerifyFailed, VerifyDifferencesHeader().c_str());
         for (const ImageDifference& d : report.differences)
             std::fprintf(stderr, "%s\n", DifferenceLine(d).c_str());
     }

@@ -19,6 +19,7 @@ CHaldenDoc::CHaldenDoc(QObject* parent) : QObject(parent), m_image(mr::NewDocume
 bool CHaldenDoc::OnNewDocument()
 {
     m_strPathName.clear();
+    m_strDetachedPathName.clear();
     m_strTitle = QStringLiteral("Write Data");
     m_image = mr::NewDocumentImage();
     m_bModified = false;
@@ -52,5 +53,19 @@ bool CHaldenDoc::OnSaveDocument(const QString& path, QString& error)
 void CHaldenDoc::SetPathName(const QString& path)
 {
     m_strPathName = path;
+    m_strDetachedPathName.clear();
     m_strTitle = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+}
+
+void CHaldenDoc::DetachFromFile()
+{
+    if (m_strPathName.isEmpty())
+        return;
+    m_strDetachedPathName = m_strPathName;
+    m_strPathName.clear();
+}
+
+QString CHaldenDoc::ProposedPathName() const
+{
+    return m_strPathName.isEmpty() ? m_strDetachedPathName : m_strPathName;
 }

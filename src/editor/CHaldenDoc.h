@@ -33,6 +33,12 @@ public:
     const QString& GetPathName() const { return m_strPathName; }
     // Sets the path and the title (the file name without its folder).
     void SetPathName(const QString& path);
+    // The image now holds what was read from the radio: the file it came from no longer
+    // holds the document, so the next save asks for a name, proposing that file's path.
+    void DetachFromFile();
+    // The file the next Save As proposes: the path, or the file a read detached it from;
+    // empty when the document never had a file.
+    QString ProposedPathName() const;
     const QString& GetTitle() const { return m_strTitle; }
 
     void SetView(CHaldenView* view) { m_pView = view; }
@@ -41,6 +47,7 @@ public:
 private:
     mr::RadioImage m_image;
     QString m_strPathName;
+    QString m_strDetachedPathName;
     QString m_strTitle;
     CHaldenView* m_pView = nullptr;
     bool m_bModified = false;

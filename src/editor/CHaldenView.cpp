@@ -51,7 +51,11 @@ CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent
     CreateControls();
     LayOutForm();
     CreateProgressDialog();
-    m_radioBusy.OnChange([this](bool busy) { emit LinkBusyChanged(busy); });
+    m_radioBusy.OnChange([this](bool busy) {
+        emit LinkBusyChanged(busy);
+        if (!busy)
+            RadioFreed();
+    });
     if (m_pDocument)
         m_pDocument->SetView(this);
 }

@@ -2,9 +2,11 @@
 // The main form: the radio-wide header fields above the table of the 16 channels. It shows
 // the document's image (DisplayImage) and writes the form back into it (StoreImage); the
 // channel edits live only in the table between those two moments.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,8 @@ class CMSFlexGrid;
 class CProgressDlg;
 class QAction;
 class QComboBox;
+class QDialog;
+class QMessageBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -89,6 +93,14 @@ public:
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
 
+    // ---- Closing while the radio is busy (CHaldenViewClosing.cpp) ----
+    // The window wants to close: the exchange holding the radio is brought to its end (a
+    // write asks how), then ReadyToClose follows, unless the user chose to keep it running.
+    void EndExchangeForClose();
+    // The question a close during a write shows while the write goes on; null otherwise.
+    QMessageBox* CloseQuestion() const;
+    // ---- end of closing ----
+
     // ---- Channel lists (CHaldenViewCsv.cpp) ----
     // Reads a CHIRP CSV file into the table after a confirmation that lists the rows it
     // cannot take; the document is then marked modified. Not while the radio is busy.
@@ -122,8 +134,9 @@ public:
     // The report printed at once, without the dialog; false with a message when the
     // printer could not take the page.
     bool OnFilePrintDirect(QPrinter& printer, QString& error);
-    // A preview window with the report's single page.
-    void OnFilePrintPreview(QPrinter& printer);
+    // A preview window with the report's single page. Its close box first runs
+    // confirmClose, which keeps the preview open by returning false.
+    void OnFilePrintPreview(QPrinter& printer, std::function<bool()> confirmClose = {});
     // The report as a PDF file on the printer's paper, after asking for the file's name.
     void OnFileExportPdf(const QPrinter& printer);
     // ---- end of printing ----
@@ -166,6 +179,8 @@ signals:
     void FormLaidOut();
     // The radio became busy or free (IsLinkBusy changed).
     void LinkBusyChanged(bool busy);
+    // The exchange a close was waiting for has ended: the window may close now.
+    void ReadyToClose();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -226,4 +241,11 @@ private:
     bool m_bVerifyAfterWrite = true;
     bool m_bBackupBeforeWrite = false;
     std::optional<mr::RadioBusy::Hold> m_powerTuningHold;
+    // The tuning dialog holding the radio, while one is shown.
+    QPointer<QDialog> m_pTuningDialog;
+    // Closing while the radio is busy.
+    void AskHowToCloseDuringWrite();
+    void RadioFreed();
+    bool m_bCloseWhenFree = false;
+    QPointer<QMessageBox> m_pCloseQuestion;
 };

@@ -22,5 +22,6 @@ void CHaldenView::OnOnlineTuning()
     dialog.m_dBaseFrequency = mr::CAtof(kTuningBaseText);
     dialog.m_strPort = m_strPort;
     host.SetBoxParent(&dialog);
+    m_pTuningDialog = &dialog;
     mr::ExecModal(dialog);
 }

@@ -1,11 +1,13 @@
 // Printing the settings report from the form: the report is painted by the print library
 // from what the form holds at this moment.
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <functional>
 
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
@@ -24,6 +26,29 @@ std::string SelectedItem(const QComboBox* list)
     const int index = list->currentIndex();
     return index >= 0 ? list->itemText(index).toStdString() : std::string();
 }
+
+// The preview stands in the main window's place while it is shown, so its close box asks
+// the exit question first; "是" ends the preview. Its own close button and Esc just end it.
+class CPreviewWindow : public QPrintPreviewDialog {
+public:
+    CPreviewWindow(QPrinter* printer, QWidget* parent, std::function<bool()> confirmClose)
+        : QPrintPreviewDialog(printer, parent), m_confirmClose(std::move(confirmClose))
+    {
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (m_confirmClose && !m_confirmClose()) {
+            event->ignore();
+            return;
+        }
+        QPrintPreviewDialog::closeEvent(event);
+    }
+
+private:
+    std::function<bool()> m_confirmClose;
+};
 
 }  // namespace
 
@@ -75,9 +100,9 @@ void CHaldenView::OnFilePrint(QPrinter& printer)
         mr::Alert(this, error);
 }
 
-void CHaldenView::OnFilePrintPreview(QPrinter& printer)
+void CHaldenView::OnFilePrintPreview(QPrinter& printer, std::function<bool()> confirmClose)
 {
-    QPrintPreviewDialog preview(&printer, window());
+    CPreviewWindow preview(&printer, window(), std::move(confirmClose));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* page) { OnPrint(*page); });
     mr::ExecModal(preview);
 }

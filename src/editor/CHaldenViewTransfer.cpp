@@ -1,6 +1,7 @@
 // Reading the radio into the form and writing the form into the radio.
 #include <QAction>
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -23,7 +24,7 @@ namespace {
 // table's terms, as the details.
 void ShowVerifyFailure(QWidget* parent, const std::vector<mr::ImageDifference>& differences)
 {
-    QStringList lines;
+    QStringList lines{QString::fromStdString(mr::VerifyDifferencesHeader())};
     for (const mr::ImageDifference& d : differences)
         lines << QString::fromStdString(mr::DifferenceLine(d));
     mr::Alert(parent, QString::fromUtf8(mr::kTextVerifyFailed), lines.join(QLatin1Char('\n')));
@@ -34,9 +35,10 @@ void ShowVerifyFailure(QWidget* parent, const std::vector<mr::ImageDifference>& 
 void CHaldenView::CreateProgressDialog()
 {
     m_pProgressDlg = new CProgressDlg(this, this);
-    // The transfer holds the radio from its command until its dialog goes away.
+    // The transfer holds the radio from its command until its dialog goes away, or, once
+    // started, until the transfer has said all it has to say.
     connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, [this](bool exists) {
-        if (!exists)
+        if (!exists && !m_bTransferRunning)
             m_transferHold.reset();
     });
 }
@@ -75,6 +77,14 @@ long CHaldenView::OnTransfer(long, long)
         return 0;
     m_bTransferRunning = true;
     QPointer<CHaldenView> self(this);
+    // The radio stays held until the transfer's last box has been answered and the form
+    // shows the result, whichever way the transfer ends.
+    const auto release = qScopeGuard([self] {
+        if (!self)
+            return;
+        self->m_bTransferRunning = false;
+        self->m_transferHold.reset();
+    });
 
     const bool write = m_bWrite;
     // A write sends what the form shows, stored before the port is even tried.
@@ -92,10 +102,8 @@ long CHaldenView::OnTransfer(long, long)
     mr::WindowPort windowPort(m_lineOpener);
     if (!windowPort.Open(window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
                          mr::kTextOpenFailed)) {
-        if (!self)
-            return 0;
-        m_bTransferRunning = false;
-        m_pProgressDlg->DestroyWindow();
+        if (self)
+            m_pProgressDlg->DestroyWindow();
         return 0;
     }
     mr::RadioPort& port = windowPort.Port();
@@ -112,7 +120,6 @@ long CHaldenView::OnTransfer(long, long)
             mr::SaveBackup(mr::BackupFolder(), before, m_strPort.toStdString(), std::chrono::system_clock::now(), error)
                 .empty()) {
             port.Close();
-            m_bTransferRunning = false;
             m_pProgressDlg->DestroyWindow();
             if (backup != mr::LinkOutcome::kCancelled && backup != mr::LinkOutcome::kRefused)
                 mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(error));
@@ -132,12 +139,13 @@ long CHaldenView::OnTransfer(long, long)
         return 0;  // the window went away under the transfer
 
     port.Close();  // the port first, then the dialog
-    m_bTransferRunning = false;
     m_pProgressDlg->DestroyWindow();
     if (!report.differences.empty())
         ShowVerifyFailure(window(), report.differences);
     if (!write && outcome == mr::LinkOutcome::kCompleted) {
         m_pDocument->Image() = image;
+        // The radio's data is not what the open file holds: Save must not put it there unasked.
+        m_pDocument->DetachFromFile();
         // An editor opened while the radio was being read holds text from before the read;
         // committing it later would write that text over the radio's value.
         DiscardCellEditor();

@@ -56,6 +56,7 @@ void CHaldenView::TunePower(mr::PowerLevel level)
     else
         dialog = new CLowPowerDlg(session, *value, this);
     host.SetBoxParent(dialog);
+    m_pTuningDialog = dialog.data();
     mr::ExecModal(*dialog);
     delete dialog;  // unless it went with the window
 }

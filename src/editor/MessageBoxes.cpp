@@ -61,6 +61,8 @@ void Alert(QWidget* parent, const QString& text, const QString& details)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppName), text, QMessageBox::Ok, parent);
     FitCaption(box);
+    // What a box says (a path, a device, a reason) can be selected and copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (!details.isEmpty())
         box.setDetailedText(details);
     ExecModal(box);

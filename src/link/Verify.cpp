@@ -38,4 +38,9 @@ VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage&
     return result;
 }
 
+std::string VerifyDifferencesHeader()
+{
+    return DifferenceHeaderLine("写入的值", "对讲机中的值");
+}
+
 }  // namespace mr

@@ -1,6 +1,7 @@
 #pragma once
 // Checking a write: the radio is put into programming mode again and the written range read
 // back and compared with what was sent.
+#include <string>
 #include <vector>
 
 #include "link/LinkOutcome.h"
@@ -22,6 +23,10 @@ struct VerifyResult {
 // After a completed write, on the line still open: a new handshake (the version question is
 // answered as the user answered it for the write, "继续"), then 0x000..0x3D7 read back. The
 // progress shows it as its own stage. The line is left open; written is never changed.
+// The line above the DifferenceLine lines of the check's differences: it names the columns,
+// the value written, then the value the radio holds.
+std::string VerifyDifferencesHeader();
+
 VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written);
 
 }  // namespace mr

@@ -161,6 +161,11 @@ std::string DifferenceLine(const ImageDifference& difference)
     return difference.place + '\t' + difference.field + '\t' + difference.a + '\t' + difference.b;
 }
 
+std::string DifferenceHeaderLine(const std::string& aName, const std::string& bName)
+{
+    return std::string("位置\t项目\t") + aName + '\t' + bName;
+}
+
 std::string DifferencesJson(const std::vector<ImageDifference>& differences)
 {
     std::string out = "[";

@@ -31,6 +31,8 @@ std::vector<ImageDifference> CompareImages(const RadioImage& a, const RadioImage
 
 // "place<TAB>field<TAB>A<TAB>B".
 std::string DifferenceLine(const ImageDifference& difference);
+// The line above a list of DifferenceLine lines that names its columns: what A and B are.
+std::string DifferenceHeaderLine(const std::string& aName, const std::string& bName);
 // A JSON array of {"place","field","a","b","offset"} objects.
 std::string DifferencesJson(const std::vector<ImageDifference>& differences);
 

@@ -37,7 +37,9 @@ TEST(CliVerify, RadioStoringAWrongByteFailsTheWriteUnlessVerifyIsOff)
     EXPECT_EQ(checked.exitCode, 1);
     EXPECT_TRUE(Contains(checked.err, kTextVerifyTitle)) << checked.err;
     EXPECT_TRUE(Contains(checked.err, kTextVerifyFailed)) << checked.err;
-    EXPECT_TRUE(Contains(checked.err, "1\t接收频率(MHz)\t146.52000\t146.42000\n")) << checked.err;
+    // The list of differences under a line naming its columns: written, then the radio's.
+    EXPECT_TRUE(Contains(checked.err, "位置\t项目\t写入的值\t对讲机中的值\n1\t接收频率(MHz)\t146.52000\t146.42000\n"))
+        << checked.err;
 
     const RunResult unchecked =
         RunProgram({kCli, "write", "--no-verify", "--port", radio.Device(), (dir / "new.sin").string()});

@@ -372,6 +372,30 @@ private slots:
         QCOMPARE(m_files->m_nAsked, 0);
     }
 
+    // No program to open folders (none on the offscreen platform): the box says so and gives
+    // the folder's path, selectable for copying.
+    void openBackupsWithoutAFileManager()
+    {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QString details;
+        Qt::TextInteractionFlags flags;
+        SetModalHook([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                details = box->text();
+                flags = box->textInteractionFlags();
+            }
+            return static_cast<int>(QMessageBox::Ok);
+        });
+        QVERIFY(m_frame->ExecuteCommand(kCmdOpenBackups));
+        qunsetenv("XDG_DATA_HOME");
+        const QString folder = QDir::toNativeSeparators(data.path() + "/mr415dk/backups");
+        QVERIFY2(details.startsWith("没有可以打开文件夹的程序"), qPrintable(details));
+        QVERIFY2(details.endsWith("\n" + folder), qPrintable(details));
+        QVERIFY(flags & Qt::TextSelectableByMouse);
+        QVERIFY(QDir(folder).exists());
+    }
+
     void exitDialogKeys()
     {
         // Enter answers "是", Esc answers "否".

@@ -293,6 +293,39 @@ private slots:
         QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), kClosingTries);
     }
 
+    // Closing the main window while the dialog holds the radio: the dialog closes first, with
+    // its closing exchange, and only then comes the exit question and the end.
+    void closingTheWindowEndsTuningFirst()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower(125, 90)), qPrintable(sim.Error()));
+        UseSim(sim);
+        TransferAnswers answers;
+        bool frameShownAfterClose = false;
+        bool dialogShownAfterClose = true;
+        bool busyAtExitQuestion = true;
+        answers.m_answer = [&](QDialog& dialog) {
+            if (!qobject_cast<CPowerTuningDlg*>(&dialog)) {
+                busyAtExitQuestion = m_view->IsLinkBusy();
+                return int(QDialog::Accepted);  // "是" to the exit question
+            }
+            dialog.show();
+            m_frame->close();
+            frameShownAfterClose = m_frame->isVisible();
+            dialogShownAfterClose = dialog.isVisible();
+            return dialog.result();
+        };
+        m_frame->show();
+        m_frame->Command(kCmdHighPowerTuning)->trigger();
+        QVERIFY(frameShownAfterClose);
+        QVERIFY(!dialogShownAfterClose);
+        QTRY_VERIFY(!m_frame->isVisible());
+        QVERIFY(!busyAtExitQuestion);
+        QCOMPARE(answers.m_titles.size(), 2);
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
+    }
+
     // A port that does not open: the tuning command's own box, no dialog.
     void portThatDoesNotOpenShowsNoDialog()
     {

@@ -120,6 +120,36 @@ private slots:
         QVERIFY(text.contains("350-390MHz"));
     }
 
+    // The preview's close box asks the exit question first: "否" keeps the preview, "是"
+    // ends it and the program goes on. Esc ends it without a question.
+    void previewCloseBoxAsksTheExitQuestion()
+    {
+        int answer = QDialog::Rejected;
+        bool stillShown = false;
+        bool shownAfterEsc = true;
+        m_modals->m_answer = [&](QDialog& dialog) {
+            if (!qobject_cast<QPrintPreviewDialog*>(&dialog))
+                return answer;  // the exit question
+            dialog.show();
+            // A close request, as the close box sends it.
+            dialog.close();
+            stillShown = dialog.isVisible();
+            answer = QDialog::Accepted;
+            dialog.close();
+            if (dialog.isVisible())
+                return int(QDialog::Accepted);
+            dialog.show();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            shownAfterEsc = dialog.isVisible();
+            return dialog.result();
+        };
+        QVERIFY(m_app->GetMainWnd()->ExecuteCommand(kCmdFilePrintPreview));
+        QVERIFY(stillShown);
+        QVERIFY(!shownAfterEsc);
+        QCOMPARE(m_modals->m_titles, (QStringList{m_modals->m_titles.value(0), "Korvan规划软件", "Korvan规划软件"}));
+        QVERIFY(m_app->GetMainWnd()->isVisible());
+    }
+
     void exportPdfAsksForTheNameAndWritesThePage()
     {
         const QString path = QDir(m_files.path()).filePath(QStringLiteral("report.pdf"));

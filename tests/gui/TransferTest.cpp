@@ -535,7 +535,9 @@ private slots:
             QCOMPARE(m_doc->Image()[kSquelchLevel], std::uint8_t{0x05});  // the radio's wrong byte stays there
             if (verify) {
                 QCOMPARE(answers.m_texts, QStringList{Utf8(kTextVerifyFailed)});
-                QCOMPARE(answers.m_details, QStringList{QStringLiteral("settings\tsquelch\t5\t4")});
+                // A header names the columns: the value written, then the radio's.
+                QCOMPARE(answers.m_details,
+                         QStringList{QStringLiteral("位置\t项目\t写入的值\t对讲机中的值\nsettings\tsquelch\t5\t4")});
                 QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 123);
             } else {
                 QCOMPARE(answers.m_texts, QStringList());

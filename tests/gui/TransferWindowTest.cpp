@@ -1,6 +1,7 @@
 // Read and Write as the user reaches them in the main window: keys, menu and toolbar, the
 // commands greyed while a transfer holds the radio, and the port chosen between transfers.
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,9 +22,11 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
+#include "editor/MessageBoxes.h"
 #include "link/LinkTexts.h"
 #include "link/RadioPort.h"
 #include "model/FormTexts.h"
+#include "model/ImageLayout.h"
 #include "model/RadioImage.h"
 #include "model/SinFile.h"
 
@@ -216,6 +219,212 @@ private slots:
         QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
         for (int n = 1; n <= kChannelCount; ++n)
             QCOMPARE(ChannelRowTexts(saved, n), ChannelRowTexts(radio, n));
+    }
+
+    // After a read the document is the radio's, not the open file's: the first Save asks for
+    // a name, proposing the earlier file, and the earlier file keeps its bytes until the user
+    // picks it. The next Save goes to the chosen file without a question.
+    void firstSaveAfterAReadAsksForAName()
+    {
+        RadioImage radio = NewDocumentImage();
+        SetChannel(radio, 2, {0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43, 0x70, 0x06, 0x70, 0x06, 0xFB});
+        const QString earlier = WriteSinFile(m_dir, QStringLiteral("earlier.sin"), NewDocumentImage());
+        QVERIFY(m_app->OpenDocumentFile(earlier));
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        QVERIFY(m_app->GetDocument()->Image() == radio);
+
+        FileNameRecorder names;
+        const QString chosen = QDir(m_dir.path()).filePath(QStringLiteral("from-radio.sin"));
+        names.m_answers << chosen;
+        QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(names.m_proposals, QStringList{earlier});
+        RadioImage kept{};
+        std::string error;
+        QVERIFY2(LoadSinFile(earlier.toStdString(), kept, error), error.c_str());
+        QVERIFY(kept == NewDocumentImage());
+        QVERIFY2(LoadSinFile(chosen.toStdString(), kept, error), error.c_str());
+        QCOMPARE(ChannelRowTexts(kept, 2), ChannelRowTexts(radio, 2));
+
+        QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(names.m_nAsked, 1);
+        QCOMPARE(m_app->GetDocument()->GetPathName(), chosen);
+        QCOMPARE(answers.m_texts, QStringList());
+    }
+
+    // Every command of the window, by its item and by its key, while a read is under way:
+    // none opens a box or a file question, and the read goes through to the end.
+    void everyCommandWaitsWhileTheRadioIsRead()
+    {
+        RadioImage radio = NewDocumentImage();
+        SetChannel(radio, 4, {0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43, 0x70, 0x06, 0x70, 0x06, 0xFB});
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        FileNameRecorder names;
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+
+        int run = 0;
+        QTimer runner;
+        connect(&runner, &QTimer::timeout, this, [&] {
+            if (run > 0 || m_dialog->StatusText().toInt() < 3)
+                return;
+            for (const int id : m_frame->Commands()) {
+                if (id == kCmdAppExit)
+                    continue;  // closing ends the read: closingDuringAReadStopsItFirst
+                m_frame->ExecuteCommand(id);
+                ++run;
+            }
+            for (const CMainFrame::Accelerator& key : CMainFrame::Accelerators())
+                QTest::keyClick(m_view, key.key.key(), key.key.keyboardModifiers());
+        });
+        runner.start(5);
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        runner.stop();
+        qunsetenv("XDG_DATA_HOME");
+
+        QVERIFY(run > 30);
+        QCOMPARE(answers.m_titles, QStringList());
+        QCOMPARE(names.m_nAsked, 0);
+        QVERIFY(m_app->GetDocument()->Image() == radio);
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), kReadBlocks);
+    }
+
+    // Closing during a read stops the read between two blocks; then the exit question, and
+    // the save question offering "是" that now works: the change is kept, the window closes.
+    void closingDuringAReadStopsItFirst()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("edited.sin"));
+        CHaldenDoc* document = m_app->GetDocument();
+        document->SetPathName(path);
+        document->SetModifiedFlag(true);
+        m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250"));
+
+        QStringList asked;
+        bool busyWhenAsked = false;
+        bool yesOffered = false;
+        SetModalHook([&](QDialog& dialog) {
+            busyWhenAsked = busyWhenAsked || m_view->IsLinkBusy();
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+                asked << box->text();
+                yesOffered = box->standardButtons().testFlag(QMessageBox::Yes);
+                return int(QMessageBox::Yes);
+            }
+            asked << dialog.windowTitle();
+            return int(QDialog::Accepted);
+        });
+        bool closed = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (closed || m_dialog->StatusText().toInt() < 3)
+                return;
+            closed = true;
+            m_frame->close();
+        });
+        closer.start(5);
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kTransferMs);
+        closer.stop();
+        SetModalHook({});
+
+        QVERIFY(!busyWhenAsked);
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("Korvan规划软件"), QStringLiteral("是否保存对 edited.sin 的更改？")}));
+        QVERIFY(yesOffered);
+        RadioImage saved{};
+        std::string error;
+        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
+        QCOMPARE(ChannelRowTexts(saved, 3)[kColRxFreq], std::string("145.01250"));
+        sim.Stop();
+        QVERIFY(sim.Counter(QStringLiteral("readBlocks")) < kReadBlocks);
+    }
+
+    // While the radio is busy the save question cannot offer to save.
+    void saveQuestionWhileBusyOffersNoSave()
+    {
+        m_app->GetDocument()->SetModifiedFlag(true);
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(m_view->IsLinkBusy());
+        QMessageBox::StandardButtons offered;
+        SetModalHook([&](QDialog& dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                offered = box->standardButtons();
+            return int(QMessageBox::Cancel);
+        });
+        QVERIFY(!m_app->SaveModified());
+        SetModalHook({});
+        QCOMPARE(offered, QMessageBox::No | QMessageBox::Cancel);
+        QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+    }
+
+    // Closing during a write asks while the write goes on: finish (the default) writes and
+    // checks everything, then the exit question ends the program; interrupt stops between
+    // blocks with the incomplete-radio warning, then the exit question.
+    void closingDuringAWriteAsksHow_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("finish") << QStringLiteral("finish");
+        QTest::newRow("interrupt") << QStringLiteral("interrupt");
+    }
+    void closingDuringAWriteAsksHow()
+    {
+        QFETCH(QString, button);
+        TransferSim sim;
+        QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+        m_view->Grid()->SetTextMatrix(2, kColRxFreq, QStringLiteral("146.52000"));
+        TransferAnswers answers;
+        bool busyAtExitQuestion = true;
+        answers.m_answer = [&](QDialog&) {
+            busyAtExitQuestion = m_view->IsLinkBusy();
+            return int(QDialog::Accepted);
+        };
+        bool closed = false;
+        bool answered = false;
+        bool shownAfterClose = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            if (!closed && m_dialog->StatusText().toInt() >= 3) {
+                closed = true;
+                m_frame->close();
+                shownAfterClose = m_frame->isVisible();
+            }
+            QMessageBox* question = m_view->CloseQuestion();
+            if (closed && !answered && question && question->isVisible()) {
+                answered = true;
+                QTest::mouseClick(question->findChild<QPushButton*>(button), Qt::LeftButton);
+            }
+        });
+        closer.start(5);
+        QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_frame->isVisible(), kTransferMs);
+        closer.stop();
+
+        QVERIFY(shownAfterClose);
+        QVERIFY(answered);
+        QVERIFY(!busyAtExitQuestion);
+        QCOMPARE(answers.m_titles.last(), QStringLiteral("Korvan规划软件"));
+        const RadioImage radio = sim.Stop();
+        if (button == QLatin1String("finish")) {
+            QCOMPARE(answers.m_texts, QStringList());
+            QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), kWriteBlocks);
+            QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), kWriteBlocks);  // the check read it all back
+            QCOMPARE(ChannelRowTexts(radio, 2)[kColRxFreq], std::string("146.52000"));
+        } else {
+            QCOMPARE(answers.m_texts, QStringList{Utf8(kTextWriteIncomplete)});
+            QVERIFY(sim.Counter(QStringLiteral("writeBlocks")) < kWriteBlocks);
+        }
     }
 
 private:
