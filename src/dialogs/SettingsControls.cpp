@@ -28,7 +28,11 @@ CSettingsCombo::CSettingsCombo(const ItemList& items, bool editable, QWidget* pa
 
 int CSettingsCombo::Position() const
 {
-    return m_bTyped ? kNoSelection : currentIndex();
+    if (!m_bTyped)
+        return currentIndex();
+    // Text typed to read exactly as an item is that item: the field shows it, so OK stores it
+    // (battery save typed as "关" must not switch it on). Anything else is no selection.
+    return findText(currentText(), Qt::MatchExactly);
 }
 
 void CSettingsCombo::SetPosition(int position)

@@ -25,7 +25,8 @@ public:
     // The item selected on any typing; kNoSelection (the default) keeps the typed text.
     void SetItemOnEdit(int position) { m_nItemOnEdit = position; }
 
-    // The selected position, or kNoSelection (nothing selected, or text typed since).
+    // The selected position, or kNoSelection (nothing selected, or text typed since that reads
+    // as no item).
     int Position() const;
     // Selects position; one the list does not have selects nothing.
     void SetPosition(int position);

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -222,6 +223,51 @@ private slots:
             Press(*reference, "ok");
             QVERIFY2(image == expected, other ? "another item" : "the item selected before");
         }
+    }
+
+    void typingAnItemsTextSelectsIt_data()
+    {
+        QTest::addColumn<DialogMaker>("make");
+        QTest::addColumn<QString>("list");
+        for (const char* list : {"vox", "voice", "battery-save"})
+            QTest::newRow(list) << Make<COptionalFunctionsDlg>() << QString(list);
+        for (const char* list : {"side-key-2-short", "side-key-3-long"})
+            QTest::newRow(list) << Make<CSideKeyDlg>() << QString(list);
+    }
+
+    // The field reads as an item after typing: OK stores that item, as if it were picked.
+    void typingAnItemsTextSelectsIt()
+    {
+        QFETCH(DialogMaker, make);
+        QFETCH(QString, list);
+        const QByteArray name = list.toLatin1();
+        RadioImage start = NewDocumentImage();
+        start[kOptionFlags] &= ~kOptBatterySave;  // battery save shows "关"
+        for (int offset : {0, 1}) {
+            RadioImage image = start;
+            std::unique_ptr<QDialog> dialog = make(image);
+            CSettingsCombo* combo = Combo(*dialog, name);
+            const int item = (std::max(0, combo->currentIndex()) + offset) % combo->count();
+            // Chinese arrives from an input method as one committed string.
+            combo->lineEdit()->selectAll();
+            QInputMethodEvent typed;
+            typed.setCommitString(combo->itemText(item));
+            QCoreApplication::sendEvent(combo->lineEdit(), &typed);
+            QCOMPARE(combo->currentText(), combo->itemText(item));
+            QCOMPARE(combo->Position(), item);
+            Press(*dialog, "ok");
+
+            RadioImage expected = start;
+            std::unique_ptr<QDialog> reference = make(expected);
+            Combo(*reference, name)->setCurrentIndex(item);
+            Press(*reference, "ok");
+            QVERIFY2(image == expected, offset ? "another item's text" : "the shown item's text");
+        }
+        // Text that is no item still leaves the list without a selection.
+        RadioImage image = start;
+        std::unique_ptr<QDialog> dialog = make(image);
+        Type(*dialog, name, "q");
+        QCOMPARE(Combo(*dialog, name)->Position(), kNoSelection);
     }
 
     void sideKeysShowAndWrite()
