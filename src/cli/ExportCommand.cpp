@@ -25,8 +25,8 @@ int RunExportCommand(const Args& args)
         return kExitFailed;
     }
     const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
-    for (const int channel : exported.leftOut)
-        std::fprintf(stderr, "channel %d has a transmit but no receive frequency: left out\n", channel);
+    for (const ChirpLeftOut& leftOut : exported.leftOut)
+        std::fprintf(stderr, "%s\n", LeftOutText(leftOut).c_str());
 
     if (!parsed.values.count("-o")) {
         std::fwrite(exported.text.data(), 1, exported.text.size(), stdout);

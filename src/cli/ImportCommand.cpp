@@ -91,6 +91,11 @@ int RunImportCommand(const Args& args)
         return kExitFailed;
     }
     std::fprintf(stderr, "imported %d channel(s); saved %s\n", imported.taken, output.c_str());
+    // What the file left unsaid and what it said that the radio has no place for.
+    for (const ChirpNote& note : imported.assumed)
+        std::fprintf(stderr, "%s: assumed: %s\n", source.c_str(), NoteText(note).c_str());
+    for (const ChirpNote& note : imported.ignored)
+        std::fprintf(stderr, "%s: ignored: %s\n", source.c_str(), NoteText(note).c_str());
     return kExitOk;
 }
 

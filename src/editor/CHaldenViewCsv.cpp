@@ -26,6 +26,15 @@ QString ProblemList(const std::vector<mr::ChirpProblem>& problems)
     return list;
 }
 
+// Each assumption or ignored column on its line; there are a few at most, one a column.
+QString NoteList(const std::vector<mr::ChirpNote>& notes)
+{
+    QString list;
+    for (const mr::ChirpNote& note : notes)
+        list += QString::fromStdString(mr::NoteText(note)) + QLatin1Char('\n');
+    return list;
+}
+
 }  // namespace
 
 mr::ChannelTable CHaldenView::TableTexts() const
@@ -64,6 +73,10 @@ void CHaldenView::OnImportCsv()
         return;
     }
     QString question = QStringLiteral("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
+    if (!imported.assumed.empty())
+        question += QStringLiteral("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
+    if (!imported.ignored.empty())
+        question += QStringLiteral("\n\n以下列不导入：\n") + NoteList(imported.ignored);
     if (!problems.isEmpty())
         question += QStringLiteral("\n\n以下行无法导入，将被略过：\n") + problems;
     if (mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), question, QMessageBox::Question,
@@ -96,12 +109,23 @@ void CHaldenView::OnExportCsv()
         return;
     }
     if (!exported.leftOut.empty()) {
-        QStringList channels;
-        for (const int channel : exported.leftOut)
-            channels << QString::number(channel);
-        mr::ShowMessage(
-            this, QString::fromUtf8(mr::kAppName),
-            QStringLiteral("信道 %1 只有发射频率，CHIRP 无法表示，未导出。").arg(channels.join(QStringLiteral("、"))),
-            QMessageBox::Information, QMessageBox::Ok);
+        QStringList transmitOnly;
+        QStringList lines;
+        for (const mr::ChirpLeftOut& leftOut : exported.leftOut) {
+            if (leftOut.why == mr::ChirpLeftOut::kTransmitOnly) {
+                transmitOnly << QString::number(leftOut.channel);
+                continue;
+            }
+            const QString direction =
+                leftOut.why == mr::ChirpLeftOut::kRxTone ? QStringLiteral("接收") : QStringLiteral("发射");
+            lines << QStringLiteral("信道 %1 的%2信令 %3 CHIRP 无法表示，未导出。")
+                         .arg(leftOut.channel)
+                         .arg(direction, QString::fromStdString(leftOut.tone));
+        }
+        if (!transmitOnly.isEmpty())
+            lines.prepend(QStringLiteral("信道 %1 只有发射频率，CHIRP 无法表示，未导出。")
+                              .arg(transmitOnly.join(QStringLiteral("、"))));
+        mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), lines.join(QLatin1Char('\n')), QMessageBox::Information,
+                        QMessageBox::Ok);
     }
 }

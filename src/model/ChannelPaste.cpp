@@ -200,9 +200,15 @@ ChirpImport PlaceChirpCsv(std::string_view text, const ChannelTable& table, int 
         return refused;
     }
     ChirpImport result = ImportChirpCsv(placed, table, bandIndex, false);
+    const auto given = [&lineOf](int& line) {
+        if (line > 0 && line < static_cast<int>(lineOf.size()))
+            line = lineOf[static_cast<std::size_t>(line)];
+    };
     for (ChirpProblem& problem : result.problems)
-        if (problem.line > 0 && problem.line < static_cast<int>(lineOf.size()))
-            problem.line = lineOf[static_cast<std::size_t>(problem.line)];
+        given(problem.line);
+    for (std::vector<ChirpNote>* notes : {&result.assumed, &result.ignored})
+        for (ChirpNote& note : *notes)
+            std::for_each(note.lines.begin(), note.lines.end(), given);
     return result;
 }
 

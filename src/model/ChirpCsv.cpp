@@ -1,5 +1,6 @@
 #include "model/ChirpCsv.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -29,35 +30,9 @@ constexpr const char* kHighPowerText = "5.0W";
 constexpr const char* kLowPowerText = "1.0W";
 constexpr double kHighPowerWatts = 3.0;  // at least this much counts as high power
 
-// Signalling of one direction, as the radio stores it.
-struct Signal {
-    enum Kind { kNone, kCtcss, kDcs } kind = kNone;
-    int tenths = 0;         // CTCSS tone in tenths of a hertz
-    int code = 0;           // DCS code, its octal digits read as decimal
-    bool inverted = false;  // DCS polarity: CHIRP calls it reversed, "R"
-};
-
-bool operator==(const Signal& a, const Signal& b)
-{
-    return a.kind == b.kind && a.tenths == b.tenths && a.code == b.code && a.inverted == b.inverted;
-}
-
-Signal SignalOf(const std::string& cell)
-{
-    const auto [high, low] = TextToTone(cell);
-    Signal s;
-    if (high == 0xFF || high == 0x00)
-        return s;
-    if (high < 0x80) {
-        s.kind = Signal::kCtcss;
-        s.tenths = BcdRead(high) * 100 + BcdRead(low);
-    } else {
-        s.kind = Signal::kDcs;
-        s.inverted = high >= 0xC0;
-        s.code = (high - (s.inverted ? 0xC0 : 0x80)) * 100 + BcdRead(low);
-    }
-    return s;
-}
+// Tones CHIRP's files take besides the 50 of the radio's list, in tenths of a hertz.
+constexpr int kChirpExtraTenths[] = {560, 570, 580, 590, 600, 610, 620, 625, 630, 640};
+constexpr int kMaxChirpDcsCode = 777;  // three octal digits
 
 std::string Format(const char* format, auto... values)
 {
@@ -130,6 +105,46 @@ bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std:
 
 // ---- export ----
 
+std::string LeftOutText(const ChirpLeftOut& leftOut)
+{
+    std::string why;
+    switch (leftOut.why) {
+        case ChirpLeftOut::kTransmitOnly:
+            why = "has a transmit but no receive frequency";
+            break;
+        case ChirpLeftOut::kRxTone:
+            why = "has a receive tone (" + leftOut.tone + ") a CHIRP file cannot hold";
+            break;
+        case ChirpLeftOut::kTxTone:
+            why = "has a transmit tone (" + leftOut.tone + ") a CHIRP file cannot hold";
+            break;
+    }
+    return "channel " + std::to_string(leftOut.channel) + " " + why + ": left out";
+}
+
+namespace {
+
+bool ChirpHoldsTone(const ToneSignal& tone)
+{
+    switch (tone.kind) {
+        case ToneSignal::kNone:
+            return true;
+        case ToneSignal::kCtcss: {
+            const int index = ToneTable::Instance().FindNoCase(TenthsText(tone.tenths));
+            return (index >= 1 && index <= kCtcssCount) ||
+                   std::find(std::begin(kChirpExtraTenths), std::end(kChirpExtraTenths), tone.tenths) !=
+                       std::end(kChirpExtraTenths);
+        }
+        case ToneSignal::kDcs: {
+            const std::string digits = std::to_string(tone.code);
+            return tone.code <= kMaxChirpDcsCode && digits.find_first_not_of("01234567") == std::string::npos;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 ChirpExport ExportChirpCsv(const ChannelTable& table)
 {
     ChirpExport result;
@@ -140,9 +155,24 @@ ChirpExport ExportChirpCsv(const ChannelTable& table)
         const std::uint32_t tx = TextToUnits(row[kColTxFreq]);
         if (rx == 0) {
             if (tx != 0)
-                result.leftOut.push_back(channel);
+                result.leftOut.push_back({ChirpLeftOut::kTransmitOnly, channel, {}});
             continue;
         }
+
+        // The tones as the radio decodes them: the kind comes from the tone, never from
+        // the cell's text read back as bytes (an odd CTCSS byte reads as a DCS code that way).
+        const std::optional<ToneSignal> rxTone = ToneOfText(row[kColRxTone]);
+        const std::optional<ToneSignal> txTone = ToneOfText(row[kColTxTone]);
+        const bool rxOk = rxTone && ChirpHoldsTone(*rxTone);
+        const bool txOk = txTone && ChirpHoldsTone(*txTone);
+        if (!rxOk)
+            result.leftOut.push_back({ChirpLeftOut::kRxTone, channel, row[kColRxTone]});
+        if (!txOk)
+            result.leftOut.push_back({ChirpLeftOut::kTxTone, channel, row[kColTxTone]});
+        if (!rxOk || !txOk)
+            continue;
+        const ToneSignal& rxSig = *rxTone;
+        const ToneSignal& txSig = *txTone;
 
         std::string duplex;
         std::uint64_t offsetHz = 0;
@@ -160,41 +190,40 @@ ChirpExport ExportChirpCsv(const ChannelTable& table)
         }
 
         // The simplest tone mode that states both directions exactly.
-        const Signal txSig = SignalOf(row[kColTxTone]);
-        const Signal rxSig = SignalOf(row[kColRxTone]);
         std::string mode;
         std::string crossMode = kDefaultCrossMode;
         int rTone = static_cast<int>(kDefaultToneHz * 10);
         int cTone = rTone;
         int dcs = kDefaultDcsCode;
         int rxDcs = kDefaultDcsCode;
-        if (txSig.kind == Signal::kCtcss)
+        if (txSig.kind == ToneSignal::kCtcss)
             rTone = txSig.tenths;
-        if (rxSig.kind == Signal::kCtcss)
+        if (rxSig.kind == ToneSignal::kCtcss)
             cTone = rxSig.tenths;
-        if (txSig.kind == Signal::kDcs)
+        if (txSig.kind == ToneSignal::kDcs)
             dcs = txSig.code;
-        if (rxSig.kind == Signal::kDcs)
+        if (rxSig.kind == ToneSignal::kDcs)
             rxDcs = rxSig.code;
-        const bool sameDcs = txSig.kind == Signal::kDcs && rxSig.kind == Signal::kDcs && txSig.code == rxSig.code;
-        if (txSig.kind == Signal::kNone && rxSig.kind == Signal::kNone) {
+        const bool sameDcs =
+            txSig.kind == ToneSignal::kDcs && rxSig.kind == ToneSignal::kDcs && txSig.code == rxSig.code;
+        if (txSig.kind == ToneSignal::kNone && rxSig.kind == ToneSignal::kNone) {
             mode = "";
-        } else if (txSig.kind == Signal::kCtcss && rxSig.kind == Signal::kNone) {
+        } else if (txSig.kind == ToneSignal::kCtcss && rxSig.kind == ToneSignal::kNone) {
             mode = "Tone";
-        } else if (txSig.kind == Signal::kCtcss && txSig == rxSig) {
+        } else if (txSig.kind == ToneSignal::kCtcss && txSig == rxSig) {
             mode = "TSQL";
         } else if (sameDcs) {
             mode = "DTCS";
         } else {
-            const auto part = [](const Signal& s) {
-                return s.kind == Signal::kCtcss ? "Tone" : s.kind == Signal::kDcs ? "DTCS" : "";
+            const auto part = [](const ToneSignal& s) {
+                return s.kind == ToneSignal::kCtcss ? "Tone" : s.kind == ToneSignal::kDcs ? "DTCS" : "";
             };
             mode = "Cross";
             crossMode = std::string(part(txSig)) + "->" + part(rxSig);
         }
         std::string polarity;
-        polarity += txSig.kind == Signal::kDcs && txSig.inverted ? 'R' : 'N';
-        polarity += rxSig.kind == Signal::kDcs && rxSig.inverted ? 'R' : 'N';
+        polarity += txSig.kind == ToneSignal::kDcs && txSig.inverted ? 'R' : 'N';
+        polarity += rxSig.kind == ToneSignal::kDcs && rxSig.inverted ? 'R' : 'N';
 
         const bool step5k = rx % kStep5k == 0 || rx % kStep6k25 != 0;
         result.text += CsvLine({
@@ -231,7 +260,45 @@ std::string ProblemText(const ChirpProblem& problem)
     return "line " + std::to_string(problem.line) + ", " + problem.column + ": " + problem.reason;
 }
 
+std::string NoteText(const ChirpNote& note)
+{
+    // Runs of consecutive lines as ranges: "lines 2-4, 7".
+    std::string lines;
+    for (std::size_t i = 0; i < note.lines.size();) {
+        std::size_t end = i;
+        while (end + 1 < note.lines.size() && note.lines[end + 1] == note.lines[end] + 1)
+            ++end;
+        lines += (lines.empty() ? "" : ", ") + std::to_string(note.lines[i]);
+        if (end > i)
+            lines += "-" + std::to_string(note.lines[end]);
+        i = end + 1;
+    }
+    return note.column + ": " + note.text + " (" + (note.lines.size() == 1 ? "line " : "lines ") + lines + ")";
+}
+
 namespace {
+
+// The columns the import reads; any other column is reported when it holds a value.
+constexpr const char* kReadColumns[] = {"Location",  "Frequency", "Duplex",   "Offset",       "Tone",
+                                        "rToneFreq", "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode",
+                                        "CrossMode", "Mode",      "Skip",     "Power"};
+
+// Why a column of CHIRP's is not read.
+std::string IgnoredReason(const std::string& column)
+{
+    if (column == "Name")
+        return "not imported, the radio stores no channel names";
+    if (column == "Comment")
+        return "not imported, the radio stores no comments";
+    if (column == "TStep")
+        return "not imported, the radio takes the channel step from the frequency";
+    if (column == "URCALL" || column == "RPT1CALL" || column == "RPT2CALL" || column == "DVCODE")
+        return "not imported, the radio has no digital voice";
+    return "not imported, the radio has no such setting";
+}
+
+const char* const kNoColumn = "no such column; ";
+const char* const kBusyLockLabel = "busy-channel lockout";
 
 // A frequency as CHIRP writes and reads it: MHz with up to six decimals, or with a " MHz"
 // or " kHz" unit. Returns false for anything else.
@@ -286,7 +353,8 @@ bool ParseWhole(const std::string& field, int& value)
     return true;
 }
 
-// One data row being read: its fields by column name and the problems found so far.
+// One data row being read: its fields by column name, the problems found so far and what
+// was taken without the file saying it.
 class RowReader {
 public:
     RowReader(const CsvRecord& record, const std::map<std::string, std::size_t>& columns,
@@ -302,6 +370,17 @@ public:
         const auto it = m_columns.find(column);
         return it == m_columns.end() ? fallback : m_record.fields[it->second];
     }
+    // The field of column; when the file has no such column, fallback, noted as assumed.
+    std::string GetOrAssume(const std::string& column, const std::string& fallback, const std::string& what)
+    {
+        if (Has(column))
+            return m_record.fields[m_columns.at(column)];
+        Assume(column, kNoColumn + what);
+        return fallback;
+    }
+    void Assume(const std::string& column, const std::string& what) { m_assumed.push_back({column, what}); }
+    const std::vector<std::pair<std::string, std::string>>& Assumed() const { return m_assumed; }
+
     void Problem(const std::string& column, const std::string& reason)
     {
         // A field both directions use is reported once.
@@ -316,8 +395,20 @@ private:
     const CsvRecord& m_record;
     const std::map<std::string, std::size_t>& m_columns;
     std::vector<ChirpProblem>& m_problems;
+    std::vector<std::pair<std::string, std::string>> m_assumed;  // column, what
     bool m_bBad = false;
 };
+
+// Adds line to the note of column and text, made at the end of notes when new.
+void AddNote(std::vector<ChirpNote>& notes, const std::string& column, const std::string& text, int line)
+{
+    auto it = std::find_if(notes.begin(), notes.end(),
+                           [&](const ChirpNote& note) { return note.column == column && note.text == text; });
+    if (it == notes.end())
+        it = notes.insert(notes.end(), ChirpNote{column, text, {}});
+    if (it->lines.empty() || it->lines.back() != line)
+        it->lines.push_back(line);
+}
 
 // The table's text for a frequency, after the checks a typed frequency passes.
 std::optional<std::string> ChannelFrequency(RowReader& row, const std::string& column, std::uint64_t hz, int bandIndex)
@@ -343,16 +434,23 @@ std::optional<std::string> ChannelFrequency(RowReader& row, const std::string& c
     return check.text;
 }
 
-// The tone list's entry for a CTCSS tone given in hertz.
+// The tone list's entry for a CTCSS tone given in hertz. The value must be the entry's
+// exactly ("67", "67.0" and "67.00" are 67.0 Hz; 66.96 and 67.05 are no tone of the list),
+// as the table's list takes only its own entries.
 std::optional<std::string> CtcssEntry(RowReader& row, const std::string& column, const std::string& field)
 {
-    double hz = 0;
-    if (!ParseNumber(field, hz) || hz <= 0 || hz >= 1000) {
+    const std::string text = Trim(field);
+    const auto dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
+    if (!AllDigits(whole) || whole.size() > 4 || (dot != std::string::npos && !AllDigits(fraction))) {
         row.Problem(column, "\"" + field + "\" is not a tone frequency");
         return std::nullopt;
     }
-    const std::string text = Format("%.1f", hz);
-    const int index = ToneTable::Instance().FindNoCase(text);
+    const bool wholeTenths = fraction.size() <= 1 || fraction.find_first_not_of('0', 1) == std::string::npos;
+    const int index = wholeTenths ? ToneTable::Instance().FindNoCase(
+                                        TenthsText(std::stoi(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0')))
+                                  : -1;
     if (index < 1 || index > kCtcssCount) {
         row.Problem(column, text + " Hz is not in the radio's tone list");
         return std::nullopt;
@@ -364,7 +462,7 @@ std::optional<std::string> CtcssEntry(RowReader& row, const std::string& column,
 std::optional<std::string> DcsEntry(RowReader& row, const std::string& column, const std::string& field, char polarity)
 {
     int code = 0;
-    if (!ParseWhole(field, code) || code > 777) {
+    if (!ParseWhole(field, code) || code > kMaxChirpDcsCode) {
         row.Problem(column, "\"" + field + "\" is not a DCS code");
         return std::nullopt;
     }
@@ -377,35 +475,39 @@ std::optional<std::string> DcsEntry(RowReader& row, const std::string& column, c
     return ToneTable::Instance().At(index);
 }
 
+// No signalling is an empty cell, as a loaded file shows it.
 struct Tones {
-    std::string rx = "OFF";
-    std::string tx = "OFF";
+    std::string rx;
+    std::string tx;
 };
 
 // Receive and transmit signalling from Tone and the columns its mode uses.
 std::optional<Tones> ReadTones(RowReader& row)
 {
-    const std::string toneMode = Trim(row.Get("Tone"));
+    const std::string toneMode = Trim(row.GetOrAssume("Tone", "", "no signalling"));
     // A file with only one of the two tone columns means the same tone for both.
-    std::string rTone = row.Get("rToneFreq", row.Get("cToneFreq", Format("%.1f", kDefaultToneHz)));
-    std::string cTone = row.Get("cToneFreq", rTone);
-    const std::string dcs = row.Get("DtcsCode", CodeText(kDefaultDcsCode));
-    const std::string rxDcs = row.Get("RxDtcsCode", CodeText(kDefaultDcsCode));
+    const auto toneField = [&row](const std::string& column, const std::string& other) {
+        if (row.Has(column) || !row.Has(other))
+            return row.GetOrAssume(column, TenthsText(static_cast<int>(kDefaultToneHz * 10)),
+                                   TenthsText(static_cast<int>(kDefaultToneHz * 10)) + " Hz");
+        row.Assume(column, kNoColumn + other + "'s tone");
+        return row.Get(other);
+    };
+    const auto dcsField = [&row](const std::string& column) {
+        return row.GetOrAssume(column, CodeText(kDefaultDcsCode), "DCS code " + CodeText(kDefaultDcsCode));
+    };
 
     std::string txKind, rxKind;
-    std::string rxDcsField = dcs;
-    std::string txToneColumn = "rToneFreq", rxToneColumn = "cToneFreq", rxDcsColumn = "DtcsCode";
-    std::string txToneField = rTone, rxToneField = cTone;
+    std::string txToneColumn = "rToneFreq", rxDcsColumn = "DtcsCode";
     if (toneMode == "Tone") {
         txKind = "Tone";
     } else if (toneMode == "TSQL") {
         txKind = rxKind = "Tone";
-        txToneField = cTone;
         txToneColumn = "cToneFreq";
     } else if (toneMode == "DTCS") {
         txKind = rxKind = "DTCS";
     } else if (toneMode == "Cross") {
-        const std::string cross = Trim(row.Get("CrossMode", kDefaultCrossMode));
+        const std::string cross = Trim(row.GetOrAssume("CrossMode", kDefaultCrossMode, kDefaultCrossMode));
         const auto arrow = cross.find("->");
         if (arrow != std::string::npos) {
             txKind = cross.substr(0, arrow);
@@ -416,7 +518,6 @@ std::optional<Tones> ReadTones(RowReader& row)
             row.Problem("CrossMode", "unknown cross mode \"" + cross + "\"");
             return std::nullopt;
         }
-        rxDcsField = rxDcs;
         rxDcsColumn = "RxDtcsCode";
     } else if (toneMode.empty()) {
         // no signalling either way
@@ -430,7 +531,7 @@ std::optional<Tones> ReadTones(RowReader& row)
 
     std::string polarity = "NN";
     if (txKind == "DTCS" || rxKind == "DTCS") {
-        polarity = row.Get("DtcsPolarity", "NN");
+        polarity = row.GetOrAssume("DtcsPolarity", "NN", "NN");
         const auto letter = [](char c) { return c == 'N' || c == 'R'; };
         if (polarity.size() != 2 || !letter(polarity[0]) || !letter(polarity[1])) {
             row.Problem("DtcsPolarity", "\"" + polarity + "\" is not a polarity pair (NN, NR, RN or RR)");
@@ -446,26 +547,34 @@ std::optional<Tones> ReadTones(RowReader& row)
         else
             ok = false;
     };
+    const auto otherTone = [](const std::string& column) { return column == "rToneFreq" ? "cToneFreq" : "rToneFreq"; };
     if (txKind == "Tone")
-        take(CtcssEntry(row, txToneColumn, txToneField), tones.tx);
+        take(CtcssEntry(row, txToneColumn, toneField(txToneColumn, otherTone(txToneColumn))), tones.tx);
     else if (txKind == "DTCS")
-        take(DcsEntry(row, "DtcsCode", dcs, polarity[0]), tones.tx);
+        take(DcsEntry(row, "DtcsCode", dcsField("DtcsCode"), polarity[0]), tones.tx);
     if (rxKind == "Tone")
-        take(CtcssEntry(row, rxToneColumn, rxToneField), tones.rx);
+        take(CtcssEntry(row, "cToneFreq", toneField("cToneFreq", "rToneFreq")), tones.rx);
     else if (rxKind == "DTCS")
-        take(DcsEntry(row, rxDcsColumn, rxDcsField, polarity[1]), tones.rx);
+        take(DcsEntry(row, rxDcsColumn, dcsField(rxDcsColumn), polarity[1]), tones.rx);
     if (!ok)
         return std::nullopt;
     return tones;
 }
 
 // Power column: watts as CHIRP writes them ("5.0W", "50W", "2"), or the words High and Low.
-// Empty keeps what the channel had.
-std::optional<std::string> ReadPower(RowReader& row, const std::string& current)
+// Without a value the channel keeps its power, and a new channel gets newPower.
+std::optional<std::string> ReadPower(RowReader& row, const std::string& current, const std::string& newPower)
 {
     const std::string field = Trim(row.Get("Power"));
-    if (field.empty())
+    if (field.empty()) {
+        const std::string why = row.Has("Power") ? "empty; " : kNoColumn;
+        if (current.empty()) {
+            row.Assume("Power", why + "a new channel gets " + (newPower == kHigh ? "high" : "low") + " power");
+            return newPower;
+        }
+        row.Assume("Power", why + "the channel keeps its power");
         return current;
+    }
     const std::string word = Lowered(field);
     if (word == "high")
         return std::string(kHigh);
@@ -513,8 +622,24 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
             return result;
         }
     }
+    // Columns not read: CHIRP's that the radio has no place for, others, and a second column
+    // of a name already given. Each gets its note, in the header's order; a note is kept
+    // when a row taken holds a value in its column.
+    std::vector<std::size_t> ignoredColumns;
+    for (std::size_t k = 0; k < header.fields.size(); ++k) {
+        const std::string name = Trim(header.fields[k]);
+        const std::string label = name.empty() ? "column " + std::to_string(k + 1) : name;
+        if (columns.at(name) != k)
+            result.ignored.push_back({label, "not imported, the column is named a second time", {}});
+        else if (std::find(std::begin(kReadColumns), std::end(kReadColumns), name) == std::end(kReadColumns))
+            result.ignored.push_back({label, IgnoredReason(name), {}});
+        else
+            continue;
+        ignoredColumns.push_back(k);
+    }
 
     std::array<bool, kChannelCount> named{};
+    std::array<int, kChannelCount> firstLine{};  // the line of the first row naming each channel
     ChannelRow defaults;
     FillNewChannelDefaults(defaults);
     for (std::size_t r = 1; r < records.size(); ++r) {
@@ -527,8 +652,12 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
                             std::to_string(header.fields.size()));
             const std::size_t at = columns.at("Location");
             if (at < record.fields.size() && ParseWhole(record.fields[at], channel) && channel >= 1 &&
-                channel <= kChannelCount)
-                named[static_cast<std::size_t>(channel - 1)] = true;
+                channel <= kChannelCount) {
+                const std::size_t slot = static_cast<std::size_t>(channel - 1);
+                named[slot] = true;
+                if (firstLine[slot] == 0)
+                    firstLine[slot] = record.line;
+            }
             continue;
         }
 
@@ -545,10 +674,19 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         std::uint64_t rxHz = 0;
         const std::string frequency = row.Get("Frequency");
         const bool parsed = ParseFrequencyHz(frequency, rxHz);
-        if (parsed && rxHz == 0)
-            continue;  // a row without a frequency holds no channel
+        const bool holdsChannel = !parsed || rxHz != 0;  // a row without a frequency holds no channel
         // A channel the file names keeps what it had when its row cannot be taken.
-        named[slot] = true;
+        if (holdsChannel)
+            named[slot] = true;
+        // Two rows for one channel leave its meaning open: the first stands, a later one is bad.
+        if (firstLine[slot] != 0) {
+            row.Problem("Location", "channel " + std::to_string(channel) + " is already given on line " +
+                                        std::to_string(firstLine[slot]));
+            continue;
+        }
+        firstLine[slot] = record.line;
+        if (!holdsChannel)
+            continue;
         if (!parsed) {
             row.Problem("Frequency", "\"" + frequency + "\" is not a frequency");
             continue;
@@ -556,9 +694,10 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         const std::optional<std::string> rxText = ChannelFrequency(row, "Frequency", rxHz, bandIndex);
 
         std::optional<std::string> txText;
-        const std::string duplex = Trim(row.Get("Duplex"));
+        const std::string duplex = Trim(row.GetOrAssume("Duplex", "", "transmit on the receive frequency"));
         if (duplex == "+" || duplex == "-" || duplex == "split") {
-            const std::string offset = row.Get("Offset", HzText(kDefaultOffsetHz));
+            const std::string offset =
+                row.GetOrAssume("Offset", HzText(kDefaultOffsetHz), HzText(kDefaultOffsetHz) + " MHz");
             std::uint64_t offsetHz = 0;
             if (!ParseFrequencyHz(offset, offsetHz)) {
                 row.Problem("Offset", "\"" + offset + "\" is not a frequency");
@@ -581,7 +720,7 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         const std::optional<Tones> tones = ReadTones(row);
 
         std::string width;
-        const std::string mode = Trim(row.Get("Mode", "FM"));
+        const std::string mode = Trim(row.GetOrAssume("Mode", "FM", "FM, a wide channel"));
         if (mode == "FM")
             width = kWide;
         else if (mode == "NFM")
@@ -590,7 +729,7 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
             row.Problem("Mode", "the radio has no mode \"" + mode + "\" (FM or NFM)");
 
         std::string scan;
-        const std::string skip = Trim(row.Get("Skip"));
+        const std::string skip = Trim(row.GetOrAssume("Skip", "", "the channel is scanned"));
         if (skip.empty())
             scan = kYes;
         else if (skip == "S")
@@ -599,8 +738,7 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
             row.Problem("Skip", "unknown skip value \"" + skip + "\" (empty or S)");
 
         const ChannelRow& before = table[slot];
-        const std::optional<std::string> power =
-            ReadPower(row, before[kColPower].empty() ? defaults[kColPower] : before[kColPower]);
+        const std::optional<std::string> power = ReadPower(row, before[kColPower], defaults[kColPower]);
 
         if (row.Bad())
             continue;
@@ -609,15 +747,26 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         after[kColTxFreq] = *txText;
         after[kColRxTone] = tones->rx;
         after[kColTxTone] = tones->tx;
-        if (after[kColBusyLock].empty())
+        // A channel in the table keeps its lockout; a new one gets the table's default.
+        if (after[kColBusyLock].empty()) {
             after[kColBusyLock] = defaults[kColBusyLock];
+            row.Assume(kBusyLockLabel, std::string("not in CHIRP files; a new channel gets ") +
+                                           (after[kColBusyLock] == kYes ? "on" : "off"));
+        }
         after[kColPower] = *power;
         after[kColWidth] = width;
         after[kColScanAdd] = scan;
         result.table[slot] = after;
         result.changed[slot] = true;
         ++result.taken;
+
+        for (const auto& [column, what] : row.Assumed())
+            AddNote(result.assumed, column, what, record.line);
+        for (std::size_t i = 0; i < ignoredColumns.size(); ++i)
+            if (!Trim(record.fields[ignoredColumns[i]]).empty())
+                result.ignored[i].lines.push_back(record.line);
     }
+    std::erase_if(result.ignored, [](const ChirpNote& note) { return note.lines.empty(); });
 
     if (replace) {
         for (std::size_t slot = 0; slot < kChannelCount; ++slot) {

@@ -28,11 +28,22 @@ inline constexpr const char* kChirpColumns[] = {
 // On failure returns false with error naming the file and the reason.
 bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std::string& error);
 
-struct ChirpExport {
-    std::string text;          // UTF-8, no byte-order mark, CR LF line ends
-    std::vector<int> leftOut;  // channels with a transmit but no receive frequency
+// A channel the file cannot hold.
+struct ChirpLeftOut {
+    enum Why { kTransmitOnly, kRxTone, kTxTone } why = kTransmitOnly;
+    int channel = 0;
+    std::string tone;  // the tone cell's text, for kRxTone and kTxTone
 };
-// Every channel with a receive frequency, in channel order.
+// "channel N has ...: left out"
+std::string LeftOutText(const ChirpLeftOut& leftOut);
+
+struct ChirpExport {
+    std::string text;                   // UTF-8, no byte-order mark, CR LF line ends
+    std::vector<ChirpLeftOut> leftOut;  // in channel order; a channel twice when both tones are odd
+};
+// Every channel with a receive frequency, in channel order. The tone fields are built from
+// the tone each cell decodes to; a channel with a tone CHIRP's list does not hold (odd bytes
+// read from a radio) is left out rather than written as something else.
 ChirpExport ExportChirpCsv(const ChannelTable& table);
 
 // A row the radio cannot hold: "line N, COLUMN: reason".
@@ -43,19 +54,32 @@ struct ChirpProblem {
 };
 std::string ProblemText(const ChirpProblem& problem);
 
+// What the import took without the file saying it (a value for a missing column or an
+// empty field), or a column it did not read, with the lines of the rows taken that it
+// concerns: "COLUMN: what (lines 2-4, 7)".
+struct ChirpNote {
+    std::string column;
+    std::string text;
+    std::vector<int> lines;  // ascending
+};
+std::string NoteText(const ChirpNote& note);
+
 struct ChirpImport {
     std::string fileError;                      // the file as a whole cannot be read; nothing else is set
     ChannelTable table;                         // the table after the import
     std::array<bool, kChannelCount> changed{};  // rows the import wrote (taken or cleared)
     int taken = 0;                              // rows taken from the file
     std::vector<ChirpProblem> problems;         // rows left out, in file order
+    std::vector<ChirpNote> assumed;             // each assumption once, in the order first made
+    std::vector<ChirpNote> ignored;             // each column not read that holds a value, in header order
 };
 
 // Reads CHIRP rows into a copy of table. Every value passes the checks of typing it into
-// the table (the bands' ranges for bandIndex, the channel step, the tone list). A row with a
-// problem is left out and its channel keeps what it had. With replace, the channels no row
-// names are cleared. Busy-channel lockout, which the file does not hold, stays as it was; a
-// new channel gets the table's default.
+// the table (the bands' ranges for bandIndex, the channel step, the tone list, exactly). A
+// row with a problem, or naming a channel an earlier row names, is left out and its channel
+// keeps what it had. With replace, the channels no row names are cleared. Busy-channel
+// lockout, which the file does not hold, stays as it was; a new channel gets the table's
+// default. Tones a row does not set are absent (""), as a loaded file shows them.
 ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int bandIndex, bool replace);
 
 }  // namespace mr

@@ -92,18 +92,68 @@ void UnitsToBytes(std::uint32_t units, std::uint8_t* b)
     }
 }
 
+ToneSignal DecodeTone(std::uint8_t high, std::uint8_t low)
+{
+    ToneSignal tone;
+    if (high == 0xFF || high == 0x00)
+        return tone;
+    if (high < 0x80) {
+        tone.kind = ToneSignal::kCtcss;
+        tone.tenths = BcdRead(high) * 100 + BcdRead(low);
+        return tone;
+    }
+    tone.kind = ToneSignal::kDcs;
+    tone.inverted = high >= 0xC0;
+    tone.code = (high - (tone.inverted ? 0xC0 : 0x80)) * 100 + BcdRead(low);
+    return tone;
+}
+
 std::string ToneToText(std::uint8_t high, std::uint8_t low)
 {
-    if (high == 0xFF || high == 0x00)
-        return {};
-    if (high < 0x80) {
-        const int tenths = BcdRead(high) * 100 + BcdRead(low);
-        return FormatFixed(tenths * 0.1, 1);
+    const ToneSignal tone = DecodeTone(high, low);
+    switch (tone.kind) {
+        case ToneSignal::kNone:
+            return {};
+        case ToneSignal::kCtcss:
+            return FormatFixed(tone.tenths * 0.1, 1);
+        case ToneSignal::kDcs:
+            break;
     }
-    const bool inverted = high >= 0xC0;
-    const int hundreds = high - (inverted ? 0xC0 : 0x80);
-    const int code = hundreds * 100 + BcdRead(low);
-    return std::string(hundreds == 0 ? "D0" : "D") + std::to_string(code) + (inverted ? "I" : "N");
+    // A hundreds digit of 0 is written, as the list writes "D023N".
+    const bool noHundreds = (high & 0x3F) == 0;
+    return std::string(noHundreds ? "D0" : "D") + std::to_string(tone.code) + (tone.inverted ? "I" : "N");
+}
+
+std::optional<ToneSignal> ToneOfText(std::string_view text)
+{
+    const auto digits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 6 && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    const auto number = [](std::string_view s) {
+        int n = 0;
+        for (const char c : s)
+            n = n * 10 + (c - '0');
+        return n;
+    };
+    ToneSignal tone;
+    if (text.empty() || text == "OFF")
+        return tone;
+    if (text.front() == 'D' && text.size() >= 3 && (text.back() == 'N' || text.back() == 'I')) {
+        const std::string_view code = text.substr(1, text.size() - 2);
+        if (!digits(code))
+            return std::nullopt;
+        tone.kind = ToneSignal::kDcs;
+        tone.code = number(code);
+        tone.inverted = text.back() == 'I';
+        return tone;
+    }
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos || point + 2 != text.size() || !digits(text.substr(0, point)) ||
+        !digits(text.substr(point + 1)))
+        return std::nullopt;
+    tone.kind = ToneSignal::kCtcss;
+    tone.tenths = number(text.substr(0, point)) * 10 + number(text.substr(point + 1));
+    return tone;
 }
 
 std::pair<std::uint8_t, std::uint8_t> TextToTone(std::string_view text)

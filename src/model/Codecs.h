@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between the image's packed BCD fields and the texts the form shows.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,8 +31,25 @@ std::uint32_t TextToUnits(std::string_view text);
 // 0 gives four 0xFF bytes; otherwise 8 BCD digits, least significant pair first.
 void UnitsToBytes(std::uint32_t units, std::uint8_t* bytes4);
 
-// (high, low) with high = kind-and-high byte. Empty when no signalling.
+// The signalling of one direction as the radio reads its two tone bytes.
+struct ToneSignal {
+    enum Kind { kNone, kCtcss, kDcs };
+    Kind kind = kNone;
+    int tenths = 0;         // CTCSS: the tone in tenths of a hertz
+    int code = 0;           // DCS: the octal code's digits read as a decimal number
+    bool inverted = false;  // DCS: inverted polarity
+    bool operator==(const ToneSignal&) const = default;
+};
+// high is the kind-and-high byte: 0xFF or 0x00 no signalling, below 0x80 a CTCSS tone in BCD
+// tenths, from 0x80 a DCS code (0xC0 and up inverted). Nibbles above 9 count as BCD digits
+// worth 10 to 15, as BcdRead has it.
+ToneSignal DecodeTone(std::uint8_t high, std::uint8_t low);
+
+// The cell text of the decoded tone. Empty when no signalling.
 std::string ToneToText(std::uint8_t high, std::uint8_t low);
+// The decoded tone a cell text stands for: the texts ToneToText gives and the tone list's
+// entries; "" and "OFF" are no signalling. Any other text has none (nullopt).
+std::optional<ToneSignal> ToneOfText(std::string_view text);
 // Returns (high, low); "OFF" and "" give (0xFF, 0xFF).
 std::pair<std::uint8_t, std::uint8_t> TextToTone(std::string_view text);
 

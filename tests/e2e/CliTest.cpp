@@ -542,6 +542,62 @@ TEST(CliChannelList, ImportRefusesBadRowsUnlessTold)
     EXPECT_EQ(after[ChannelOffset(1) + 3], 0x14);
 }
 
+// The summary on standard error names what the file left unsaid and the columns not read,
+// each once; a channel named twice is a bad row like any other.
+TEST(CliChannelList, ImportSummaryNamesAssumptionsAndIgnoredColumns)
+{
+    TempDir dir;
+    Save(dir / "f.sin", NewDocumentImage());
+    const std::string header =
+        "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,"
+        "Comment\r\n";
+    WriteText(dir / "in.csv", header +
+                                  "1,CALL,146.520000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n"
+                                  "2,RPT,146.940000,,0.000000,Cross,100.0,88.5,023,NN,FM,5.00,,\r\n"
+                                  "1,AGAIN,147.000000,,0.000000,,88.5,88.5,023,NN,FM,5.00,,\r\n");
+    const std::string in = (dir / "in.csv").string();
+    const RunResult refused = RunProgram({kCli, "import", in, (dir / "f.sin").string()});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(Contains(refused.err, in + ": line 4, Location: channel 1 is already given on line 2\n"))
+        << refused.err;
+
+    const RunResult r =
+        RunProgram({kCli, "import", in, (dir / "f.sin").string(), "-o", (dir / "out.sin").string(), "--skip-bad"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, in + ": line 4, Location: channel 1 is already given on line 2\n" +
+                         "imported 2 channel(s); saved " + (dir / "out.sin").string() + "\n" + in +
+                         ": assumed: Power: no such column; a new channel gets high power (lines 2-3)\n" + in +
+                         ": assumed: busy-channel lockout: not in CHIRP files; a new channel gets off (lines 2-3)\n" +
+                         in + ": assumed: CrossMode: no such column; Tone->Tone (line 3)\n" + in +
+                         ": ignored: Name: not imported, the radio stores no channel names (lines 2-3)\n" + in +
+                         ": ignored: TStep: not imported, the radio takes the channel step from the frequency "
+                         "(lines 2-3)\n");
+    // Tone->Tone: the transmit tone is rToneFreq's 100.0, the receive tone cToneFreq's 88.5.
+    const RadioImage out = Load(dir / "out.sin");
+    EXPECT_EQ(out[ChannelOffset(2) + kRecTxTone + 1], 0x10);
+    EXPECT_EQ(out[ChannelOffset(2) + kRecRxTone + 1], 0x08);
+    EXPECT_EQ(out[ChannelOffset(1) + 2], 0x65);  // 146.52 MHz: the first row for channel 1 stands
+}
+
+// A tone the file cannot state is named and its channel left out, never written as another
+// kind of signalling.
+TEST(CliChannelList, ExportLeavesOutAToneTheFileCannotHold)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    // Channel 1 receives on tone bytes 23 7E, CTCSS 842.3; channel 2 is plain.
+    const std::uint8_t ch1[13] = {0x00, 0x00, 0x50, 0x14, 0x00, 0x00, 0x50, 0x14, 0x23, 0x7E, 0xFF, 0xFF, 0xFB};
+    const std::uint8_t ch2[13] = {0x00, 0x00, 0x60, 0x14, 0x00, 0x00, 0x60, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB};
+    std::copy(std::begin(ch1), std::end(ch1), image.begin() + ChannelOffset(1));
+    std::copy(std::begin(ch2), std::end(ch2), image.begin() + ChannelOffset(2));
+    Save(dir / "f.sin", image);
+    const RunResult r = RunProgram({kCli, "export", (dir / "f.sin").string()});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.err, "channel 1 has a receive tone (842.3) a CHIRP file cannot hold: left out\n");
+    EXPECT_FALSE(Contains(r.out, "\r\n1,")) << r.out;
+    EXPECT_TRUE(Contains(r.out, "\r\n2,,146.000000,")) << r.out;
+}
+
 // import --at N: the list's channels go into N, N+1, ... in the file's order, whatever their
 // Location; the other channels keep every byte.
 TEST(CliChannelList, ImportAtPlacesTheListInOrder)

@@ -79,11 +79,23 @@ private slots:
         QVERIFY2(question.contains(QStringLiteral("导入 2 个信道")), qPrintable(question));
         QVERIFY2(question.contains(QStringLiteral("line 4, Frequency: 446.000000 MHz is outside the band 136-174MHz")),
                  qPrintable(question));
+        // What the file does not say and what it says that the radio cannot keep, each once
+        // with the rows taken that it concerns.
+        QVERIFY2(question.contains(QStringLiteral("文件未写明以下内容，将按此导入：\n"
+                                                  "busy-channel lockout: not in CHIRP files; a new channel gets off "
+                                                  "(line 3)\n")),
+                 qPrintable(question));
+        QVERIFY2(
+            question.contains(QStringLiteral("以下列不导入：\n"
+                                             "Name: not imported, the radio stores no channel names (lines 2-3)\n")),
+            qPrintable(question));
+        QCOMPARE(question.count(QStringLiteral("not imported")), 1);
 
         CMSFlexGrid* grid = m_view->Grid();
         // Channel 1 keeps its busy lock ("是"); channel 2 is new and gets the table's default.
-        QCOMPARE(RowOf(grid, 1), (QStringList{"146.52000", "146.52000", "OFF", "100.0", "是", "低", "窄", "否"}));
-        QCOMPARE(RowOf(grid, 2), (QStringList{"147.00000", "147.60000", "OFF", "OFF", "否", "高", "宽", "是"}));
+        // Absent tones are empty cells, as a loaded file shows them.
+        QCOMPARE(RowOf(grid, 1), (QStringList{"146.52000", "146.52000", "", "100.0", "是", "低", "窄", "否"}));
+        QCOMPARE(RowOf(grid, 2), (QStringList{"147.00000", "147.60000", "", "", "否", "高", "宽", "是"}));
         QCOMPARE(RowOf(grid, 3), (QStringList{"", "", "", "", "", "", "", ""}));
         QVERIFY(m_app->GetDocument()->IsModified());
 
@@ -91,6 +103,11 @@ private slots:
         QVERIFY(m_frame->ExecuteCommand(kCmdFileSave));
         QVERIFY(!m_app->GetDocument()->IsModified());
         QCOMPARE(m_app->GetDocument()->Image()[ChannelOffset(2) + 3], std::uint8_t{0x14});
+        QCOMPARE(RowOf(grid, 2), (QStringList{"147.00000", "147.60000", "", "", "否", "高", "宽", "是"}));
+        QVERIFY(m_frame->ExecuteCommand(kCmdFileNew));
+        m_names->m_answers << QDir(m_files.path()).filePath(QStringLiteral("radio.sin"));
+        QVERIFY(m_frame->ExecuteCommand(kCmdFileOpen));
+        QCOMPARE(RowOf(grid, 2), (QStringList{"147.00000", "147.60000", "", "", "否", "高", "宽", "是"}));
     }
 
     void cancelledImportChangesNothing()
@@ -144,6 +161,24 @@ private slots:
                     .text.find("\r\n1,,150.000000,,0.000000,,88.5,88.5,023,NN,023,"
                                "Tone->Tone,FM,5.00,,1.0W,,,,,\r\n") != std::string::npos);
         QVERIFY(m_modals->m_texts.isEmpty());
+    }
+
+    // A tone the file cannot state (odd bytes read from a radio show as CTCSS 842.3) is never
+    // written as another kind of signalling: its channel is left out, and the box says so.
+    void exportLeavesOutAChannelWithAToneTheFileCannotHold()
+    {
+        m_view->Grid()->SetTextMatrix(1, kColRxTone, QStringLiteral("842.3"));
+        m_view->Grid()->SetTextMatrix(2, kColRxFreq, QStringLiteral("146.00000"));
+        m_view->Grid()->SetTextMatrix(2, kColTxFreq, QStringLiteral("146.00000"));
+        const QString out = QDir(m_files.path()).filePath(QStringLiteral("out.csv"));
+        m_names->m_answers << out;
+        QVERIFY(m_frame->ExecuteCommand(kCmdExportCsv));
+        QCOMPARE(m_modals->m_texts, QStringList{QStringLiteral("信道 1 的接收信令 842.3 CHIRP 无法表示，未导出。")});
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.contains("\r\n1,"), text.constData());
+        QVERIFY2(text.contains("\r\n2,,146.000000,"), text.constData());
     }
 
 private:

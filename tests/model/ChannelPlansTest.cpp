@@ -139,7 +139,7 @@ TEST(ChannelPlans, UserPlansAreTheCsvFilesOfTheFolder)
     EXPECT_EQ(ChannelPlanBand(mine), kBand136);
     const ChirpImport applied = ApplyChannelPlan(mine, ChannelTableOf(NewDocumentImage()), kBand136);
     ASSERT_EQ(applied.fileError, "");
-    EXPECT_EQ(applied.table[2], row);
+    EXPECT_EQ(applied.table[2], ChannelTableOf(image)[2]);  // as the image with the channel shows it
     EXPECT_TRUE(applied.table[0][kColRxFreq].empty());
 
     for (const std::string bad : {"", ".hidden", "a/b", "a\\b", "tab\there", "PMR446"}) {

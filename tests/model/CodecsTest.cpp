@@ -186,6 +186,26 @@ TEST(Tone, TextToBytes)
     }
 }
 
+// The cell's text names the tone the bytes decode to, for every pair of bytes the radio may
+// hold, odd ones included ("842.3" is CTCSS, never the DCS code its digits would encode).
+TEST(Tone, TextStandsForTheDecodedTone)
+{
+    for (int high = 0; high < 256; ++high) {
+        for (int low = 0; low < 256; ++low) {
+            const auto h = static_cast<std::uint8_t>(high);
+            const auto l = static_cast<std::uint8_t>(low);
+            const std::optional<ToneSignal> read = ToneOfText(ToneToText(h, l));
+            ASSERT_TRUE(read) << ToneToText(h, l);
+            ASSERT_EQ(*read, DecodeTone(h, l)) << ToneToText(h, l);
+        }
+    }
+    EXPECT_EQ(DecodeTone(0x7E, 0x23), (ToneSignal{ToneSignal::kCtcss, 8423, 0, false}));
+    EXPECT_EQ(ToneOfText("D023I"), (ToneSignal{ToneSignal::kDcs, 0, 23, true}));
+    EXPECT_EQ(ToneOfText("OFF"), ToneSignal{});
+    for (const char* text : {"off", "d023n", "D023", "67", "67.05", " 67.0", "D02xN", "Dn", "-1.0"})
+        EXPECT_FALSE(ToneOfText(text)) << text;
+}
+
 TEST(Tone, EveryTableEntryRoundTrips)
 {
     const ToneTable& table = ToneTable::Instance();
