@@ -29,10 +29,10 @@ QString ProblemList(const std::vector<mr::ChirpProblem>& problems)
 // Each assumption or ignored column on its line; there are a few at most, one a column.
 QString NoteList(const std::vector<mr::ChirpNote>& notes)
 {
-    QString list;
+    QStringList lines;
     for (const mr::ChirpNote& note : notes)
-        list += QString::fromStdString(mr::NoteText(note)) + QLatin1Char('\n');
-    return list;
+        lines << QString::fromStdString(mr::NoteText(note));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace
