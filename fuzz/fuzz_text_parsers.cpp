@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     (void)mr::TextToTone(text);
+    (void)mr::ToneOfText(text);
 
     // A typed cell, on every band and both columns.
     for (int band = 0; band < mr::kBandCount; ++band) {
