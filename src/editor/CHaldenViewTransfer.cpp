@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "editor/CBackupWordDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
@@ -17,6 +18,7 @@
 #include "link/LinkTexts.h"
 #include "link/Transfer.h"
 #include "model/Backups.h"
+#include "model/FormTexts.h"
 
 namespace {
 
@@ -87,9 +89,29 @@ long CHaldenView::OnTransfer(long, long)
     });
 
     const bool write = m_bWrite;
+    bool backup = write && m_bBackupBeforeWrite;
+    std::optional<std::string> backupWord;
     // A write sends what the form shows, stored before the port is even tried.
-    if (write)
+    if (write) {
+        const std::string radioWord = mr::CommandWordFromImage(m_pDocument->Image());
         StoreImage();
+        // The backup reads the radio, and a read needs the radio's command word: a new word
+        // in the form is not it. Asked before the port opens, so no radio waits on the answer.
+        if (backup && !mr::CommandWordMatches(m_pDocument->Image(), radioWord)) {
+            CBackupWordDlg ask(QString::fromStdString(radioWord), window());
+            const int answer = mr::ExecModal(ask);
+            if (!self)
+                return 0;
+            if (answer == QDialog::Rejected) {
+                m_pProgressDlg->DestroyWindow();
+                return 0;
+            }
+            if (answer == CBackupWordDlg::kWriteWithoutBackup)
+                backup = false;
+            else
+                backupWord = ask.Word().toStdString();
+        }
+    }
     // The read compares the command word as the field reads once the first blocks are in,
     // so an edit made while the radio was being woken still counts.
     const mr::CommandWordSource commandWord = [self]() -> std::string {
@@ -110,18 +132,19 @@ long CHaldenView::OnTransfer(long, long)
 
     mr::DesktopLinkHost host(m_pProgressDlg, window());
     // When asked, the radio as it is goes into the backup folder before a write: no copy, no write.
-    if (write && m_bBackupBeforeWrite) {
+    if (backup) {
         mr::RadioImage before = mr::NewDocumentImage();
-        const mr::LinkOutcome backup = mr::RunBackupRead(port.Line(), host, before, commandWord());
+        const mr::LinkOutcome copied =
+            mr::RunBackupRead(port.Line(), host, before, backupWord ? *backupWord : commandWord());
         if (!self)
             return 0;
         std::string error;
-        if (backup != mr::LinkOutcome::kCompleted ||
+        if (copied != mr::LinkOutcome::kCompleted ||
             mr::SaveBackup(mr::BackupFolder(), before, m_strPort.toStdString(), std::chrono::system_clock::now(), error)
                 .empty()) {
             port.Close();
             m_pProgressDlg->DestroyWindow();
-            if (backup != mr::LinkOutcome::kCancelled && backup != mr::LinkOutcome::kRefused)
+            if (copied != mr::LinkOutcome::kCancelled && copied != mr::LinkOutcome::kRefused)
                 mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(error));
             return 0;
         }

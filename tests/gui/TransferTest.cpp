@@ -15,6 +15,7 @@
 #include "GuiTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
+#include "editor/CBackupWordDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
@@ -516,6 +517,61 @@ private slots:
         }
         m_view->SetBackupBeforeWrite(false);
         qunsetenv("XDG_DATA_HOME");
+    }
+
+    // A new command word in the form with the backup on: the backup's read needs the radio's
+    // word, which is asked for (the word the radio was last known to hold is offered); or the
+    // write goes on without a backup; or nothing happens. A wrong word given still fails the
+    // backup's check, and nothing is written.
+    void newCommandWordAsksForTheRadiosWordForTheBackup_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("given");
+        QTest::newRow("radio's word") << int(QDialog::Accepted) << QStringLiteral("1234");
+        QTest::newRow("wrong word") << int(QDialog::Accepted) << QStringLiteral("9999");
+        QTest::newRow("without backup") << CBackupWordDlg::kWriteWithoutBackup << QString();
+        QTest::newRow("cancel") << int(QDialog::Rejected) << QString();
+    }
+    void newCommandWordAsksForTheRadiosWordForTheBackup()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, given);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        m_view->SetBackupBeforeWrite(true);
+        RadioImage inRadio = NewDocumentImage();
+        const std::uint8_t word[] = {'1', '2', '3', '4', 0xFF, 0xFF};
+        std::copy(std::begin(word), std::end(word), inRadio.begin() + kCommandWord);
+        m_doc->Image() = inRadio;
+        m_view->DisplayImage();
+        m_view->CommandWordField()->setText(QStringLiteral("5678"));
+        TransferSim sim;
+        QVERIFY2(sim.Start(inRadio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        QString offered;
+        answers.m_answer = [&](QDialog& dialog) {
+            if (auto* ask = qobject_cast<CBackupWordDlg*>(&dialog)) {
+                offered = ask->Word();
+                ask->WordField()->setText(given);
+            }
+            return answer;
+        };
+        StartTransfer(true);
+        const RadioImage radio = sim.Stop();
+        m_view->SetBackupBeforeWrite(false);
+        const std::size_t backups = ListBackups(BackupFolder()).size();
+        qunsetenv("XDG_DATA_HOME");
+
+        QCOMPARE(offered, QStringLiteral("1234"));
+        const bool backedUp = answer == QDialog::Accepted && given == QLatin1String("1234");
+        const bool written = backedUp || answer == CBackupWordDlg::kWriteWithoutBackup;
+        if (answer == QDialog::Accepted && !backedUp)
+            QCOMPARE(answers.m_texts, (QStringList{Utf8(kTextPasswordIncorrect), Utf8(kTextBackupFailed)}));
+        else
+            QCOMPARE(answers.m_texts, QStringList());
+        QCOMPARE(backups, std::size_t{backedUp ? 1u : 0u});
+        QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), written ? kWriteBlocks : 0);
+        QCOMPARE(CommandWordFromImage(radio), std::string(written ? "5678" : "1234"));
     }
 
     // A radio that keeps a wrong byte: the write fails with the list of differences as the
