@@ -402,7 +402,8 @@ void CMainFrame::UpdatePortChecks()
 void CMainFrame::EnableLinkCommands(bool busy)
 {
     // While the radio is busy, the commands the busy rule does not keep are greyed in the
-    // menu and on the toolbar (their keys are refused in ExecuteCommand).
+    // menu and on the toolbar (their keys are refused in ExecuteCommand). A command that
+    // gets an enabled state of its own must combine it with this rule here.
     for (auto item = m_actions.cbegin(); item != m_actions.cend(); ++item)
         item.value()->setEnabled(!busy || RunsWhileRadioBusy(item.key()));
 }
