@@ -239,6 +239,7 @@ void CMainFrame::CreateMenus()
     program->addAction(AddVerifyAfterWriteItem());
     program->addAction(AddBackupBeforeWriteItem());
     program->addAction(AddOpenBackupsItem());
+    program->addAction(AddStationItem());
     program->addSeparator();
     program->addAction(AddCommand(kCmdHighPowerTuning, QStringLiteral("高功率调试"), QString()));
     program->addAction(AddCommand(kCmdLowPowerTuning, QStringLiteral("低功率调试"), QString()));

@@ -10,6 +10,7 @@ class CHaldenApp;
 class CHaldenDoc;
 class CHaldenView;
 class CHelpWindow;
+class CStationDlg;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -76,6 +77,8 @@ private:
     QAction* AddVerifyAfterWriteItem();
     QAction* AddBackupBeforeWriteItem();
     QAction* AddOpenBackupsItem();
+    // The programming station (CMainFrameStation.cpp).
+    QAction* AddStationItem();
     void CreateToolBar();
     void CreateStatusBar();
     void RegisterHandlers();
@@ -95,4 +98,5 @@ private:
     QMap<int, QAction*> m_actions;
     QMap<int, std::function<void()>> m_handlers;
     QPointer<CHelpWindow> m_pHelpWindow;
+    QPointer<CStationDlg> m_pStation;
 };

@@ -90,6 +90,7 @@ public:
     mr::RadioBusy& RadioBusy() { return m_radioBusy; }
     // Where the window's exchanges get their lines (the machine's serial ports by default).
     void SetLineOpener(mr::LineOpener opener) { m_lineOpener = std::move(opener); }
+    const mr::LineOpener& LineOpener() const { return m_lineOpener; }
     CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
     // ---- end of programming transfer ----
 

@@ -1,5 +1,8 @@
 #include "link/StationRules.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace mr {
 
 std::optional<std::string> AniPool::Take()
@@ -42,6 +45,26 @@ AutoAction AutoStep(bool wasPresent, bool present, RadioState state)
     if (present && !wasPresent && state == RadioState::kIdle)
         return AutoAction::kStart;
     return AutoAction::kNone;
+}
+
+std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devices, bool includeBuiltIn)
+{
+    std::vector<StationPort> ports;
+    auto listed = [&ports](const std::string& path) {
+        return std::any_of(ports.begin(), ports.end(), [&path](const StationPort& p) { return p.path == path; });
+    };
+    for (const char* name : kPortNames) {
+        const std::string variable = std::string("MR415DK_") + name;
+        if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0' && !listed(value))
+            ports.push_back({name, value});
+    }
+    for (const SerialDeviceInfo& device : devices) {
+        const bool builtIn = device.path.find("/ttyS") != std::string::npos;
+        if ((builtIn && !includeBuiltIn) || listed(device.path))
+            continue;
+        ports.push_back({device.path, device.path});
+    }
+    return ports;
 }
 
 StationCounts CountSlots(const std::vector<RadioSlot>& slots)

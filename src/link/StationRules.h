@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "link/PortNames.h"
 #include "link/RadioBoard.h"
 #include "model/AniSequence.h"
 
@@ -40,10 +41,21 @@ private:
 enum class AutoAction { kNone, kStart, kReset };
 AutoAction AutoStep(bool wasPresent, bool present, RadioState state);
 
+// A port the station offers a tile for: the name the job opens and the record names, and the
+// path whose existence says whether a cable is plugged in.
+struct StationPort {
+    std::string name;  // "COM3" for an MR415DK_COMn override, else the device path
+    std::string path;
+};
+
+// The USB adapters among devices, COM1..COM4 where MR415DK_COMn names a path (whether it
+// exists yet or not), and the built-in ports (/dev/ttyS*) only when asked; every path once.
+std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devices, bool includeBuiltIn);
+
 struct StationCounts {
     int written = 0;  // finished with the radio holding the image
     int failed = 0;
 };
-StationCounts CountSlots(const std::vector<RadioSlot>& slots);
+StationCounts CountSlots(const std::vector<RadioSlot>& board);
 
 }  // namespace mr

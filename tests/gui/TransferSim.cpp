@@ -20,7 +20,7 @@ TransferSim::~TransferSim()
     }
 }
 
-bool TransferSim::Start(const mr::RadioImage& memory, const QStringList& options)
+bool TransferSim::Start(const mr::RadioImage& memory, const QStringList& options, const char* portVariable)
 {
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("radio.sin"));
     std::string error;
@@ -45,7 +45,8 @@ bool TransferSim::Start(const mr::RadioImage& memory, const QStringList& options
         }
     }
     m_strDevice = QString::fromLocal8Bit(m_process.readLine()).trimmed();
-    qputenv("MR415DK_COM1", m_strDevice.toLocal8Bit());
+    if (portVariable != nullptr && *portVariable != '\0')
+        qputenv(portVariable, m_strDevice.toLocal8Bit());
     return true;
 }
 

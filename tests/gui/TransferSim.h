@@ -13,8 +13,10 @@ public:
     ~TransferSim();
 
     // Starts the radio with memory and extra options (e.g. "--answer", "06") and points
-    // MR415DK_COM1 at it. False (with the reason in Error()) when it did not come up.
-    bool Start(const mr::RadioImage& memory, const QStringList& options = {});
+    // the port variable (MR415DK_COM1 unless another is named; none when empty) at it. False
+    // (with the reason in Error()) when it did not come up.
+    bool Start(const mr::RadioImage& memory, const QStringList& options = {},
+               const char* portVariable = "MR415DK_COM1");
     // Stops the radio and returns its memory as it was at the end.
     mr::RadioImage Stop();
     // name=value counters of the session, available after Stop().

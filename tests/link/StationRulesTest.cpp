@@ -1,6 +1,8 @@
 // The station's decisions and several radios on a board, against software radios in memory.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <map>
 #include <memory>
 
@@ -60,6 +62,26 @@ TEST(AutoStep, StartsOnAPortThatAppearsAndResetsWhenAFinishedOnesGoes)
                           Case{false, false, RadioState::kIdle, AutoAction::kNone}}) {
         EXPECT_EQ(AutoStep(c.was, c.now, c.state), c.action) << c.was << c.now << static_cast<int>(c.state);
     }
+}
+
+TEST(StationPorts, UsbAdaptersAndComOverridesOnceEachBuiltInPortsOnlyWhenAsked)
+{
+    ::setenv("MR415DK_COM2", "/tmp/cable-2", 1);
+    ::setenv("MR415DK_COM3", "/dev/ttyUSB1", 1);
+    ::unsetenv("MR415DK_COM1");
+    ::unsetenv("MR415DK_COM4");
+    const std::vector<SerialDeviceInfo> devices = {{"/dev/ttyUSB0", "CH340"}, {"/dev/ttyUSB1", ""}, {"/dev/ttyS0", ""}};
+    auto names = [](const std::vector<StationPort>& ports) {
+        std::vector<std::string> out;
+        for (const StationPort& p : ports)
+            out.push_back(p.name + "=" + p.path);
+        return out;
+    };
+    EXPECT_EQ(names(StationPorts(devices, false)),
+              (std::vector<std::string>{"COM2=/tmp/cable-2", "COM3=/dev/ttyUSB1", "/dev/ttyUSB0=/dev/ttyUSB0"}));
+    EXPECT_EQ(names(StationPorts(devices, true)).back(), "/dev/ttyS0=/dev/ttyS0");
+    ::unsetenv("MR415DK_COM2");
+    ::unsetenv("MR415DK_COM3");
 }
 
 // A board whose ports are software radios in memory, one per port name.

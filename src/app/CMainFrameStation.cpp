@@ -1,0 +1,37 @@
+// The programming menu's station: many radios written from the master image at once.
+#include <QAction>
+
+#include "app/AppSettings.h"
+#include "app/CMainFrame.h"
+#include "app/CStationDlg.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+
+QAction* CMainFrame::AddStationItem()
+{
+    QAction* item = AddCommand(mr::kCmdStation, QStringLiteral("批量写频..."),
+                               QStringLiteral("把同一配置写入多台对讲机，每台可有自己的 ANI"));
+    connect(item, &QAction::triggered, this, [this] {
+        if (m_pStation) {
+            m_pStation->raise();
+            m_pStation->activateWindow();
+            return;
+        }
+        CStationDlg::Setup setup;
+        // What a write from the window would send now: the table and header stored first.
+        setup.documentImage = [this] {
+            m_pView->CommitCellEditor();
+            m_pView->StoreImage();
+            return m_pView->GetDocument()->Image();
+        };
+        setup.opener = m_pView->LineOpener();
+        const auto settings = mr::OpenAppSettings();
+        setup.verify = settings->value(QString::fromUtf8(mr::kSettingVerifyAfterWrite), true).toBool();
+        setup.backup = settings->value(QString::fromUtf8(mr::kSettingBackupBeforeWrite), false).toBool();
+        m_pStation = new CStationDlg(std::move(setup), this);
+        m_pStation->setAttribute(Qt::WA_DeleteOnClose);
+        m_pStation->show();
+    });
+    return item;
+}

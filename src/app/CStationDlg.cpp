@@ -1,0 +1,331 @@
+#include "app/CStationDlg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "app/CStationTile.h"
+#include "editor/MessageBoxes.h"
+#include "link/PortDiagnostics.h"
+#include "model/AuditLog.h"
+#include "model/Backups.h"
+#include "model/FormTexts.h"
+#include "model/Sha256.h"
+#include "model/SinFile.h"
+
+namespace {
+
+constexpr int kRefreshMs = 100;
+constexpr int kRescanTicks = 10;  // new USB adapters are looked for once a second
+constexpr int kTileColumns = 4;
+constexpr const char* kSource = "station";
+
+std::vector<mr::StationPort> MachinePorts(bool includeBuiltIn)
+{
+    return mr::StationPorts(mr::ListSerialDevices(), includeBuiltIn);
+}
+
+}  // namespace
+
+CStationDlg::CStationDlg(Setup setup, QWidget* parent)
+    : QDialog(parent),
+      m_setup(std::move(setup)),
+      m_pFromDocument(new QRadioButton(QStringLiteral("当前文档"), this)),
+      m_pFromFile(new QRadioButton(QStringLiteral("文件:"), this)),
+      m_pFile(new QLineEdit(this)),
+      m_pMasterSum(new QLabel(this)),
+      m_pAniOn(new QCheckBox(QStringLiteral("按序列分配 ANI"), this)),
+      m_pAniStart(new QLineEdit(QStringLiteral("0001"), this)),
+      m_pAniStep(new QSpinBox(this)),
+      m_pBackup(new QCheckBox(QStringLiteral("写频前备份"), this)),
+      m_pVerify(new QCheckBox(QStringLiteral("写频后校验"), this)),
+      m_pContinueVersion(new QCheckBox(QStringLiteral("版本询问时继续"), this)),
+      m_pBuiltIn(new QCheckBox(QStringLiteral("包括内置串口"), this)),
+      m_pTileGrid(nullptr),
+      m_pCounters(new QLabel(this)),
+      m_pAutomatic(new QPushButton(QStringLiteral("自动"), this)),
+      m_pTimer(new QTimer(this))
+{
+    setWindowTitle(QStringLiteral("批量写频"));
+    if (!m_setup.listPorts)
+        m_setup.listPorts = MachinePorts;
+
+    auto* master = new QGroupBox(QStringLiteral("主镜像"), this);
+    auto* masterRow = new QHBoxLayout(master);
+    auto* browse = new QPushButton(QStringLiteral("浏览..."), master);
+    m_pFromDocument->setChecked(true);
+    masterRow->addWidget(m_pFromDocument);
+    masterRow->addWidget(m_pFromFile);
+    masterRow->addWidget(m_pFile, 1);
+    masterRow->addWidget(browse);
+    masterRow->addWidget(m_pMasterSum);
+    connect(browse, &QPushButton::clicked, this, &CStationDlg::BrowseMaster);
+
+    auto* settings = new QGroupBox(QStringLiteral("设置"), this);
+    auto* settingsRow = new QHBoxLayout(settings);
+    m_pAniStart->setMaxLength(static_cast<int>(mr::kAniLength));
+    m_pAniStart->setInputMask(QString());
+    m_pAniStep->setRange(1, 9999);
+    settingsRow->addWidget(m_pAniOn);
+    settingsRow->addWidget(new QLabel(QStringLiteral("起始"), settings));
+    settingsRow->addWidget(m_pAniStart);
+    settingsRow->addWidget(new QLabel(QStringLiteral("步长"), settings));
+    settingsRow->addWidget(m_pAniStep);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(m_pBackup);
+    settingsRow->addWidget(m_pVerify);
+    settingsRow->addWidget(m_pContinueVersion);
+    settingsRow->addWidget(m_pBuiltIn);
+    settingsRow->addStretch(1);
+    m_pBackup->setChecked(m_setup.backup);
+    m_pVerify->setChecked(m_setup.verify);
+    // A changed sequence counts from its new start.
+    connect(m_pAniOn, &QCheckBox::toggled, this, [this] { m_bPoolReady = false; });
+    connect(m_pAniStart, &QLineEdit::textChanged, this, [this] { m_bPoolReady = false; });
+    connect(m_pAniStep, &QSpinBox::valueChanged, this, [this] { m_bPoolReady = false; });
+
+    auto* tilesHost = new QWidget(this);
+    m_pTileGrid = new QGridLayout(tilesHost);
+    m_pTileGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(tilesHost);
+
+    auto* buttons = new QHBoxLayout;
+    auto* writeAll = new QPushButton(QStringLiteral("全部写入"), this);
+    auto* cancelAll = new QPushButton(QStringLiteral("全部取消"), this);
+    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    m_pAutomatic->setCheckable(true);
+    buttons->addWidget(m_pCounters, 1);
+    buttons->addWidget(m_pAutomatic);
+    buttons->addWidget(writeAll);
+    buttons->addWidget(cancelAll);
+    buttons->addWidget(close);
+    connect(writeAll, &QPushButton::clicked, this, &CStationDlg::OnWriteAll);
+    connect(cancelAll, &QPushButton::clicked, this, &CStationDlg::OnCancelAll);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(m_pAutomatic, &QPushButton::toggled, this, &CStationDlg::SetAutomatic);
+    connect(m_pBuiltIn, &QCheckBox::toggled, this, &CStationDlg::AddNewPorts);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(master);
+    layout->addWidget(settings);
+    layout->addWidget(scroll, 1);
+    layout->addLayout(buttons);
+    resize(1100, 640);
+
+    AddNewPorts();
+    int ticks = 0;
+    connect(m_pTimer, &QTimer::timeout, this, [this, ticks]() mutable {
+        if (++ticks % kRescanTicks == 0)
+            AddNewPorts();
+        Refresh();
+    });
+    m_pTimer->start(kRefreshMs);
+    Refresh();
+}
+
+CStationDlg::~CStationDlg()
+{
+    m_board.CancelAll();
+    m_board.JoinAll();
+}
+
+void CStationDlg::closeEvent(QCloseEvent* event)
+{
+    // Every radio is told as a cancelled write is told, then the window goes.
+    m_board.CancelAll();
+    m_board.JoinAll();
+    Refresh();
+    QDialog::closeEvent(event);
+}
+
+std::vector<CStationTile*> CStationDlg::Tiles() const
+{
+    std::vector<CStationTile*> tiles;
+    for (const std::string& port : m_order)
+        tiles.push_back(m_tiles.at(port).tile);
+    return tiles;
+}
+
+CStationTile* CStationDlg::TileFor(const QString& port) const
+{
+    const auto found = m_tiles.find(port.toStdString());
+    return found == m_tiles.end() ? nullptr : found->second.tile;
+}
+
+void CStationDlg::AddNewPorts()
+{
+    for (const mr::StationPort& port : m_setup.listPorts(m_pBuiltIn->isChecked())) {
+        if (m_tiles.count(port.name))
+            continue;
+        TileState state;
+        state.path = port.path;
+        state.slot = m_board.Add(port.name);
+        state.tile = new CStationTile(QString::fromStdString(port.name), QString::fromStdString(port.path),
+                                      QString::fromStdString(mr::IdentifyDevice(port.path).byId), this);
+        const int at = static_cast<int>(m_order.size());
+        m_pTileGrid->addWidget(state.tile, at / kTileColumns, at % kTileColumns);
+        const std::string name = port.name;
+        connect(state.tile, &CStationTile::StartClicked, this, [this, name] { StartTile(m_tiles.at(name)); });
+        connect(state.tile, &CStationTile::CancelClicked, this,
+                [this, name] { m_board.Cancel(m_tiles.at(name).slot); });
+        // A port present when its tile appears has not "appeared" for automatic mode.
+        std::error_code ec;
+        state.present = std::filesystem::exists(state.path, ec);
+        m_tiles[name] = state;
+        m_order.push_back(name);
+    }
+}
+
+void CStationDlg::BrowseMaster()
+{
+    const QString file = mr::AskOpenFileName(this);
+    if (file.isEmpty())
+        return;
+    m_pFile->setText(file);
+    m_pFromFile->setChecked(true);
+}
+
+bool CStationDlg::TakeMaster(mr::RadioImage& master)
+{
+    if (m_pFromFile->isChecked()) {
+        std::string error;
+        master = mr::NewDocumentImage();
+        if (m_pFile->text().isEmpty() || !mr::LoadSinFile(m_pFile->text().toStdString(), master, error)) {
+            mr::Alert(this, QStringLiteral("没有可写入的主镜像"), QString::fromStdString(error));
+            return false;
+        }
+    } else {
+        master = m_setup.documentImage();
+    }
+    const std::string sum =
+        mr::Sha256Hex(std::string_view(reinterpret_cast<const char*>(master.data()), master.size()));
+    m_pMasterSum->setText(QStringLiteral("SHA-256 %1…").arg(QString::fromStdString(sum.substr(0, 12))));
+    m_pMasterSum->setToolTip(QString::fromStdString(sum));
+    return true;
+}
+
+bool CStationDlg::PrepareAniPool()
+{
+    if (m_bPoolReady)
+        return true;
+    if (!m_pAniOn->isChecked()) {
+        m_aniPool = mr::AniPool();
+    } else {
+        mr::AniSequence sequence;
+        std::string error;
+        if (!mr::AniSequence::Make(m_pAniStart->text().toStdString(), m_pAniStep->value(), sequence, error)) {
+            mr::Alert(this, QStringLiteral("ANI 序列无效"), QString::fromStdString(error));
+            return false;
+        }
+        m_aniPool = mr::AniPool(sequence);
+    }
+    m_bPoolReady = true;
+    return true;
+}
+
+void CStationDlg::StartTile(TileState& tile)
+{
+    if (m_board.Slot(tile.slot).running || !PrepareAniPool())
+        return;
+    mr::RadioImage master;
+    if (!TakeMaster(master))
+        return;
+    const std::optional<std::string> ani = m_aniPool.Take();
+    if (!ani) {
+        m_board.Update(tile.slot, [](mr::RadioSlot& slot) {
+            slot.state = mr::RadioState::kFailed;
+            slot.message = "ANI 序列已用完";
+        });
+        Refresh();
+        return;
+    }
+    mr::JobOptions options;
+    options.port = m_board.Slot(tile.slot).port;
+    options.opener = m_setup.opener;
+    options.commandWord = mr::FixedCommandWord(mr::CommandWordFromImage(master));
+    options.verify = m_pVerify->isChecked();
+    options.backup = m_pBackup->isChecked();
+    options.backupFolder = mr::BackupFolder();
+    if (!ani->empty())
+        options.ani = *ani;
+    options.auditLog = mr::AuditLogPath();
+    options.source = kSource;
+    tile.awaitingResult = m_board.Start(tile.slot, options, master, m_pContinueVersion->isChecked());
+    Refresh();
+}
+
+void CStationDlg::OnWriteAll()
+{
+    for (const std::string& port : m_order) {
+        TileState& tile = m_tiles.at(port);
+        const mr::RadioSlot slot = m_board.Slot(tile.slot);
+        if (tile.present && !slot.running && slot.state == mr::RadioState::kIdle)
+            StartTile(tile);
+    }
+}
+
+void CStationDlg::OnCancelAll()
+{
+    m_board.CancelAll();
+}
+
+void CStationDlg::SetAutomatic(bool on)
+{
+    m_bAutomatic = on;
+    if (m_pAutomatic->isChecked() != on)
+        m_pAutomatic->setChecked(on);
+}
+
+void CStationDlg::Refresh()
+{
+    const std::vector<mr::RadioSlot> snapshot = m_board.Snapshot();
+    for (const std::string& port : m_order) {
+        TileState& tile = m_tiles.at(port);
+        const mr::RadioSlot& slot = snapshot[tile.slot];
+        std::error_code ec;
+        const bool present = std::filesystem::exists(tile.path, ec);
+        if (tile.awaitingResult && !slot.running && slot.result) {
+            tile.awaitingResult = false;
+            if (slot.result->outcome != mr::JobOutcome::kOk && slot.result->outcome != mr::JobOutcome::kUnchanged)
+                m_aniPool.GiveBack(slot.ani);
+        }
+        const bool wasPresent = tile.present;
+        tile.present = present;
+        if (m_bAutomatic) {
+            switch (mr::AutoStep(wasPresent, present, slot.state)) {
+                case mr::AutoAction::kStart:
+                    StartTile(tile);
+                    break;
+                case mr::AutoAction::kReset:
+                    m_board.Reset(tile.slot);
+                    break;
+                case mr::AutoAction::kNone:
+                    break;
+            }
+        }
+        tile.tile->Show(m_board.Slot(tile.slot), present);
+    }
+    const mr::StationCounts counts = mr::CountSlots(m_board.Snapshot());
+    m_pCounters->setText(QStringLiteral("已写入 %1    失败 %2    剩余 ANI %3")
+                             .arg(counts.written)
+                             .arg(counts.failed)
+                             .arg(m_aniPool.HasSequence() && m_bPoolReady ? QString::number(m_aniPool.Remaining())
+                                                                          : QStringLiteral("-")));
+    const bool running = m_board.AnyRunning();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{m_pAniOn, m_pAniStart, m_pAniStep, m_pFromDocument, m_pFromFile, m_pFile})
+        w->setEnabled(!running);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The programming station: one master image written into many radios at once, one tile per
+// serial port, each radio with its own ANI from a sequence, started all together, one by
+// one, or by itself when a programming cable is plugged in. The radios' jobs run on threads
+// of their own; the window only looks at them, so it stays responsive however many run.
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "link/RadioBoard.h"
+#include "link/RadioPort.h"
+#include "link/StationRules.h"
+
+class CStationTile;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTimer;
+
+class CStationDlg : public QDialog {
+    Q_OBJECT
+public:
+    struct Setup {
+        // The image the main window would write now (its document, the table stored).
+        std::function<mr::RadioImage()> documentImage;
+        mr::LineOpener opener = mr::OpenSystemLine;
+        // The ports to offer; the machine's by default.
+        std::function<std::vector<mr::StationPort>(bool includeBuiltIn)> listPorts;
+        bool verify = true;
+        bool backup = false;
+    };
+
+    CStationDlg(Setup setup, QWidget* parent = nullptr);
+    ~CStationDlg() override;
+
+    // Starts every idle tile whose port is there.
+    void OnWriteAll();
+    void OnCancelAll();
+    void SetAutomatic(bool on);
+    // Looks at the ports and the radios now, as the timer does.
+    void Refresh();
+
+    // For tests and the benchmark.
+    std::vector<CStationTile*> Tiles() const;
+    CStationTile* TileFor(const QString& port) const;
+    const mr::RadioBoard& Board() const { return m_board; }
+    QLabel* Counters() const { return m_pCounters; }
+    QCheckBox* AniSequenceBox() const { return m_pAniOn; }
+    QLineEdit* AniStartField() const { return m_pAniStart; }
+    QSpinBox* AniStepField() const { return m_pAniStep; }
+    QCheckBox* BackupBox() const { return m_pBackup; }
+    QCheckBox* VerifyBox() const { return m_pVerify; }
+    QCheckBox* ContinueVersionBox() const { return m_pContinueVersion; }
+    QPushButton* AutomaticButton() const { return m_pAutomatic; }
+    QRadioButton* FileSourceButton() const { return m_pFromFile; }
+    QLineEdit* FileField() const { return m_pFile; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    struct TileState {
+        CStationTile* tile = nullptr;
+        std::size_t slot = 0;
+        std::string path;
+        bool present = false;
+        bool awaitingResult = false;  // a job was started and its end not yet counted
+    };
+
+    void StartTile(TileState& tile);
+    void AddNewPorts();
+    // The master image as the source says; false (after a message) when there is none.
+    bool TakeMaster(mr::RadioImage& master);
+    // The ANI numbers, set up anew from the fields when no radio is being written.
+    bool PrepareAniPool();
+    void BrowseMaster();
+
+    Setup m_setup;
+    mr::RadioBoard m_board;
+    mr::AniPool m_aniPool;
+    bool m_bPoolReady = false;
+    std::map<std::string, TileState> m_tiles;  // by the port's name
+    std::vector<std::string> m_order;          // the ports in the order their tiles appear
+    bool m_bAutomatic = false;
+
+    QRadioButton* m_pFromDocument;
+    QRadioButton* m_pFromFile;
+    QLineEdit* m_pFile;
+    QLabel* m_pMasterSum;
+    QCheckBox* m_pAniOn;
+    QLineEdit* m_pAniStart;
+    QSpinBox* m_pAniStep;
+    QCheckBox* m_pBackup;
+    QCheckBox* m_pVerify;
+    QCheckBox* m_pContinueVersion;
+    QCheckBox* m_pBuiltIn;
+    QGridLayout* m_pTileGrid;
+    QLabel* m_pCounters;
+    QPushButton* m_pAutomatic;
+    QTimer* m_pTimer;
+};

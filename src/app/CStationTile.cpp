@@ -1,0 +1,78 @@
+#include "app/CStationTile.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "link/TransferHost.h"
+
+QString StateWord(mr::RadioState state)
+{
+    switch (state) {
+        case mr::RadioState::kIdle:
+            return QStringLiteral("空闲");
+        case mr::RadioState::kReading:
+            return QStringLiteral("正在读");
+        case mr::RadioState::kWriting:
+            return QStringLiteral("正在写");
+        case mr::RadioState::kVerifying:
+            return QStringLiteral("正在校验");
+        case mr::RadioState::kDone:
+            return QStringLiteral("完成");
+        case mr::RadioState::kFailed:
+            return QStringLiteral("失败");
+    }
+    return QString();
+}
+
+CStationTile::CStationTile(const QString& port, const QString& path, const QString& byId, QWidget* parent)
+    : QGroupBox(port, parent),
+      m_strPath(path),
+      m_pDevice(new QLabel(this)),
+      m_pState(new QLabel(this)),
+      m_pAni(new QLabel(this)),
+      m_pReason(new QLabel(this)),
+      m_pProgress(new QProgressBar(this)),
+      m_pStart(new QPushButton(QStringLiteral("写入"), this)),
+      m_pCancel(new QPushButton(QStringLiteral("取消"), this))
+{
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_pDevice, 0, 0, 1, 2);
+    grid->addWidget(m_pState, 1, 0);
+    grid->addWidget(m_pAni, 1, 1);
+    grid->addWidget(m_pProgress, 2, 0, 1, 2);
+    grid->addWidget(m_pReason, 3, 0, 1, 2);
+    grid->addWidget(m_pStart, 4, 0);
+    grid->addWidget(m_pCancel, 4, 1);
+    m_pDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_pReason->setWordWrap(true);
+    m_pReason->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_pProgress->setRange(0, mr::kProgressRange);
+    QFont bold = m_pState->font();
+    bold.setBold(true);
+    m_pState->setFont(bold);
+    setMinimumWidth(240);
+    setToolTip(byId.isEmpty() ? path : path + QLatin1Char('\n') + byId);
+    connect(m_pStart, &QPushButton::clicked, this, &CStationTile::StartClicked);
+    connect(m_pCancel, &QPushButton::clicked, this, &CStationTile::CancelClicked);
+    Show(mr::RadioSlot{}, false);
+}
+
+void CStationTile::Show(const mr::RadioSlot& slot, bool present)
+{
+    const QString device = QString::fromStdString(slot.device);
+    m_pDevice->setText(present ? (device.isEmpty() ? m_strPath : device) : QStringLiteral("未连接"));
+    m_pState->setText(StateWord(slot.state));
+    m_pAni->setText(slot.ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(slot.ani)));
+    m_pProgress->setValue(slot.progress);
+    const bool failed = slot.state == mr::RadioState::kFailed;
+    m_pReason->setText(failed ? QString::fromStdString(slot.message) : QString());
+    m_pStart->setEnabled(!slot.running && present);
+    m_pCancel->setEnabled(slot.running);
+}
+
+QString CStationTile::StateText() const
+{
+    return m_pState->text();
+}

@@ -1,0 +1,142 @@
+// The programming station against software radios on pseudo-terminals: tiles, the ANI
+// sequence, a failing radio beside a good one, and a cable plugged in while automatic is on.
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <filesystem>
+
+#include "GuiTestSupport.h"
+#include "TransferSim.h"
+#include "app/CStationDlg.h"
+#include "app/CStationTile.h"
+#include "model/AuditLog.h"
+#include "model/FormTexts.h"
+#include "model/SinFile.h"
+
+using namespace mr;
+
+namespace {
+
+constexpr int kJobMs = 60000;
+
+RadioImage Master()
+{
+    RadioImage image = NewDocumentImage();
+    ChannelRow row = ChannelRowTexts(image, 1);
+    row[kColRxFreq] = "146.52000";
+    row[kColTxFreq] = "146.52000";
+    StoreChannelRow(image, 1, row);
+    return image;
+}
+
+std::string AniOf(const RadioImage& image)
+{
+    return HeaderFromImage(image).ani;
+}
+
+}  // namespace
+
+class StationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        for (const char* name : {"MR415DK_COM1", "MR415DK_COM2", "MR415DK_COM3", "MR415DK_COM4"})
+            qunsetenv(name);
+    }
+
+    void TilesWriteEachRadioWithItsAniAndAutomaticTakesAPluggedInCable()
+    {
+        ModalRecorder modals;
+        TransferSim good;
+        TransferSim failing;
+        QVERIFY2(good.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(good.Error()));
+        QVERIFY2(failing.Start(NewDocumentImage(), {QStringLiteral("--fault"), QStringLiteral("wrong-ack:30")},
+                               "MR415DK_COM2"),
+                 qPrintable(failing.Error()));
+        // COM3's cable is not plugged in yet: its path does not exist.
+        const QString cable = m_dir.filePath(QStringLiteral("cable3"));
+        qputenv("MR415DK_COM3", cable.toLocal8Bit());
+
+        CStationDlg::Setup setup;
+        setup.documentImage = [] { return Master(); };
+        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
+        CStationDlg station(setup);
+        station.show();
+        const std::vector<CStationTile*> tiles = station.Tiles();
+        QCOMPARE(tiles.size(), std::size_t{3});
+        QCOMPARE(tiles[0]->title(), QStringLiteral("COM1"));
+        QCOMPARE(tiles[0]->StateText(), QStringLiteral("空闲"));
+        QVERIFY(!tiles[2]->StartButton()->isEnabled());  // nothing to start on an absent port
+
+        station.AniSequenceBox()->setChecked(true);
+        station.AniStartField()->setText(QStringLiteral("0099"));
+        station.AutomaticButton()->setChecked(true);
+        station.OnWriteAll();
+        QVERIFY(station.Board().AnyRunning());
+        QVERIFY(!station.AniStartField()->isEnabled());  // the sequence is fixed while radios are written
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[0]->StateText(), QStringLiteral("完成"), kJobMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->StateText(), QStringLiteral("失败"), kJobMs);
+        QCOMPARE(station.Board().Slot(1).message, std::string(" 接收出错中断，请重试"));
+
+        // The cable is plugged in: automatic starts its radio, which gets the number the
+        // failed radio gave back.
+        TransferSim plugged;
+        QVERIFY2(plugged.Start(NewDocumentImage(), {QStringLiteral("--link"), cable}, ""), qPrintable(plugged.Error()));
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[2]->StateText(), QStringLiteral("完成"), kJobMs);
+        QCOMPARE(station.Counters()->text().section(QStringLiteral("    "), 0, 1),
+                 QStringLiteral("已写入 2    失败 1"));
+
+        const RadioImage first = good.Stop();
+        const RadioImage third = plugged.Stop();
+        failing.Stop();
+        QCOMPARE(AniOf(first), std::string("0099"));
+        QCOMPARE(AniOf(third), std::string("0100"));
+        QVERIFY(std::equal(first.begin() + 0x10, first.begin() + 0x20, Master().begin() + 0x10));
+
+        // One record per radio, each naming its ANI and how it ended.
+        const AuditLog log = ReadAuditLog(AuditLogPath());
+        QCOMPARE(log.records.size(), std::size_t{3});
+        int ok = 0;
+        for (const AuditRecord& r : log.records) {
+            QCOMPARE(r.source, std::string("station"));
+            ok += r.outcome == kAuditOk;
+        }
+        QCOMPARE(ok, 2);
+
+        // Unplugged, the finished tile is idle again under automatic.
+        std::filesystem::remove(cable.toStdString());
+        QTRY_COMPARE_WITH_TIMEOUT(tiles[2]->StateText(), QStringLiteral("空闲"), 5000);
+    }
+
+    void ASequenceThatCannotStartStartsNoRadio()
+    {
+        ModalRecorder modals;
+        TransferSim radio;
+        QVERIFY2(radio.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(radio.Error()));
+        CStationDlg::Setup setup;
+        setup.documentImage = [] { return Master(); };
+        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
+        CStationDlg station(setup);
+        station.AniSequenceBox()->setChecked(true);
+        station.AniStartField()->setText(QStringLiteral("12A"));
+        station.OnWriteAll();
+        QVERIFY(!station.Board().AnyRunning());
+        QCOMPARE(modals.m_texts.size(), 1);
+        QVERIFY(modals.m_texts[0].contains(QStringLiteral("ANI")));
+        radio.Stop();
+        QCOMPARE(radio.Counter(QStringLiteral("writeBlocks")), 0);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(StationTest)
+#include "StationTest.moc"
