@@ -91,6 +91,7 @@ QPrinter& CHaldenApp::Printer()
 bool CHaldenApp::InitInstance(const QStringList& arguments)
 {
     mr::LoadQtTranslations(*QCoreApplication::instance());
+    mr::LoadProgramTranslations(*QCoreApplication::instance());
     m_recentFiles.Load();
     // The tone list must be complete before the form fills its tone editor.
     (void)mr::ToneTable::Instance();
@@ -99,30 +100,35 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     m_pMainWnd = std::make_unique<CMainFrame>(this, m_pDocument.get());
     QApplication::setWindowIcon(mr::AppIcon());
 
-    if (m_bRegisterFileType) {
+    if (m_bRegisterFileType && !mr::IsInstalledWithDesktopEntry()) {
         const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
         if (!dataHome.isEmpty())
             mr::RegisterDesktopFileType(dataHome, QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
     }
 
     const ShellCommand command = ParseShellCommand(arguments);
-    if (!command.error.isEmpty()) {
-        ReportStartFailure(command.error);
-        m_pMainWnd.reset();
-        return false;
-    }
-    if (command.file.isEmpty()) {
-        OnFileNew();
-    } else {
-        m_pDocument->OnNewDocument();
-        if (!OpenDocumentFile(command.file)) {
+    const bool printing = command.kind == ShellCommand::kPrint || command.kind == ShellCommand::kPrintTo;
+    QString file = command.file;
+    if (printing && file.isEmpty()) {
+        // A desktop's print action started from the menu names no file: ask for one.
+        file = mr::AskOpenFileName(m_pMainWnd.get());
+        if (file.isEmpty()) {
             m_pMainWnd.reset();
             return false;
         }
     }
-    if (command.kind == ShellCommand::kPrint || command.kind == ShellCommand::kPrintTo) {
+    if (file.isEmpty()) {
+        OnFileNew();
+    } else {
+        m_pDocument->OnNewDocument();
+        if (!OpenDocumentFile(file)) {
+            m_pMainWnd.reset();
+            return false;
+        }
+    }
+    if (printing) {
         // Printing from the command line ends the start once the page is out.
-        PrintFromCommandLine(command.printer);
+        PrintFromCommandLine(command.kind == ShellCommand::kPrintTo, command.printer);
         m_pMainWnd.reset();
         return false;
     }
@@ -131,8 +137,13 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
-void CHaldenApp::PrintFromCommandLine(const QString& printerName)
+void CHaldenApp::PrintFromCommandLine(bool printTo, const QString& printerName)
 {
+    if (printTo && printerName.isEmpty()) {
+        // No printer named (a desktop cannot name one): the print dialog asks.
+        m_nExitCode = GetView()->OnFilePrint(Printer()) ? 0 : 1;
+        return;
+    }
     QString error;
     const bool printed = (m_printerLookup ? m_printerLookup : SelectSystemPrinter)(Printer(), printerName, error) &&
                          GetView()->OnFilePrintDirect(Printer(), error);

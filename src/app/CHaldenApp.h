@@ -24,7 +24,8 @@ public:
     static CHaldenApp* Instance();
 
     // Start-up with the command line's arguments (without the program name): a ".sin" file
-    // to open, or "/p file" and "/pt file printer [driver port]" to print it. False ends the
+    // to open, or "/p file" and "/pt file printer [driver port]" to print it (a missing file
+    // or printer is asked for). False ends the
     // program; a message has then been shown where there is something to say.
     bool InitInstance(const QStringList& arguments);
     // The process's exit status after InitInstance returned false: 0 when a command-line
@@ -72,8 +73,9 @@ private:
     // The radio is being read or written: the document must neither be replaced nor saved.
     bool IsLinkBusy() const;
     bool DoSave(const QString& path);
-    // A command-line print: the file is open; prints it and sets the exit status.
-    void PrintFromCommandLine(const QString& printerName);
+    // A command-line print: the file is open; prints it on printerName ("" for the default
+    // printer, or for /pt the one the print dialog offers) and sets the exit status.
+    void PrintFromCommandLine(bool printTo, const QString& printerName);
     void RecentFilesChanged();
 
     std::unique_ptr<CHaldenDoc> m_pDocument;

@@ -8,6 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/InstalledData.h"
+
 namespace {
 struct Entry {
     const char* text;
@@ -91,7 +93,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
 
 void CHelpWindow::Open(const QString& page)
 {
-    m_pBrowser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+    m_pBrowser->setSource(QUrl::fromLocalFile(mr::InstalledDataPath(QStringLiteral("help/") + page)));
 }
 
 void CHelpWindow::ShowTopics()

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 
 #include "app/Icons.h"
+#include "app/InstalledData.h"
 
 namespace mr {
 
@@ -80,6 +81,12 @@ QString DesktopExecValue(const QString& executable)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+bool IsInstalledWithDesktopEntry()
+{
+    return QFileInfo::exists(
+        InstalledDataPath(QStringLiteral("../applications/%1.desktop").arg(QLatin1String(kDesktopId))));
+}
+
 DesktopRegistration RegisterDesktopFileType(const QString& dataHome, const QString& executable)
 {
     DesktopRegistration result;
@@ -87,7 +94,9 @@ DesktopRegistration RegisterDesktopFileType(const QString& dataHome, const QStri
 
     QByteArray entry = ReadResource(QStringLiteral(":/desktop/mr415dk.desktop.in"));
     entry.replace("@EXEC@", DesktopExecValue(executable).replace(QLatin1Char('%'), QStringLiteral("%%")).toUtf8());
-    const QString entryPath = home.filePath(QStringLiteral("applications/mr415dk.desktop"));
+    // Under the program's id, so that this entry stands in for an installed one of the same
+    // id instead of showing the program twice in the menu.
+    const QString entryPath = home.filePath(QStringLiteral("applications/%1.desktop").arg(QLatin1String(kDesktopId)));
     const int entryWrites = static_cast<int>(result.written.size());
     WriteIfChanged(entryPath, entry, result);
 

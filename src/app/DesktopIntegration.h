@@ -18,6 +18,10 @@ struct DesktopRegistration {
 // program to put in the desktop entry.
 DesktopRegistration RegisterDesktopFileType(const QString& dataHome, const QString& executable);
 
+// True when the program runs from an installation that brought its desktop entry, MIME type
+// and icons into the system's folders: then there is nothing to register per user.
+bool IsInstalledWithDesktopEntry();
+
 // The desktop entry's Exec value for executable, quoted as the desktop entry rules demand.
 QString DesktopExecValue(const QString& executable);
 

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+#include "app/InstalledData.h"
 
 namespace mr {
 
@@ -17,6 +20,17 @@ bool LoadQtTranslations(QCoreApplication& app)
     auto* translator = new QTranslator(&app);
     translator->setObjectName(QLatin1String(kTranslatorName));
     if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+bool LoadProgramTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QLocale(), QStringLiteral("mr415dk"), QStringLiteral("_"),
+                          InstalledDataPath(QStringLiteral("translations")))) {
         delete translator;
         return false;
     }

@@ -9,4 +9,8 @@ namespace mr {
 // none (the dialogs then stay in English).
 bool LoadQtTranslations(QCoreApplication& app);
 
+// Installs the program's own catalogue for the user's language (mr415dk_<language>.qm in the
+// data folder's translations), when the build or the package brings one. False when none.
+bool LoadProgramTranslations(QCoreApplication& app);
+
 }  // namespace mr

@@ -35,9 +35,5 @@ ShellCommand ParseShellCommand(const QStringList& arguments)
     }
     if (command.kind == ShellCommand::kPrintTo && rest.size() >= 2)
         command.printer = rest.at(1);
-    if (command.file.isEmpty() || (command.kind == ShellCommand::kPrintTo && command.printer.isEmpty()))
-        command.error = QStringLiteral(
-            "打印需要文件名（/pt 还需要打印机名称）。\n"
-            "Usage: mr415dk /p FILE.sin | mr415dk /pt FILE.sin PRINTER [DRIVER PORT]");
     return command;
 }

@@ -33,7 +33,8 @@ QString StartUsage()
         "       mr415dk --help | --version\n"
         "Starts the MR-415DK programming software, with FILE.sin open when given.\n"
         "/p prints the file's settings report on the default printer and ends; /pt prints it\n"
-        "on PRINTER. A file whose name starts with '-' follows \"--\".\n");
+        "on PRINTER. A missing FILE.sin is asked for, and /pt without PRINTER shows the print\n"
+        "dialog. A file whose name starts with '-' follows \"--\".\n");
 }
 
 QString VersionLine()

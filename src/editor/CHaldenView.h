@@ -131,7 +131,8 @@ public:
     // when the printer does not take it.
     bool OnPrint(QPrinter& printer);
     // The print dialog, offering page 1 only, then the report on the printer chosen.
-    void OnFilePrint(QPrinter& printer);
+    // True when the page went out; false when the dialog was cancelled or printing failed.
+    bool OnFilePrint(QPrinter& printer);
     // The report printed at once, without the dialog; false with a message when the
     // printer could not take the page.
     bool OnFilePrintDirect(QPrinter& printer, QString& error);

@@ -86,7 +86,7 @@ bool CHaldenView::OnFilePrintDirect(QPrinter& printer, QString& error)
     return false;
 }
 
-void CHaldenView::OnFilePrint(QPrinter& printer)
+bool CHaldenView::OnFilePrint(QPrinter& printer)
 {
     QPrintDialog dialog(&printer, window());
     // One page and nothing else to choose from.
@@ -94,10 +94,12 @@ void CHaldenView::OnFilePrint(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     if (mr::ExecModal(dialog) != QDialog::Accepted)
-        return;
+        return false;
     QString error;
-    if (!OnFilePrintDirect(printer, error))
-        mr::Alert(this, error);
+    if (OnFilePrintDirect(printer, error))
+        return true;
+    mr::Alert(this, error);
+    return false;
 }
 
 void CHaldenView::OnFilePrintPreview(QPrinter& printer, std::function<bool()> confirmClose)

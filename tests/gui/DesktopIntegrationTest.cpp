@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/DesktopIntegration.h"
+#include "app/InstalledData.h"
 
 using namespace mr;
 
@@ -26,7 +27,7 @@ private slots:
         const QString program = "/opt/radio tools/mr415dk";
         const DesktopRegistration first = RegisterDesktopFileType(home.path(), program);
         QVERIFY(first.failed.isEmpty());
-        const QString entry = QDir(home.path()).filePath("applications/mr415dk.desktop");
+        const QString entry = QDir(home.path()).filePath(QStringLiteral("applications/%1.desktop").arg(kDesktopId));
         const QString mime = QDir(home.path()).filePath("mime/packages/mr415dk.xml");
         QVERIFY(first.written.contains(entry));
         QVERIFY(first.written.contains(mime));
@@ -35,6 +36,10 @@ private slots:
         const QByteArray entryText = Read(entry);
         QVERIFY(entryText.contains("Exec=\"/opt/radio tools/mr415dk\" %f\n"));
         QVERIFY(entryText.contains("MimeType=application/x-halden-document;"));
+        // The print and print-to actions, as the file type's verbs.
+        QVERIFY(entryText.contains("Actions=Open;Print;PrintTo;\n"));
+        QVERIFY(entryText.contains("Exec=\"/opt/radio tools/mr415dk\" /p %f\n"));
+        QVERIFY(entryText.contains("Exec=\"/opt/radio tools/mr415dk\" /pt %f\n"));
         QVERIFY(Read(mime).contains("<glob pattern=\"*.sin\"/>"));
 
         // Up to date: nothing is written again.

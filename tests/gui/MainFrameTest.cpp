@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QtTest>
 #include <algorithm>
@@ -203,6 +204,9 @@ private slots:
         QVERIFY(m_frame->HelpWindow());
         QVERIFY(m_frame->HelpWindow()->isVisible());
         QCOMPARE(m_frame->HelpWindow()->CurrentPage(), QString("index.html"));
+        // The page itself, from the help folder beside the program (build/share as installed).
+        const auto* page = m_frame->HelpWindow()->findChild<QTextBrowser*>();
+        QVERIFY(page && page->toPlainText().contains(QStringLiteral("帮助")));
         QVERIFY(!m_frame->HelpWindow()->IsNavigationVisible());
         m_frame->Command(kCmdHelpFinder)->trigger();
         QVERIFY(m_frame->HelpWindow()->IsNavigationVisible());

@@ -202,6 +202,61 @@ private slots:
         QVERIFY(m_modals->m_texts.isEmpty());
     }
 
+    // The desktop's print actions: from the menu they name no file, and print-to never names
+    // a printer. The file dialog and the print dialog ask; cancelling either prints nothing.
+    void printActionsAskForWhatTheyDoNotName()
+    {
+        m_app.reset();
+        RadioImage image = NewDocumentImage();
+        image[kTxTimeout] = 9;
+        const QString file = WriteSinFile(m_files, "asked.sin", image);
+        const auto intoPdf = [&](QPrinter& printer, const QString&, QString&) {
+            PrintInto(printer, m_pdf);
+            return true;
+        };
+
+        m_names->m_answers << file;
+        CHaldenApp noFile;
+        noFile.SetRegisterFileType(false);
+        noFile.SetPrinterLookup(intoPdf);
+        QVERIFY(!noFile.InitInstance({"/p"}));
+        QCOMPARE(m_names->m_nAsked, 1);
+        QCOMPARE(noFile.ExitCode(), 0);
+        QVERIFY(PdfText(m_pdf).contains("270s"));
+
+        QFile::remove(m_pdf);
+        CHaldenApp fileCancelled;
+        fileCancelled.SetRegisterFileType(false);
+        fileCancelled.SetPrinterLookup(intoPdf);
+        QVERIFY(!fileCancelled.InitInstance({"/pt"}));
+        QCOMPARE(m_names->m_nAsked, 2);
+        QCOMPARE(fileCancelled.ExitCode(), 1);
+        QVERIFY(!QFile::exists(m_pdf));
+
+        m_modals->m_answer = [&](QDialog& dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(&dialog);
+            if (!print)
+                return static_cast<int>(QDialog::Rejected);
+            PrintInto(*print->printer(), m_pdf);
+            return static_cast<int>(QDialog::Accepted);
+        };
+        CHaldenApp noPrinter;
+        noPrinter.SetRegisterFileType(false);
+        QVERIFY(!noPrinter.InitInstance({"/pt", file}));
+        QCOMPARE(noPrinter.ExitCode(), 0);
+        QVERIFY(m_modals->m_titles.size() == 1);
+        QVERIFY(PdfText(m_pdf).contains("270s"));
+
+        QFile::remove(m_pdf);
+        m_modals->m_answer = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+        CHaldenApp printCancelled;
+        printCancelled.SetRegisterFileType(false);
+        QVERIFY(!printCancelled.InitInstance({"/pt", file}));
+        QCOMPARE(printCancelled.ExitCode(), 1);
+        QVERIFY(!QFile::exists(m_pdf));
+        QVERIFY(m_modals->m_texts.isEmpty());
+    }
+
     void commandLinePrintFailuresSayWhyAndExitWithOne()
     {
         m_app.reset();
@@ -213,8 +268,6 @@ private slots:
         const Case cases[] = {
             // The system's own printers: this name is on no machine.
             {{"/pt", file, "mr415dk-no-such-printer"}, "打印机"},
-            {{"/p"}, "Usage: mr415dk /p FILE.sin"},
-            {{"/pt", file}, "Usage: mr415dk /p FILE.sin"},
             {{"/p", QDir(m_files.path()).filePath("absent.sin")}, "absent.sin"},
         };
         for (const Case& c : cases) {

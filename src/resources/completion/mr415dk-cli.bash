@@ -1,0 +1,137 @@
+# bash completion for mr415dk-cli: commands, each command's options, serial ports (the COM
+# names and the system's devices) for --port, and files by the extension a place wants.
+
+_mr415dk_cli_ports()
+{
+    local ports=(COM1 COM2 COM3 COM4) dev
+    for dev in /dev/serial/by-id/* /dev/ttyUSB* /dev/ttyACM* /dev/ttyS*; do
+        [[ -e $dev ]] && ports+=("$dev")
+    done
+    COMPREPLY=($(compgen -W "${ports[*]}" -- "$cur"))
+}
+
+# Files ending in one of the given extensions, and folders to walk into.
+_mr415dk_cli_files()
+{
+    local pattern="!*.@($1)"
+    compopt -o filenames 2>/dev/null
+    COMPREPLY=($(compgen -f -X "$pattern" -- "$cur") $(compgen -d -- "$cur"))
+}
+
+_mr415dk_cli()
+{
+    local cur prev words cword
+    _init_completion 2>/dev/null || {
+        cur=${COMP_WORDS[COMP_CWORD]}
+        prev=${COMP_WORDS[COMP_CWORD - 1]}
+        words=("${COMP_WORDS[@]}")
+        cword=$COMP_CWORD
+    }
+
+    local commands="ports read write backups restore show diff settings set export import tune report"
+    if ((cword == 1)); then
+        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+        return
+    fi
+    local command=${words[1]} sub=""
+    [[ $command == tune ]] && ((cword > 2)) && sub=${words[2]}
+
+    case $prev in
+        --port)
+            _mr415dk_cli_ports
+            return
+            ;;
+        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone)
+            return
+            ;;
+        --log)
+            compopt -o filenames 2>/dev/null
+            COMPREPLY=($(compgen -f -- "$cur"))
+            return
+            ;;
+        --item)
+            COMPREPLY=($(compgen -W "tx-frequency low-power-voltage squelch tx-power" -- "$cur"))
+            return
+            ;;
+        --point)
+            COMPREPLY=($(compgen -W "high middle low" -- "$cur"))
+            return
+            ;;
+        --grid)
+            COMPREPLY=($(compgen -W "5 6.25" -- "$cur"))
+            return
+            ;;
+        --page)
+            COMPREPLY=($(compgen -W "a4 letter" -- "$cur"))
+            return
+            ;;
+        -o)
+            case $command in
+                export) _mr415dk_cli_files csv ;;
+                report) _mr415dk_cli_files pdf ;;
+                read)
+                    # one radio into a file, several into a folder
+                    _mr415dk_cli_files sin
+                    ;;
+                *) _mr415dk_cli_files sin ;;
+            esac
+            return
+            ;;
+    esac
+
+    local options=""
+    case $command in
+        ports) options="--json" ;;
+        read) options="--port --all-ports --command-word --yes --trace --log -o" ;;
+        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log" ;;
+        restore) options="--port --yes --trace" ;;
+        show | diff | settings) options="--json" ;;
+        set | export) options="-o" ;;
+        import) options="-o --replace --skip-bad" ;;
+        report) options="-o --page --text" ;;
+        tune)
+            if ((cword == 2)); then
+                COMPREPLY=($(compgen -W "high low online" -- "$cur"))
+                return
+            fi
+            case $sub in
+                high | low) options="--port --set --trace" ;;
+                online) options="--port --item --point --value --rx --tx --rx-tone --tx-tone --grid --trace" ;;
+            esac
+            ;;
+    esac
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        return
+    fi
+
+    case $command in
+        write | restore | show | diff | settings | export | report)
+            _mr415dk_cli_files sin
+            ;;
+        import)
+            # the channel list first, then the configuration it goes into
+            local i files=0
+            for ((i = 2; i < cword; i++)); do
+                [[ ${words[i]} != -* && ${words[i - 1]} != -o ]] && ((files++))
+            done
+            if ((files == 0)); then _mr415dk_cli_files csv; else _mr415dk_cli_files sin; fi
+            ;;
+        set)
+            # after the file: its settings' keys, as 'settings' lists them
+            local i file=""
+            for ((i = 2; i < cword; i++)); do
+                [[ ${words[i]} == *.sin && ${words[i - 1]} != -o ]] && file=${words[i]}
+            done
+            if [[ -z $file ]]; then
+                _mr415dk_cli_files sin
+            else
+                local keys
+                keys=$("${words[0]}" settings "${file/#\~/$HOME}" 2>/dev/null | cut -f1)
+                compopt -o nospace 2>/dev/null
+                COMPREPLY=($(compgen -W "$keys" -S = -- "$cur"))
+            fi
+            ;;
+    esac
+}
+complete -F _mr415dk_cli mr415dk-cli
