@@ -86,8 +86,9 @@ inline SimProcess StartSim(const std::vector<std::string>& argv)
     return sim;
 }
 
-// The benchmarks' command line: [--runs N] [--cli PATH] [--sim PATH]. False after printing
-// the usage of program.
+#ifdef MR415DK_CLI_PATH
+// The transfer benchmarks' command line: [--runs N] [--cli PATH] [--sim PATH]. False after
+// printing the usage of program.
 struct BenchArgs {
     std::string cli = MR415DK_CLI_PATH;
     std::string sim = MR415DK_SIM_PATH;
@@ -111,5 +112,6 @@ inline bool ParseBenchArgs(int argc, char** argv, const char* program, BenchArgs
     }
     return true;
 }
+#endif
 
 }  // namespace mr::bench
