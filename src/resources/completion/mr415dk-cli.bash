@@ -13,9 +13,12 @@ _mr415dk_cli_ports()
 # Files ending in one of the given extensions, and folders to walk into.
 _mr415dk_cli_files()
 {
-    local pattern="!*.@($1)"
+    local pattern="!*.@($1)" extglob_was
+    extglob_was=$(shopt -p extglob)
+    shopt -s extglob
     compopt -o filenames 2>/dev/null
     COMPREPLY=($(compgen -f -X "$pattern" -- "$cur") $(compgen -d -- "$cur"))
+    $extglob_was
 }
 
 _mr415dk_cli()
@@ -28,7 +31,7 @@ _mr415dk_cli()
         cword=$COMP_CWORD
     }
 
-    local commands="ports read write backups restore show diff settings set export import tune report"
+    local commands="ports read write backups restore show diff settings set export import plans tune report"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -41,7 +44,11 @@ _mr415dk_cli()
             _mr415dk_cli_ports
             return
             ;;
-        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone)
+        --plan)
+            COMPREPLY=($(compgen -W "$("${words[0]}" plans 2>/dev/null | cut -f1)" -- "$cur"))
+            return
+            ;;
+        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at)
             return
             ;;
         --log)
@@ -87,7 +94,7 @@ _mr415dk_cli()
         restore) options="--port --yes --trace" ;;
         show | diff | settings) options="--json" ;;
         set | export) options="-o" ;;
-        import) options="-o --replace --skip-bad" ;;
+        import) options="-o --replace --at --skip-bad --plan" ;;
         report) options="-o --page --text" ;;
         tune)
             if ((cword == 2)); then
@@ -113,7 +120,8 @@ _mr415dk_cli()
             # the channel list first, then the configuration it goes into
             local i files=0
             for ((i = 2; i < cword; i++)); do
-                [[ ${words[i]} != -* && ${words[i - 1]} != -o ]] && ((files++))
+                [[ ${words[i]} != -* && ${words[i - 1]} != @(-o|--at|--plan) ]] && ((files++))
+                [[ ${words[i]} == --plan ]] && ((files++))
             done
             if ((files == 0)); then _mr415dk_cli_files csv; else _mr415dk_cli_files sin; fi
             ;;
