@@ -31,7 +31,7 @@ _mr415dk_cli()
         cword=$COMP_CWORD
     }
 
-    local commands="ports read write backups restore show diff settings set export import plans tune report"
+    local commands="ports read write backups audit restore show diff settings set export import plans tune report"
     if ((cword == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -48,7 +48,7 @@ _mr415dk_cli()
             COMPREPLY=($(compgen -W "$("${words[0]}" plans 2>/dev/null | cut -f1)" -- "$cur"))
             return
             ;;
-        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at)
+        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at | --since)
             return
             ;;
         --log)
@@ -92,6 +92,7 @@ _mr415dk_cli()
         read) options="--port --all-ports --command-word --yes --trace --log -o" ;;
         write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log" ;;
         restore) options="--port --yes --trace" ;;
+        audit) options="--since --json --csv" ;;
         show | diff | settings) options="--json" ;;
         set | export) options="-o" ;;
         import) options="-o --replace --at --skip-bad --plan" ;;
