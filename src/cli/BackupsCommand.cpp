@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/Backups.h"
 
 namespace mr::cli {
@@ -15,7 +16,7 @@ int RunBackupsCommand(const Args& args)
         std::fprintf(stderr, "no backups in %s\n", folder.c_str());
     for (const BackupEntry& b : backups)
         std::printf("%s\t%s\t%ju\t%s\n", b.time.c_str(), b.port.c_str(), b.size, b.path.c_str());
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return FinishOutput() ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

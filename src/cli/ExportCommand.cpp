@@ -33,7 +33,7 @@ int RunExportCommand(const Args& args)
         return FinishOutput() ? kExitOk : kExitFailed;
     }
     const std::string output = parsed.values.at("-o");
-    if (!SaveFileSafely(output, exported.text, error)) {
+    if (!CheckOutputIsNoInput(output, {parsed.positional[0]}, error) || !SaveFileSafely(output, exported.text, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }

@@ -36,7 +36,9 @@ int RunImportCommand(const Args& args)
 
     RadioImage image{};
     std::string error;
-    if (!LoadSinFile(imageFile, image, error)) {
+    // The image file is the one the import changes; the list it comes from must survive it.
+    if ((!fromPlan && !CheckOutputIsNoInput(output, {parsed.positional[0]}, error)) ||
+        !LoadSinFile(imageFile, image, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
@@ -54,7 +56,7 @@ int RunImportCommand(const Args& args)
             std::fprintf(stderr, "there is no channel plan \"%s\" ('mr415dk-cli plans' lists them)\n", name.c_str());
             return kExitFailed;
         }
-        if (!LoadChannelPlan(*plan, text, error)) {
+        if (!CheckOutputIsNoInput(output, {plan->path}, error) || !LoadChannelPlan(*plan, text, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kExitFailed;
         }

@@ -6,13 +6,13 @@
 #include <condition_variable>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <mutex>
 #include <thread>
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "cli/RadioSession.h"
+#include "cli/StandardOutput.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/RadioPort.h"
@@ -254,10 +254,22 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     } else if (given != parsed.lists.end()) {
         options.ports = given->second;
     }
-    for (std::size_t i = 0; i < options.ports.size(); ++i)
-        for (std::size_t j = 0; j < i; ++j)
+    // Two names for one device (a link, MR415DK_COMn, the path itself) would have two threads
+    // fight over one radio: the device itself decides.
+    std::vector<std::string> devices;
+    for (const std::string& port : options.ports) {
+        std::string whyNot;
+        devices.push_back(ResolvePortName(port, whyNot));
+    }
+    for (std::size_t i = 0; i < options.ports.size() && error.empty(); ++i) {
+        for (std::size_t j = 0; j < i && error.empty(); ++j) {
             if (options.ports[i] == options.ports[j])
                 error = "port " + options.ports[i] + " given twice";
+            else if (!devices[i].empty() && !devices[j].empty() && SameFile(devices[i], devices[j]))
+                error = "ports " + options.ports[j] + " and " + options.ports[i] + " are the same device (" +
+                        devices[j] + ")";
+        }
+    }
     return options;
 }
 
@@ -266,8 +278,18 @@ std::filesystem::path BatchOutputFile(const std::filesystem::path& dir, const st
     return dir / (std::filesystem::path(port).filename().string() + ".sin");
 }
 
+bool CheckBatchLog(const BatchOptions& options, std::string& error)
+{
+    return options.logPath.empty() || CheckFileSavable(options.logPath, error);
+}
+
 int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image)
 {
+    std::string error;
+    if (!CheckBatchLog(options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
     std::vector<RadioRow> rows;
     for (const std::string& port : options.ports) {
         RadioRow row;
@@ -317,16 +339,12 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     if (!live)
         std::fputs(summary.c_str(), stdout);
     std::fputs(details.c_str(), stderr);
-    std::fflush(stdout);
-    if (!options.logPath.empty()) {
-        std::ofstream out(options.logPath, std::ios::app);
-        out << log;
-        if (!out.flush()) {
-            std::fprintf(stderr, "%s: cannot append to the log\n", options.logPath.c_str());
-            return kExitFailed;
-        }
+    const bool printed = FinishOutput();
+    if (!options.logPath.empty() && !AppendToFile(options.logPath, log, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
     }
-    return allOk ? kExitOk : kExitFailed;
+    return allOk && printed ? kExitOk : kExitFailed;
 }
 
 }  // namespace mr::cli

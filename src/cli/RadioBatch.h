@@ -29,6 +29,10 @@ bool WantsBatch(const ParsedArgs& parsed);
 // device found with --all-ports), --yes, --no-verify and --log. error names a usage problem.
 BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error);
 
+// Whether the log, when one is asked for, can be appended to; otherwise false with the
+// message a failed save gives. Runs before any radio is touched.
+bool CheckBatchLog(const BatchOptions& options, std::string& error);
+
 // A live table on a terminal (one row per port: stage, progress, result), one summary line
 // per radio on stdout otherwise. Returns kExitOk when every radio succeeded, else kExitFailed.
 int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image);

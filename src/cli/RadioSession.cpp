@@ -10,6 +10,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
 #include "model/Backups.h"
+#include "model/SinFile.h"
 
 namespace mr::cli {
 
@@ -67,8 +68,7 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
     if (port.Open(options.port, timeouts))
         return true;
     std::fprintf(stderr, "%s\n(%s)\n", failureText, port.Error().c_str());
-    if (!port.Device().empty())
-        std::fputs(DiagnosisText(DiagnosePort(port.Device())).c_str(), stderr);
+    std::fputs(OpenFailureDetails(port.Device(), port.Failure()).c_str(), stderr);
     return false;
 }
 
@@ -80,6 +80,18 @@ bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, 
         return false;
     savedTo = SaveBackup(BackupFolder(), before, port, std::chrono::system_clock::now(), error).string();
     return !savedTo.empty();
+}
+
+bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& image)
+{
+    std::string error;
+    if (force ? LoadSinFile(path, image, error) : LoadExactSinFile(path, image, error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::error_code ec;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !force && !ec && size > kImageSize)
+        std::fprintf(stderr, "(--force sends its first %zu bytes all the same)\n", kImageSize);
+    return false;
 }
 
 std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error)

@@ -1,6 +1,7 @@
 #pragma once
 // One exchange with the radio from the command line: the port opened through RadioPort,
 // an optional byte trace, the exchange with the console host.
+#include <filesystem>
 #include <string>
 
 #include "cli/ArgParser.h"
@@ -35,6 +36,10 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
 // reason in error) when the read or the save failed; then nothing may be written.
 bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, const std::string& commandWord,
                  std::string& savedTo, std::string& error);
+
+// The image a write or restore sends to the radio: a file of exactly 1024 bytes; with force,
+// the first 1024 bytes of a longer one too. False after saying why on stderr.
+bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& image);
 
 // Returns kExitOk when the transfer completed, else kExitFailed (messages already printed).
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,

@@ -12,6 +12,18 @@ namespace mr::cli {
 
 namespace {
 
+// Whether two outputs end up in one file: the same file now, or the same name once made.
+bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    if (SameFile(a, b))
+        return true;
+    std::error_code ecA;
+    std::error_code ecB;
+    const std::filesystem::path fullA = std::filesystem::weakly_canonical(a, ecA);
+    const std::filesystem::path fullB = std::filesystem::weakly_canonical(b, ecB);
+    return !ecA && !ecB && fullA == fullB;
+}
+
 // Several radios: one PORT.sin per radio in folder, every file checked before any radio is.
 int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder, const std::string& commandWord)
 {
@@ -21,6 +33,21 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
         return UsageError(error);
     if (batch.ports.empty()) {
         std::fprintf(stderr, "no serial device found\n");
+        return kExitFailed;
+    }
+    // Each radio needs a file of its own, and the log must be none of them.
+    for (std::size_t i = 0; i < batch.ports.size(); ++i) {
+        const std::filesystem::path file = BatchOutputFile(folder, batch.ports[i]);
+        for (std::size_t j = 0; j < i; ++j)
+            if (BatchOutputFile(folder, batch.ports[j]) == file)
+                return UsageError("ports " + batch.ports[j] + " and " + batch.ports[i] + " would both be saved to " +
+                                  file.string());
+        if (!batch.logPath.empty() && SameOutput(batch.logPath, file))
+            return UsageError("the log " + batch.logPath.string() + " is the file port " + batch.ports[i] +
+                              " is saved to");
+    }
+    if (!CheckBatchLog(batch, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
     std::error_code ec;

@@ -3,6 +3,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "model/ReportLayout.h"
 #include "model/SinFile.h"
 #include "print/ReportPdfFile.h"
@@ -49,6 +50,10 @@ int RunReportCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
+    if (output != parsed.values.end() && !CheckOutputIsNoInput(output->second, {parsed.positional[0]}, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return kExitFailed;
+    }
     const ReportSource source = ReportSourceFromImage(image);
     if (output != parsed.values.end() && !ExportReportPdf(output->second, source, paper, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -56,7 +61,7 @@ int RunReportCommand(const Args& args)
     }
     if (text) {
         std::fputs(ReportText(source).c_str(), stdout);
-        if (std::fflush(stdout) != 0)
+        if (!FinishOutput())
             return kExitFailed;
     }
     return kExitOk;

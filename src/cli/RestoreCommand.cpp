@@ -10,7 +10,7 @@ namespace mr::cli {
 
 int RunRestoreCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace"});
+    const ParsedArgs parsed = ParseArgs(args, {"--port"}, {"--yes", "--trace", "--force"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port"))
@@ -22,11 +22,8 @@ int RunRestoreCommand(const Args& args)
     if (!backup.has_parent_path() && !std::filesystem::exists(backup))
         backup = BackupFolder() / backup;
     RadioImage image = NewDocumentImage();
-    std::string error;
-    if (!LoadSinFile(backup, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!LoadImageToSend(backup, parsed.flags.count("--force") != 0, image))
         return kExitFailed;
-    }
     SessionOptions session = SessionFromArgs(parsed);
     session.verify = true;  // a restore is always checked
     return RunRadioSession(session, TransferDirection::kWrite, image, {});

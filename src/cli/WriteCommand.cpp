@@ -10,8 +10,9 @@ namespace mr::cli {
 
 int RunWriteCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"--port", "--log", "--command-word"},
-                                        {"--yes", "--trace", "--no-verify", "--all-ports", "--backup"}, {"--port"});
+    const ParsedArgs parsed =
+        ParseArgs(args, {"--port", "--log", "--command-word"},
+                  {"--yes", "--trace", "--no-verify", "--all-ports", "--backup", "--force"}, {"--port"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
@@ -25,15 +26,18 @@ int RunWriteCommand(const Args& args)
     if (!error.empty())
         return UsageError(error);
     RadioImage image = NewDocumentImage();
-    if (!LoadSinFile(parsed.positional[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!LoadImageToSend(parsed.positional[0], parsed.flags.count("--force") != 0, image))
         return kExitFailed;
-    }
     if (WantsBatch(parsed)) {
         BatchOptions batch = BatchFromArgs(parsed, error);
         batch.commandWord = commandWord;
         if (!error.empty())
             return UsageError(error);
+        // The log is appended to: never to the image it writes.
+        if (!batch.logPath.empty() && !CheckOutputIsNoInput(batch.logPath, {parsed.positional[0]}, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kExitFailed;
+        }
         if (batch.ports.empty()) {
             std::fprintf(stderr, "no serial device found\n");
             return kExitFailed;

@@ -21,8 +21,8 @@ bool WindowPort::Open(QWidget* boxParent, const QString& portName, const QString
             details += QLatin1Char('\n') + QString::fromStdString(m_port.Error());
         // What the system can tell about the device: who holds it, whether this user may
         // open it and how to mend that.
-        if (!device.isEmpty())
-            details += QStringLiteral("\n\n") + QString::fromStdString(DiagnosisText(DiagnosePort(m_port.Device())));
+        if (const std::string more = OpenFailureDetails(m_port.Device(), m_port.Failure()); !more.empty())
+            details += QStringLiteral("\n\n") + QString::fromStdString(more);
         Alert(boxParent, QString::fromUtf8(openFailedText), details);
         return false;
     }

@@ -133,6 +133,49 @@ void AddAccessHints(PortDiagnosis& d, gid_t gid, const UserIdentity& user)
                       (user.name.empty() ? std::string("$USER") : user.name) + ") and log in again; or " + rule + ".");
 }
 
+PortDiagnosis Diagnose(const std::string& device, const SystemRoots& roots, const UserIdentity& user, bool withHolders)
+{
+    PortDiagnosis d;
+    d.path = device;
+    std::error_code ec;
+    const fs::path real = fs::canonical(device, ec);
+    struct stat st {};
+    d.exists = !ec && ::stat(real.c_str(), &st) == 0;
+    if (!d.exists) {
+        d.hints.push_back(
+            "The device does not exist: the cable is unplugged, or the system did not recognise the "
+            "adapter.");
+        return d;
+    }
+    d.byId = FindById(roots.dev, real);
+    const UsbAdapter adapter = UsbAdapterOf(roots.sys / "class" / "tty" / real.filename());
+    d.description = adapter.description;
+    d.vendorProduct = VendorProduct(adapter);
+    d.ownerGroup = GroupName(st.st_gid);
+    d.mayOpen = MayReadAndWrite(st, user);
+    if (!d.mayOpen)
+        AddAccessHints(d, st.st_gid, user);
+
+    const ProcessScan scan = ScanProcesses(roots.proc, real);
+    if (withHolders)
+        d.holders = scan.holders;
+    for (const PortHolder& holder : d.holders)
+        d.hints.push_back("It is in use by " + holder.name + " (process " + std::to_string(holder.pid) +
+                          "): close that program first.");
+    if (scan.modemManager && !d.vendorProduct.empty())
+        d.hints.push_back(
+            "ModemManager is running: it may hold a USB serial adapter for some seconds after it is "
+            "plugged in. Wait a little, or install the udev rule, which tells it to leave programming "
+            "cables alone.");
+    if (scan.brailleDaemon && std::any_of(std::begin(kBrailleClaimedVendors), std::end(kBrailleClaimedVendors),
+                                          [&](const char* vendor) { return adapter.vendorId == vendor; }))
+        d.hints.push_back(
+            "brltty (the braille display service) is running and takes CH340 and CP210x adapters "
+            "for itself, so the port disappears; without a braille display, remove it (sudo apt "
+            "remove brltty).");
+    return d;
+}
+
 }  // namespace
 
 DeviceIdentity IdentifyDevice(const std::string& device, const SystemRoots& roots)
@@ -161,44 +204,15 @@ UserIdentity UserIdentity::Current()
 
 PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots, const UserIdentity& user)
 {
-    PortDiagnosis d;
-    d.path = device;
-    std::error_code ec;
-    const fs::path real = fs::canonical(device, ec);
-    struct stat st {};
-    d.exists = !ec && ::stat(real.c_str(), &st) == 0;
-    if (!d.exists) {
-        d.hints.push_back(
-            "The device does not exist: the cable is unplugged, or the system did not recognise the "
-            "adapter.");
-        return d;
-    }
-    d.byId = FindById(roots.dev, real);
-    const UsbAdapter adapter = UsbAdapterOf(roots.sys / "class" / "tty" / real.filename());
-    d.description = adapter.description;
-    d.vendorProduct = VendorProduct(adapter);
-    d.ownerGroup = GroupName(st.st_gid);
-    d.mayOpen = MayReadAndWrite(st, user);
-    if (!d.mayOpen)
-        AddAccessHints(d, st.st_gid, user);
+    return Diagnose(device, roots, user, true);
+}
 
-    const ProcessScan scan = ScanProcesses(roots.proc, real);
-    d.holders = scan.holders;
-    for (const PortHolder& holder : d.holders)
-        d.hints.push_back("It is in use by " + holder.name + " (process " + std::to_string(holder.pid) +
-                          "): close that program first.");
-    if (scan.modemManager && !d.vendorProduct.empty())
-        d.hints.push_back(
-            "ModemManager is running: it may hold a USB serial adapter for some seconds after it is "
-            "plugged in. Wait a little, or install the udev rule, which tells it to leave programming "
-            "cables alone.");
-    if (scan.brailleDaemon && std::any_of(std::begin(kBrailleClaimedVendors), std::end(kBrailleClaimedVendors),
-                                          [&](const char* vendor) { return adapter.vendorId == vendor; }))
-        d.hints.push_back(
-            "brltty (the braille display service) is running and takes CH340 and CP210x adapters "
-            "for itself, so the port disappears; without a braille display, remove it (sudo apt "
-            "remove brltty).");
-    return d;
+std::string OpenFailureDetails(const std::string& device, PortFailure failure, const SystemRoots& roots,
+                               const UserIdentity& user)
+{
+    if (device.empty() || failure == PortFailure::kNone || failure == PortFailure::kNotSerial)
+        return {};
+    return DiagnosisText(Diagnose(device, roots, user, failure == PortFailure::kBusy));
 }
 
 std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots, const UserIdentity& user)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "link/RadioPort.h"
+
 namespace mr {
 
 struct SystemRoots {
@@ -57,6 +59,13 @@ DeviceIdentity IdentifyDevice(const std::string& device, const SystemRoots& root
 // The diagnosis of one device path (a symbolic link is followed).
 PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots = {},
                            const UserIdentity& user = UserIdentity::Current());
+
+// What to add to the reason a port would not open: nothing for a path that is no serial
+// device (the reason says so, and whoever holds a file or /dev/null has nothing to do with
+// it); otherwise the device's DiagnosisText, naming the processes that hold it only when it
+// was busy.
+std::string OpenFailureDetails(const std::string& device, PortFailure failure, const SystemRoots& roots = {},
+                               const UserIdentity& user = UserIdentity::Current());
 
 // Every serial device ListSerialDevices finds under roots.
 std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots = {},

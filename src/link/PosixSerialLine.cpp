@@ -61,27 +61,39 @@ PosixSerialLine::~PosixSerialLine()
 bool PosixSerialLine::Open(const std::string& device, std::string& reason)
 {
     Close();
+    m_nOpenError = 0;
+    const auto notSerial = [&] {
+        m_nOpenError = ENOTTY;
+        reason = device + ": not a serial device";
+        return false;
+    };
+    // A file, a pipe or a folder is never opened for writing as if it were a port.
+    struct stat st {};
+    if (::stat(device.c_str(), &st) == 0 && !S_ISCHR(st.st_mode))
+        return notSerial();
     // Non-blocking so that neither open (modem lines) nor a write to a stuck device can hang;
     // waits are done with poll under our own deadlines.
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        reason = OpenFailureReason(device, errno);
+        m_nOpenError = errno;
+        reason = OpenFailureReason(device, m_nOpenError);
         return false;
     }
     if (!::isatty(fd)) {
-        reason = device + ": not a serial device";
         ::close(fd);
-        return false;
+        return notSerial();
     }
     // TIOCEXCL alone does not stop root; the flock does, for every program that asks for it.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        reason = OpenFailureReason(device, errno == EWOULDBLOCK ? EBUSY : errno);
+        m_nOpenError = errno == EWOULDBLOCK ? EBUSY : errno;
+        reason = OpenFailureReason(device, m_nOpenError);
         ::close(fd);
         return false;
     }
     // Root gets past another program's exclusive mode; ask the port whether it is in force.
     int heldExclusive = 0;
     if (::ioctl(fd, TIOCGEXCL, &heldExclusive) == 0 && heldExclusive != 0) {
+        m_nOpenError = EBUSY;
         reason = OpenFailureReason(device, EBUSY);
         ::close(fd);
         return false;

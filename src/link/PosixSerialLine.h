@@ -17,6 +17,9 @@ public:
     // flock that also holds against root), and sets 9600 8N1 raw. On failure returns false
     // and sets reason to the system's explanation, with a hint where one helps.
     bool Open(const std::string& device, std::string& reason);
+    // Why the last Open failed, as an errno value: EBUSY when another program holds the
+    // device, ENOTTY when it is no serial device; 0 after a successful open.
+    int OpenError() const { return m_nOpenError; }
 
     bool IsOpen() const override { return m_nFd >= 0; }
     void Clear() override;
@@ -29,6 +32,7 @@ public:
 
 private:
     int m_nFd = -1;
+    int m_nOpenError = 0;
     bool m_bExclusive = false;
     LineTimeouts m_timeouts;
 };

@@ -1,6 +1,7 @@
 #include "link/RadioPort.h"
 
 #include <cassert>
+#include <cerrno>
 
 #include "link/PortNames.h"
 #include "link/PosixSerialLine.h"
@@ -14,8 +15,14 @@ OpenedLine OpenSystemLine(const std::string& portName, const LineTimeouts& timeo
     if (opened.device.empty())
         return opened;
     auto line = std::make_unique<PosixSerialLine>(timeouts);
-    if (line->Open(opened.device, opened.error))
+    if (line->Open(opened.device, opened.error)) {
         opened.line = std::move(line);
+        opened.failure = PortFailure::kNone;
+    } else if (line->OpenError() == ENOTTY) {
+        opened.failure = PortFailure::kNotSerial;
+    } else if (line->OpenError() == EBUSY) {
+        opened.failure = PortFailure::kBusy;
+    }
     return opened;
 }
 
@@ -35,6 +42,7 @@ bool RadioPort::Open(const std::string& portName, const LineTimeouts& timeouts)
     OpenedLine opened = m_opener(portName, timeouts);
     m_strDevice = std::move(opened.device);
     m_strError = std::move(opened.error);
+    m_failure = opened.line ? PortFailure::kNone : opened.failure;
     if (!opened.line)
         return false;
     m_pLine = std::move(opened.line);

@@ -12,12 +12,21 @@
 
 namespace mr {
 
+// The kinds of failed open that call for different advice.
+enum class PortFailure {
+    kNone,
+    kNotSerial,  // the device is some other file or device: nothing to mend on this port
+    kBusy,       // another program holds it
+    kOther,      // missing, not allowed, or anything else the reason tells
+};
+
 // What opening a port gives: the line (null when the open failed), the device the name
 // stands for (empty when it stands for none) and why the open failed.
 struct OpenedLine {
     std::unique_ptr<SerialLine> line;
     std::string device;
     std::string error;
+    PortFailure failure = PortFailure::kOther;  // kNone once line is set
 };
 
 // Opens the port the user named ("COM1".."COM4" or a device path). The window, the
@@ -49,6 +58,7 @@ public:
     const std::string& PortName() const { return m_strPortName; }
     const std::string& Device() const { return m_strDevice; }
     const std::string& Error() const { return m_strError; }
+    PortFailure Failure() const { return m_failure; }
 
     // Closes the line once; later calls (and the destructor) do nothing.
     void Close();
@@ -62,6 +72,7 @@ private:
     std::string m_strPortName;
     std::string m_strDevice;
     std::string m_strError;
+    PortFailure m_failure = PortFailure::kNone;
 };
 
 }  // namespace mr

@@ -33,6 +33,34 @@ std::string SafePortPart(const std::string& port)
     return part.empty() || part == "." || part == ".." ? std::string("port") : part;
 }
 
+// Keeps the newest kBackupsKept backups, the one just made among them whatever its time. The
+// names cannot tell the age: a wrong clock or files copied from another machine give later
+// names to older copies, so the files' own modification times decide.
+void RemoveOldestBackups(const fs::path& folder, const fs::path& justMade)
+{
+    struct Aged {
+        fs::path path;
+        fs::file_time_type modified;
+    };
+    std::vector<Aged> others;
+    std::error_code ec;
+    for (const BackupEntry& entry : ListBackups(folder)) {
+        if (entry.path == justMade)
+            continue;
+        const fs::file_time_type modified = fs::last_write_time(entry.path, ec);
+        if (!ec)
+            others.push_back({entry.path, modified});
+    }
+    if (others.size() < kBackupsKept)
+        return;
+    // Newest first; equal times keep the later name.
+    std::sort(others.begin(), others.end(), [](const Aged& a, const Aged& b) {
+        return a.modified != b.modified ? a.modified > b.modified : a.path.filename() > b.path.filename();
+    });
+    for (std::size_t i = kBackupsKept - 1; i < others.size(); ++i)
+        fs::remove(others[i].path, ec);
+}
+
 }  // namespace
 
 fs::path BackupFolder()
@@ -48,9 +76,7 @@ fs::path SaveBackup(const fs::path& folder, const RadioImage& image, const std::
     const fs::path file = folder / (UtcTimeText(at, "%Y%m%d-%H%M%S", '-') + "_" + SafePortPart(port) + ".sin");
     if (!SaveSinFile(file, image, error))
         return {};
-    std::vector<BackupEntry> all = ListBackups(folder);
-    for (std::size_t i = 0; i + kBackupsKept < all.size(); ++i)
-        fs::remove(all[i].path, ec);
+    RemoveOldestBackups(folder, file);
     return file;
 }
 

@@ -11,6 +11,7 @@ namespace mr {
 namespace {
 
 const char* const kNotARegularFile = "不是普通文件";
+const char* const kIsTheInput = "它就是输入文件";
 
 std::string Quoted(const std::filesystem::path& path)
 {
@@ -163,6 +164,11 @@ int SaveThroughTemporary(const SaveTarget& target, std::string_view bytes)
     return err;
 }
 
+bool IsDeviceNode(const struct stat& st)
+{
+    return S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode);
+}
+
 }  // namespace
 
 std::string OpenFailureMessage(const std::filesystem::path& path, const std::string& reason)
@@ -238,6 +244,57 @@ bool SaveFileSafely(const std::filesystem::path& requested, std::string_view byt
     if (err != 0) {
         error = SaveFailureMessage(requested, std::strerror(err));
         return false;
+    }
+    return true;
+}
+
+bool AppendToFile(const std::filesystem::path& requested, std::string_view bytes, std::string& error)
+{
+    const SaveTarget target = FindSaveTarget(requested);
+    const auto fail = [&](const std::string& reason) {
+        error = SaveFailureMessage(requested, reason);
+        return false;
+    };
+    if (!target.reason.empty())
+        return fail(target.reason);
+    // Never wait on the open, and look again at what was opened: the name may have changed
+    // hands since it was looked at.
+    FileDescriptor fd(
+        ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
+    if (fd.Get() < 0)
+        return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        return fail(std::strerror(errno));
+    if (!S_ISREG(st.st_mode))
+        return fail(kNotARegularFile);
+    if (!WriteAll(fd.Get(), bytes.data(), bytes.size()))
+        return fail(std::strerror(errno));
+    if (const int err = fd.Close(); err != 0)
+        return fail(std::strerror(err));
+    return true;
+}
+
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    struct stat sa {};
+    struct stat sb {};
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0)
+        return false;
+    // Two nodes for one device (a copy made with mknod) still reach the same port.
+    if (IsDeviceNode(sa) && IsDeviceNode(sb))
+        return (sa.st_mode & S_IFMT) == (sb.st_mode & S_IFMT) && sa.st_rdev == sb.st_rdev;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+bool CheckOutputIsNoInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
+                          std::string& error)
+{
+    for (const std::filesystem::path& input : inputs) {
+        if (SameFile(output, input)) {
+            error = SaveFailureMessage(output, kIsTheInput + Quoted(input));
+            return false;
+        }
     }
     return true;
 }

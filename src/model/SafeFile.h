@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mr {
 
@@ -27,5 +28,19 @@ bool CheckFileSavable(const std::filesystem::path& path, std::string& error);
 // kept; a read-only file, a folder, a device or a pipe refuse the save. Where the folder
 // may not be written but the file may, the file is rewritten in place instead.
 bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+// Adds bytes to the end of path, creating it when missing. Refused, before a byte is
+// written, like a save: anything but a regular file (a pipe would block, a device would be
+// written to) and a file that may not be written.
+bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, std::string& error);
+
+// Whether a and b name the same file once links are followed: the same device and inode,
+// or for two device nodes the same device number. False when either does not exist.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Whether an output may be written without destroying one of the inputs it is made from:
+// false, with the save-failure message, when output is the same file as one of inputs.
+bool CheckOutputIsNoInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
+                          std::string& error);
 
 }  // namespace mr

@@ -5,13 +5,38 @@
 
 namespace mr {
 
+namespace {
+
+std::string NotAnImageMessage(const std::filesystem::path& path, const std::string& detail)
+{
+    return "文件“" + path.string() + "”不是 MR-415DK 数据文件（应为 1024 字节" + detail + "）。";
+}
+
+}  // namespace
+
 bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error)
 {
     std::string bytes;
     if (!ReadRegularFile(path, image.size(), bytes, error))
         return false;
     if (bytes.size() != image.size()) {
-        error = "文件“" + path.string() + "”不是 MR-415DK 数据文件（应为 1024 字节）。";
+        error = NotAnImageMessage(path, "");
+        return false;
+    }
+    std::memcpy(image.data(), bytes.data(), image.size());
+    return true;
+}
+
+bool LoadExactSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error)
+{
+    // One byte more than an image tells a longer file from an image.
+    std::string bytes;
+    if (!ReadRegularFile(path, image.size() + 1, bytes, error))
+        return false;
+    if (bytes.size() != image.size()) {
+        std::error_code ec;
+        const std::uintmax_t length = bytes.size() > image.size() ? std::filesystem::file_size(path, ec) : bytes.size();
+        error = NotAnImageMessage(path, ec ? "，此文件更长" : "，此文件为 " + std::to_string(length) + " 字节");
         return false;
     }
     std::memcpy(image.data(), bytes.data(), image.size());

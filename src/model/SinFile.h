@@ -14,6 +14,11 @@ namespace mr {
 // file and leaves image exactly as it was. A named pipe or a device is refused unread.
 bool LoadSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error);
 
+// As LoadSinFile, but only a file of exactly 1024 bytes is taken; the message of any other
+// names its length. What goes to a radio must be an image and nothing else: a longer file is
+// some other document whose first 1024 bytes would be written into the radio.
+bool LoadExactSinFile(const std::filesystem::path& path, RadioImage& image, std::string& error);
+
 // Whether SaveSinFile could write path now (an existing file regular and not read-only, the
 // folder or the file writable); otherwise false with the message a failed save would give.
 bool CheckSinFileWritable(const std::filesystem::path& path, std::string& error);

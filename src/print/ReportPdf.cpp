@@ -1,9 +1,11 @@
 #include "print/ReportPdf.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "model/SafeFile.h"
 #include "print/ReportPainter.h"
 
 namespace mr {
@@ -28,20 +30,19 @@ QPageLayout ReportPdfLayout(QPageSize::PageSizeId size)
 
 bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = CannotWrite(path, file.errorString());
-        return false;
-    }
+    // The page is made in memory and saved whole by the checked save: a device, a pipe or a
+    // folder in path's place is refused and kept, and a failure leaves no partial PDF.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(layout);
         writer.setTitle(QStringLiteral("整机设置"));
         writer.setCreator(QStringLiteral("MR-415DK"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            file.cancelWriting();
             error = CannotWrite(path, QStringLiteral("PDF"));
             return false;
         }
@@ -49,8 +50,10 @@ bool WriteReportPdf(const QString& path, const ReportSource& source, const QPage
         PaintReport(painter, QRect(QPoint(0, 0), layout.paintRectPixels(kPdfResolution).size()), source);
         painter.end();
     }
-    if (!file.commit()) {
-        error = CannotWrite(path, file.errorString());
+    std::string message;
+    if (!SaveFileSafely(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()),
+                        message)) {
+        error = QString::fromStdString(message);
         return false;
     }
     return true;

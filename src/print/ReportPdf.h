@@ -7,9 +7,10 @@
 
 namespace mr {
 
-// Writes the report on a page of the given layout to path: through a temporary file that
-// replaces path only once the page is complete, so a failure leaves no partial PDF and an
-// existing file untouched. On failure returns false with a message naming the file.
+// Writes the report on a page of the given layout to path, saved whole as SaveFileSafely
+// does: a failure leaves no partial PDF and an existing file untouched, and anything but a
+// regular file in path's place is refused. On failure returns false with a message naming
+// the file.
 // Needs a running QGuiApplication (fonts).
 bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error);
 

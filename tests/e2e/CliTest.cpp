@@ -190,6 +190,8 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(Contains(r.err, kTextOpenFailed)) << r.err;
     EXPECT_TRUE(Contains(r.err, "in use")) << r.err;
+    // Who holds it is named, so the user knows which program to close.
+    EXPECT_TRUE(Contains(r.err, "(pid " + std::to_string(holder) + ")")) << r.err;
     EXPECT_FALSE(fs::exists(dir / "r.sin"));
 }
 
@@ -371,13 +373,27 @@ TEST(CliOutput, AWriteFailureIsReported)
     Save(dir / "g.sin", Pattern(3));
     const std::string file = (dir / "f.sin").string();
     const std::string other = (dir / "g.sin").string();
-    const std::vector<std::vector<std::string>> commands = {{"show", file},        {"settings", file}, {"export", file},
-                                                            {"diff", file, other}, {"ports"},          {"--help"}};
+    // One backup for the list to show.
+    const fs::path backups = dir / "data" / "mr415dk" / "backups";
+    fs::create_directories(backups);
+    Save(backups / "20261217-000000-000_ttyUSB0.sin", NewDocumentImage());
+    const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (dir / "data").string()}};
+    const std::vector<std::vector<std::string>> commands = {
+        {"show", file},
+        {"settings", file},
+        {"export", file},
+        {"diff", file, other},
+        {"ports"},
+        {"--help"},
+        {"report", file, "--text"},
+        {"backups"},
+        // Several radios print one summary line each, failed ones too.
+        {"write", "--port", "/dev/mr415dk-missing-1", "--port", "/dev/mr415dk-missing-2", file}};
     for (const auto& command : commands) {
         // The shell sends the tool's standard output to the device that is always full.
         std::vector<std::string> argv = {"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full", kCli};
         argv.insert(argv.end(), command.begin(), command.end());
-        const RunResult r = RunProgram(argv, {}, 10000);
+        const RunResult r = RunProgram(argv, env, 10000);
         EXPECT_NE(r.exitCode, 0) << command[0];
         EXPECT_TRUE(Contains(r.err, "cannot write the output")) << command[0] << ": " << r.err;
     }

@@ -149,6 +149,29 @@ TEST_F(FakeSystem, ServicesThatGrabAdaptersAreNamedForUsbAdaptersOnly)
     EXPECT_TRUE(plain.hints.empty()) << DiagnosisText(plain);
 }
 
+// After a failed open, who holds the device is told only when it was busy: for a device that
+// is no port (every process holds /dev/null) nothing is added, and a refused or missing
+// device gets its other advice without the holders.
+TEST_F(FakeSystem, OpenFailureNamesTheHoldersOnlyWhenThePortWasBusy)
+{
+    Process(4242, "minicom", {cable});
+    Process(77, "ModemManager");
+    const std::string busy = OpenFailureDetails(cable, PortFailure::kBusy, roots, stranger);
+    EXPECT_NE(busy.find("in use by: minicom (pid 4242)"), std::string::npos) << busy;
+    EXPECT_NE(busy.find("close that program first"), std::string::npos) << busy;
+
+    const std::string other = OpenFailureDetails(cable, PortFailure::kOther, roots, stranger);
+    EXPECT_EQ(other.find("minicom"), std::string::npos) << other;
+    EXPECT_NE(other.find("by-id: " + byId.string()), std::string::npos) << other;
+    EXPECT_NE(other.find("ModemManager"), std::string::npos) << other;
+
+    EXPECT_EQ(OpenFailureDetails(cable, PortFailure::kNotSerial, roots, stranger), "");
+    EXPECT_EQ(OpenFailureDetails("", PortFailure::kOther, roots, stranger), "");
+    EXPECT_NE(OpenFailureDetails((roots.dev / "ttyUSB9").string(), PortFailure::kOther, roots, stranger)
+                  .find("does not exist"),
+              std::string::npos);
+}
+
 TEST_F(FakeSystem, EveryDeviceListedAndMissingOnesSaySo)
 {
     const std::vector<PortDiagnosis> all = DiagnosePorts(roots, stranger);

@@ -1,6 +1,11 @@
 // RadioPort: names through the opener, time-outs passed on, one close per open, traces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "PtyPair.h"
 #include "link/RadioPort.h"
 
 namespace mr::test {
@@ -109,6 +114,38 @@ TEST(RadioPort, SystemOpenerExplainsANameThatStandsForNoDevice)
     EXPECT_TRUE(port.Device().empty());
     EXPECT_FALSE(port.Open("/nonexistent/ttyUSB0"));
     EXPECT_NE(port.Error().find("/nonexistent/ttyUSB0"), std::string::npos);
+}
+
+// The system opener tells a path that is no port from a port another program holds: a file,
+// a pipe or /dev/null is no serial device (and a pipe is not waited on), a held
+// pseudo-terminal is busy.
+TEST(RadioPort, SystemOpenerTellsNoSerialDeviceFromABusyOne)
+{
+    char tmpl[] = "/tmp/mr415dk-port-XXXXXX";
+    ASSERT_NE(::mkdtemp(tmpl), nullptr);
+    const std::filesystem::path dir = tmpl;
+    std::ofstream(dir / "file") << "x";
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    RadioPort port;
+    for (const std::string& path : {(dir / "file").string(), (dir / "pipe").string(), std::string("/dev/null")}) {
+        EXPECT_FALSE(port.Open(path)) << path;
+        EXPECT_EQ(port.Failure(), PortFailure::kNotSerial) << path;
+        EXPECT_EQ(port.Error(), path + ": not a serial device");
+    }
+    EXPECT_FALSE(port.Open((dir / "missing").string()));
+    EXPECT_EQ(port.Failure(), PortFailure::kOther);
+    std::filesystem::remove_all(dir);
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    RadioPort holder;
+    ASSERT_TRUE(holder.Open(pty.SlavePath())) << holder.Error();
+    EXPECT_EQ(holder.Failure(), PortFailure::kNone);
+    EXPECT_FALSE(port.Open(pty.SlavePath()));
+    EXPECT_EQ(port.Failure(), PortFailure::kBusy) << port.Error();
+    holder.Close();
+    EXPECT_TRUE(port.Open(pty.SlavePath())) << port.Error();
+    EXPECT_EQ(port.Failure(), PortFailure::kNone);
 }
 
 TEST(RadioPort, TraceSeesTheBytesAndTheLineStillClosesOnce)

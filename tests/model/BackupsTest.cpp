@@ -49,6 +49,40 @@ TEST_F(BackupFolderTest, NamedByTimeAndPortAndTheNewestFiftyKept)
     EXPECT_EQ(newest[0x200], 52);
 }
 
+// The names may lie about the age (a wrong clock, backups copied from another machine): the
+// files' modification times decide which go, and the backup just made always stays.
+TEST_F(BackupFolderTest, RotationKeepsTheNewBackupAndGoesByModificationTime)
+{
+    const auto now = std::chrono::system_clock::now();
+    struct Case {
+        const char* what;
+        std::chrono::hours firstAge;  // how old the oldest copied backup looks by its time
+    };
+    for (const Case& c :
+         {Case{"older copies", std::chrono::hours(100)}, Case{"copies from the future", std::chrono::hours(-100)}}) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        std::string error;
+        // Fifty backups with names later than the clock's; their names run the other way
+        // from their ages, so name order and age order disagree.
+        std::vector<fs::path> copies;
+        for (int i = 0; i < static_cast<int>(kBackupsKept); ++i) {
+            const fs::path file = folder / (std::to_string(2099 - i) + "1217-000000-000_ttyUSB0.sin");
+            ASSERT_TRUE(SaveSinFile(file, NewDocumentImage(), error)) << error;
+            fs::last_write_time(file, fs::file_time_type::clock::now() - c.firstAge + std::chrono::minutes(i));
+            copies.push_back(file);
+        }
+        const fs::path made = SaveBackup(folder, NewDocumentImage(), "/dev/ttyUSB1", now, error);
+        ASSERT_FALSE(made.empty()) << error;
+        EXPECT_TRUE(fs::exists(made)) << c.what;
+        EXPECT_EQ(ListBackups(folder).size(), kBackupsKept) << c.what;
+        // The one least recently modified went: the first copy, whose name is the latest of all.
+        EXPECT_FALSE(fs::exists(copies.front())) << c.what;
+        for (std::size_t i = 1; i < copies.size(); ++i)
+            EXPECT_TRUE(fs::exists(copies[i])) << c.what << " " << copies[i];
+    }
+}
+
 TEST_F(BackupFolderTest, OtherFilesAreNeitherListedNorRemoved)
 {
     fs::create_directories(folder);

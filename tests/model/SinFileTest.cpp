@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iterator>
 
 #include "model/SinFile.h"
 
@@ -107,6 +108,30 @@ TEST_F(SinFileTest, LongerFileLoadsItsFirst1024Bytes)
     ASSERT_TRUE(LoadSinFile(m_dir / "long.sin", image, error)) << error;
     EXPECT_EQ(image[0], 5);
     EXPECT_EQ(image[1023], static_cast<std::uint8_t>(5 + 1023));
+}
+
+// What goes to a radio is an image and nothing else: only exactly 1024 bytes load, and the
+// message gives the length found.
+TEST_F(SinFileTest, ExactLoadTakesOnly1024Bytes)
+{
+    WriteBytes(m_dir / "exact.sin", 1024, 9);
+    WriteBytes(m_dir / "long.sin", 1025, 5);
+    WriteBytes(m_dir / "short.sin", 1000, 5);
+    RadioImage image{};
+    std::string error;
+    ASSERT_TRUE(LoadExactSinFile(m_dir / "exact.sin", image, error)) << error;
+    EXPECT_EQ(image[1023], static_cast<std::uint8_t>(9 + 1023));
+    const struct {
+        const char* name;
+        const char* length;
+    } refused[] = {{"long.sin", "1025 字节"}, {"short.sin", "1000 字节"}, {"missing.sin", "无法打开文件"}};
+    for (const auto& c : refused) {
+        image = Pattern();
+        EXPECT_FALSE(LoadExactSinFile(m_dir / c.name, image, error)) << c.name;
+        EXPECT_EQ(image, Pattern()) << c.name;
+        EXPECT_NE(error.find(c.name), std::string::npos) << error;
+        EXPECT_NE(error.find(c.length), std::string::npos) << error;
+    }
 }
 
 TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
@@ -271,6 +296,65 @@ TEST_F(SinFileTest, SaveRefusesAnythingButARegularFile)
     EXPECT_TRUE(fs::is_symlink(m_dir / "link-to-pipe.sin"));
     EXPECT_EQ(std::distance(fs::directory_iterator(m_dir), fs::directory_iterator()),
               static_cast<std::ptrdiff_t>(names.size()));
+}
+
+// An appended log: added to a regular file or a new one; anything else is refused before a
+// byte is written, without waiting on a pipe.
+TEST_F(SinFileTest, AppendAddsToRegularFilesOnly)
+{
+    std::string error;
+    ASSERT_TRUE(AppendToFile(m_dir / "log", "one\n", error)) << error;
+    ASSERT_TRUE(AppendToFile(m_dir / "log", "two\n", error)) << error;
+    std::ifstream in(m_dir / "log");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "one\ntwo\n");
+
+    ASSERT_EQ(::mkfifo((m_dir / "pipe").c_str(), 0600), 0);
+    fs::create_directory(m_dir / "folder");
+    for (const char* name : {"pipe", "folder"}) {
+        auto append = std::async(std::launch::async, [&] {
+            std::string why;
+            return !AppendToFile(m_dir / name, "x", why) && why.find("无法保存文件") == 0 &&
+                   why.find(name) != std::string::npos;
+        });
+        if (append.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ::close(::open((m_dir / name).c_str(), O_RDONLY | O_NONBLOCK));
+            ADD_FAILURE() << name << ": the append waited on the open";
+            append.wait();
+            continue;
+        }
+        EXPECT_TRUE(append.get()) << name;
+    }
+    EXPECT_TRUE(fs::is_fifo(m_dir / "pipe"));
+    EXPECT_TRUE(fs::is_empty(m_dir / "folder"));
+}
+
+// One file under two names (a link, a hard link, another spelling) is the same file; an
+// output that is an input is refused, naming both.
+TEST_F(SinFileTest, SameFileByDeviceAndInode)
+{
+    std::string error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", Pattern(), error)) << error;
+    ASSERT_TRUE(SaveSinFile(m_dir / "b.sin", Pattern(), error)) << error;
+    fs::create_symlink("a.sin", m_dir / "link.sin");
+    fs::create_hard_link(m_dir / "a.sin", m_dir / "hard.sin");
+    fs::create_directory(m_dir / "sub");
+    for (const fs::path& other : {m_dir / "link.sin", m_dir / "hard.sin", m_dir / "sub" / ".." / "a.sin"})
+        EXPECT_TRUE(SameFile(m_dir / "a.sin", other)) << other;
+    EXPECT_FALSE(SameFile(m_dir / "a.sin", m_dir / "b.sin"));
+    EXPECT_FALSE(SameFile(m_dir / "a.sin", m_dir / "missing.sin"));
+    EXPECT_FALSE(SameFile(m_dir / "missing.sin", m_dir / "missing.sin"));
+    // Two nodes of one device reach the same device.
+    EXPECT_TRUE(SameFile("/dev/null", "/dev/./null"));
+    EXPECT_FALSE(SameFile("/dev/null", "/dev/zero"));
+    if (::mknod((m_dir / "null-node").c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_TRUE(SameFile(m_dir / "null-node", "/dev/null"));
+    }
+
+    EXPECT_TRUE(CheckOutputIsNoInput(m_dir / "new.sin", {m_dir / "a.sin"}, error));
+    EXPECT_TRUE(CheckOutputIsNoInput(m_dir / "b.sin", {m_dir / "a.sin"}, error));
+    EXPECT_FALSE(CheckOutputIsNoInput(m_dir / "hard.sin", {m_dir / "b.sin", m_dir / "link.sin"}, error));
+    EXPECT_EQ(error.find("无法保存文件“" + (m_dir / "hard.sin").string() + "”"), 0u) << error;
+    EXPECT_NE(error.find((m_dir / "link.sin").string()), std::string::npos) << error;
 }
 
 TEST_F(SinFileTest, TextDumpFormat)
