@@ -387,6 +387,7 @@ TEST(CliOutput, AWriteFailureIsReported)
         {"--help"},
         {"report", file, "--text"},
         {"backups"},
+        {"plans"},
         // Several radios print one summary line each, failed ones too.
         {"write", "--port", "/dev/mr415dk-missing-1", "--port", "/dev/mr415dk-missing-2", file}};
     for (const auto& command : commands) {
