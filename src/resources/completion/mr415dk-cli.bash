@@ -90,8 +90,8 @@ _mr415dk_cli()
     case $command in
         ports) options="--json" ;;
         read) options="--port --all-ports --command-word --yes --trace --log -o" ;;
-        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log" ;;
-        restore) options="--port --yes --trace" ;;
+        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log --force" ;;
+        restore) options="--port --yes --trace --force" ;;
         audit) options="--since --json --csv" ;;
         show | diff | settings) options="--json" ;;
         set | export) options="-o" ;;
