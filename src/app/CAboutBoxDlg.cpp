@@ -9,7 +9,7 @@
 
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("关于 MR-415DK"));
+    setWindowTitle(tr("关于 MR-415DK"));
     setFont(QFont(QStringLiteral("宋体"), 9));
     const mr::DialogUnits du(font());
 
@@ -17,14 +17,14 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     picture->setPixmap(mr::AppPixmap(32));
     picture->setGeometry(QRect(du.X(13), du.Y(19), 32, 32));
 
-    auto* name = new QLabel(QStringLiteral("Korvan写频软件"), this);
+    auto* name = new QLabel(tr("Korvan写频软件"), this);
     name->setTextFormat(Qt::PlainText);
     QRect nameRect = du.Rect(46, 17, 110, 8);
     nameRect.setSize(nameRect.size().expandedTo(name->sizeHint()));
     name->setGeometry(nameRect);
 
     // The build's version, below the program's name.
-    auto* version = new QLabel(QStringLiteral("版本 %1").arg(QString::fromUtf8(mr::kProgramVersion)), this);
+    auto* version = new QLabel(tr("版本 %1").arg(QString::fromUtf8(mr::kProgramVersion)), this);
     version->setObjectName(QStringLiteral("version"));
     version->setTextFormat(Qt::PlainText);
     QRect versionRect = du.Rect(46, 29, 110, 8);
@@ -32,7 +32,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     versionRect.setSize(versionRect.size().expandedTo(version->sizeHint()));
     version->setGeometry(versionRect);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setDefault(true);
     QRect okRect = du.Rect(165, 7, 50, 14);
     okRect.setHeight(std::max(okRect.height(), ok->sizeHint().height()));

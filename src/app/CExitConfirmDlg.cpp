@@ -7,11 +7,11 @@
 
 CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Korvan规划软件"));
+    setWindowTitle(tr("Korvan规划软件"));
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
     const mr::DialogUnits du(font());
 
-    auto* text = new QLabel(QStringLiteral("退出应用程序，所有未保存数据将会丢失  。\n\t\t确认要退出。"), this);
+    auto* text = new QLabel(tr("退出应用程序，所有未保存数据将会丢失  。\n\t\t确认要退出。"), this);
     text->setObjectName(QStringLiteral("text"));
     text->setTextFormat(Qt::PlainText);
     QRect textRect = du.Rect(15, 17, 136, 20);
@@ -27,8 +27,8 @@ CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
         b->setGeometry(rect);
         return b;
     };
-    QPushButton* yes = button(QStringLiteral("是"), 41);
-    QPushButton* no = button(QStringLiteral("否"), 95);
+    QPushButton* yes = button(tr("是"), 41);
+    QPushButton* no = button(tr("否"), 95);
     yes->setObjectName(QStringLiteral("yes"));
     no->setObjectName(QStringLiteral("no"));
     yes->setDefault(true);

@@ -36,11 +36,13 @@ bool SelectSystemPrinter(QPrinter& printer, const QString& name, QString& error)
     const QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
     if (info.isNull()) {
         if (QPrinterInfo::availablePrinterNames().isEmpty())
-            error = QStringLiteral("没有安装打印机，无法打印。\nNo printer is installed.");
+            error = QCoreApplication::translate("CHaldenApp", "没有安装打印机，无法打印。\nNo printer is installed.");
         else if (name.isEmpty())
-            error = QStringLiteral("没有默认打印机，无法打印。\nThere is no default printer.");
+            error =
+                QCoreApplication::translate("CHaldenApp", "没有默认打印机，无法打印。\nThere is no default printer.");
         else
-            error = QStringLiteral("找不到打印机“%1”。\nPrinter \"%1\" not found.").arg(name);
+            error =
+                QCoreApplication::translate("CHaldenApp", "找不到打印机“%1”。\nPrinter \"%1\" not found.").arg(name);
         return false;
     }
     printer.setOutputFormat(QPrinter::NativeFormat);
@@ -195,8 +197,8 @@ bool CHaldenApp::SaveModified()
     // The question offers only what can be done: no saving while an exchange owns the image.
     const bool canSave = !IsLinkBusy();
     const QMessageBox::StandardButton answer = mr::ShowMessage(
-        m_pMainWnd.get(), QString::fromUtf8(mr::kAppName),
-        QStringLiteral("是否保存对 %1 的更改？").arg(m_pDocument->GetTitle()), QMessageBox::Warning,
+        m_pMainWnd.get(), QString::fromUtf8(mr::kAppName), tr("是否保存对 %1 的更改？").arg(m_pDocument->GetTitle()),
+        QMessageBox::Warning,
         canSave ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel : QMessageBox::No | QMessageBox::Cancel,
         canSave ? QMessageBox::Yes : QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)

@@ -1,5 +1,7 @@
 #include "app/CHelpWindow.h"
 
+#include <QCoreApplication>
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,23 +17,41 @@ struct Entry {
     const char* text;
     const char* page;
 };
-const Entry kContents[] = {
-    {"帮助首页", "index.html"},    {"文件：新建、打开、保存", "files.html"}, {"信道表的编辑", "channels.html"},
-    {"整机设置", "settings.html"}, {"读频与写频、端口设置", "radio.html"},   {"快捷键一览", "keys.html"}};
-const Entry kIndex[] = {{"1.txt", "files.html"},       {"ANI", "settings.html"},      {"COM 端口", "radio.html"},
-                        {"CTCSS", "channels.html"},    {"DCS", "channels.html"},      {"DTMF", "settings.html"},
-                        {"PTTID", "settings.html"},    {"保存", "files.html"},        {"打开", "files.html"},
-                        {"发射功率", "channels.html"}, {"繁忙锁定", "channels.html"}, {"功率调试", "radio.html"},
-                        {"宽/窄", "channels.html"},    {"快捷键", "keys.html"},       {"命令字", "settings.html"},
-                        {"频段", "settings.html"},     {"扫描添加", "channels.html"}, {"退出", "files.html"},
-                        {"写频", "radio.html"},        {"新建", "files.html"},        {"信令", "channels.html"},
-                        {"读频", "radio.html"},        {"最近文件", "files.html"}};
+const Entry kContents[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "帮助首页"), "index.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "文件：新建、打开、保存"), "files.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "信道表的编辑"), "channels.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "整机设置"), "settings.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "读频与写频、端口设置"), "radio.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "快捷键一览"), "keys.html"}};
+const Entry kIndex[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "1.txt"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "ANI"), "settings.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "COM 端口"), "radio.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "CTCSS"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "DCS"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "DTMF"), "settings.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "PTTID"), "settings.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "保存"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "打开"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "发射功率"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "繁忙锁定"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "功率调试"), "radio.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "宽/窄"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "快捷键"), "keys.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "命令字"), "settings.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "频段"), "settings.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "扫描添加"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "退出"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "写频"), "radio.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "新建"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "信令"), "channels.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "读频"), "radio.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "最近文件"), "files.html"}};
 
 QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     for (const Entry* e = begin; e != end; ++e) {
-        auto* item = new QListWidgetItem(QString::fromUtf8(e->text), list);
+        auto* item = new QListWidgetItem(QCoreApplication::translate("CHelpWindow", e->text), list);
         item->setData(Qt::UserRole, QString::fromUtf8(e->page));
     }
     return list;
@@ -40,24 +60,24 @@ QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("MR-415DK 中文写频软件 帮助"));
+    setWindowTitle(tr("MR-415DK 中文写频软件 帮助"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 
     auto* splitter = new QSplitter(this);
     m_pTabs = new QTabWidget(splitter);
     m_pContents = MakeList(std::begin(kContents), std::end(kContents), m_pTabs);
-    m_pTabs->addTab(m_pContents, QStringLiteral("目录"));
+    m_pTabs->addTab(m_pContents, tr("目录"));
 
     auto* indexPage = new QWidget(m_pTabs);
     auto* filter = new QLineEdit(indexPage);
-    filter->setPlaceholderText(QStringLiteral("输入要查找的关键字"));
+    filter->setPlaceholderText(tr("输入要查找的关键字"));
     m_pIndex = MakeList(std::begin(kIndex), std::end(kIndex), indexPage);
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(2, 2, 2, 2);
     indexLayout->addWidget(filter);
     indexLayout->addWidget(m_pIndex);
-    m_pTabs->addTab(indexPage, QStringLiteral("索引"));
+    m_pTabs->addTab(indexPage, tr("索引"));
 
     m_pBrowser = new QTextBrowser(splitter);
     m_pBrowser->setOpenExternalLinks(false);

@@ -34,8 +34,8 @@
 using namespace mr;
 
 namespace {
-const QString kCaption = QStringLiteral("MR-415DK 中文写频软件");
-const QString kIdleText = QStringLiteral("For Help，Please Press F1");
+constexpr const char* kCaption = QT_TRANSLATE_NOOP("CMainFrame", "MR-415DK 中文写频软件");
+constexpr const char* kIdleText = QT_TRANSLATE_NOOP("CMainFrame", "For Help，Please Press F1");
 constexpr int kRequestedWidth = 800;
 constexpr int kRequestedHeight = 1100;
 constexpr int kIndicatorPollMs = 250;
@@ -59,7 +59,7 @@ const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
 
 CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
 {
-    setWindowTitle(kCaption);
+    setWindowTitle(tr(kCaption));
     setWindowIcon(AppIcon());
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
@@ -184,81 +184,67 @@ void CMainFrame::CreateMenus()
 {
     QMenuBar* bar = menuBar();
 
-    m_pFileMenu = bar->addMenu(QStringLiteral("文件(&F)"));
-    m_pFileMenu->addAction(AddCommand(kCmdFileNew, QStringLiteral("新建(&N)\tCtrl+N"), QStringLiteral("建立新文档"),
-                                      QStringLiteral("新建")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, QStringLiteral("打开(&O)...\tCtrl+O"),
-                                      QStringLiteral("打开一个现有文档"), QStringLiteral("打开")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileSave, QStringLiteral("保存(&S)\tCtrl+S"), QStringLiteral("保存活动文档"),
-                                      QStringLiteral("保存")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileSaveAs, QStringLiteral("另存为(&A)..."),
-                                      QStringLiteral("将活动文档以一个新文件名保存"), QStringLiteral("另存为")));
-    m_pFileMenu->addSeparator();
+    m_pFileMenu = bar->addMenu(tr("文件(&F)"));
+    m_pFileMenu->addAction(AddCommand(kCmdFileNew, tr("新建(&N)\tCtrl+N"), tr("建立新文档"), tr("新建")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, tr("打开(&O)...\tCtrl+O"), tr("打开一个现有文档"), tr("打开")));
+    m_pFileMenu->addAction(AddCommand(kCmdFileSave, tr("保存(&S)\tCtrl+S"), tr("保存活动文档"), tr("保存")));
     m_pFileMenu->addAction(
-        AddCommand(kCmdImportCsv, QStringLiteral("导入 CSV..."), QStringLiteral("从 CHIRP CSV 文件导入信道到信道表")));
+        AddCommand(kCmdFileSaveAs, tr("另存为(&A)..."), tr("将活动文档以一个新文件名保存"), tr("另存为")));
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(AddCommand(kCmdImportCsv, tr("导入 CSV..."), tr("从 CHIRP CSV 文件导入信道到信道表")));
+    m_pFileMenu->addAction(AddCommand(kCmdExportCsv, tr("导出 CSV..."), tr("将信道表导出为 CHIRP CSV 文件")));
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, tr("打印(&P)...\tCtrl+P"), tr("打印活动文档"), tr("打印")));
+    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, tr("打印预览(&V)"), tr("显示整页"), tr("打印预览")));
     m_pFileMenu->addAction(
-        AddCommand(kCmdExportCsv, QStringLiteral("导出 CSV..."), QStringLiteral("将信道表导出为 CHIRP CSV 文件")));
+        AddCommand(kCmdFilePrintSetup, tr("打印设置(&R)..."), tr("改变打印机及打印选项"), tr("打印设置")));
+    m_pFileMenu->addAction(
+        AddCommand(kCmdFileExportPdf, tr("导出 PDF..."), tr("将整机设置报告保存为 PDF 文件"), tr("导出 PDF")));
     m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, QStringLiteral("打印(&P)...\tCtrl+P"),
-                                      QStringLiteral("打印活动文档"), QStringLiteral("打印")));
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, QStringLiteral("打印预览(&V)"), QStringLiteral("显示整页"),
-                                      QStringLiteral("打印预览")));
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrintSetup, QStringLiteral("打印设置(&R)..."),
-                                      QStringLiteral("改变打印机及打印选项"), QStringLiteral("打印设置")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileExportPdf, QStringLiteral("导出 PDF..."),
-                                      QStringLiteral("将整机设置报告保存为 PDF 文件"), QStringLiteral("导出 PDF")));
-    m_pFileMenu->addSeparator();
-    m_pRecentPlaceholder = m_pFileMenu->addAction(QStringLiteral("最近文件"));
-    m_pRecentPlaceholder->setStatusTip(QStringLiteral("打开该文档"));
+    m_pRecentPlaceholder = m_pFileMenu->addAction(tr("最近文件"));
+    m_pRecentPlaceholder->setStatusTip(tr("打开该文档"));
     m_pRecentPlaceholder->setEnabled(false);
     for (int i = 0; i < CRecentFileList::kMaxEntries; ++i) {
-        QAction* entry = AddCommand(kCmdRecentFile1 + i, QString(),
-                                    i == 0 ? QStringLiteral("打开该文档") : QStringLiteral("Open this document"));
+        QAction* entry =
+            AddCommand(kCmdRecentFile1 + i, QString(), i == 0 ? tr("打开该文档") : tr("Open this document"));
         m_pFileMenu->addAction(entry);
     }
     m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdAppExit, QStringLiteral("退出(&X)"),
-                                      QStringLiteral("退出应用程序；提示保存文档"), QStringLiteral("退出")));
+    m_pFileMenu->addAction(AddCommand(kCmdAppExit, tr("退出(&X)"), tr("退出应用程序；提示保存文档"), tr("退出")));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("编辑(D)"));
-    edit->addAction(AddCommand(kCmdEditChannel, QStringLiteral("编辑信道\tCtrl+G"), QStringLiteral("编辑信道数据 "),
-                               QStringLiteral("编辑")));
-    edit->addAction(AddCommand(kCmdSideKey, QStringLiteral("侧键功能\tCtrl+K"), QStringLiteral("设置侧键功能")));
+    QMenu* edit = bar->addMenu(tr("编辑(D)"));
+    edit->addAction(AddCommand(kCmdEditChannel, tr("编辑信道\tCtrl+G"), tr("编辑信道数据 "), tr("编辑")));
+    edit->addAction(AddCommand(kCmdSideKey, tr("侧键功能\tCtrl+K"), tr("设置侧键功能")));
     edit->addSeparator();
-    edit->addAction(
-        AddCommand(kCmdOptionalFunctions, QStringLiteral("可选功能\tCtrl+O"), QStringLiteral("设置整机参数功能")));
+    edit->addAction(AddCommand(kCmdOptionalFunctions, tr("可选功能\tCtrl+O"), tr("设置整机参数功能")));
     edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+D"), QString()));
 
-    QMenu* program = bar->addMenu(QStringLiteral("编程(&E)"));
-    program->addAction(AddCommand(kCmdRead, QStringLiteral("&读频(&U)\tCtrl+R"), QStringLiteral("读取对讲机频率"),
-                                  QStringLiteral("读频")));
+    QMenu* program = bar->addMenu(tr("编程(&E)"));
+    program->addAction(AddCommand(kCmdRead, tr("&读频(&U)\tCtrl+R"), tr("读取对讲机频率"), tr("读频")));
     program->addSeparator();
-    program->addAction(AddCommand(kCmdWrite, QStringLiteral("写频\tCtrl+W"), QStringLiteral("写频率数据至对讲机"),
-                                  QStringLiteral("写频")));
+    program->addAction(AddCommand(kCmdWrite, tr("写频\tCtrl+W"), tr("写频率数据至对讲机"), tr("写频")));
     program->addAction(AddVerifyAfterWriteItem());
     program->addAction(AddBackupBeforeWriteItem());
     program->addAction(AddOpenBackupsItem());
     program->addAction(AddStationItem());
     program->addSeparator();
-    program->addAction(AddCommand(kCmdHighPowerTuning, QStringLiteral("高功率调试"), QString()));
-    program->addAction(AddCommand(kCmdLowPowerTuning, QStringLiteral("低功率调试"), QString()));
+    program->addAction(AddCommand(kCmdHighPowerTuning, tr("高功率调试"), QString()));
+    program->addAction(AddCommand(kCmdLowPowerTuning, tr("低功率调试"), QString()));
 
-    QMenu* ports = bar->addMenu(QStringLiteral("端口设置"));
+    QMenu* ports = bar->addMenu(tr("端口设置"));
     // The tooltip of each port names the device it stands for on this machine.
     ports->setToolTipsVisible(true);
-    ports->addAction(AddCommand(kCmdPortCom1, QStringLiteral("COM1(&P)\tCtrl+C"), QStringLiteral("选择串口1")));
-    ports->addAction(AddCommand(kCmdPortCom2, QStringLiteral("COM2(&Q)\tCtrl+D"), QStringLiteral("选择串口2")));
-    ports->addAction(AddCommand(kCmdPortCom3, QStringLiteral("COM3(&S)\tCtrl+E"), QStringLiteral("选择串口3")));
-    ports->addAction(AddCommand(kCmdPortCom4, QStringLiteral("COM4(&T)\tCtrl+F"), QStringLiteral("选择串口4")));
+    ports->addAction(AddCommand(kCmdPortCom1, QStringLiteral("COM1(&P)\tCtrl+C"), tr("选择串口1")));
+    ports->addAction(AddCommand(kCmdPortCom2, QStringLiteral("COM2(&Q)\tCtrl+D"), tr("选择串口2")));
+    ports->addAction(AddCommand(kCmdPortCom3, QStringLiteral("COM3(&S)\tCtrl+E"), tr("选择串口3")));
+    ports->addAction(AddCommand(kCmdPortCom4, QStringLiteral("COM4(&T)\tCtrl+F"), tr("选择串口4")));
     connect(ports, &QMenu::aboutToShow, this, &CMainFrame::UpdatePortChecks);
     connect(ports, &QMenu::aboutToShow, this, &CMainFrame::DescribePorts);
 
-    QMenu* viewMenu = bar->addMenu(QStringLiteral("查看(&V)"));
-    QAction* toolbarItem =
-        AddCommand(kCmdViewToolbar, QStringLiteral("工具栏(&T)"), QStringLiteral("显示或隐藏工具栏"));
-    QAction* statusItem =
-        AddCommand(kCmdViewStatusBar, QStringLiteral("状态栏(&S)"), QStringLiteral("显示或隐藏状态栏"));
+    QMenu* viewMenu = bar->addMenu(tr("查看(&V)"));
+    QAction* toolbarItem = AddCommand(kCmdViewToolbar, tr("工具栏(&T)"), tr("显示或隐藏工具栏"));
+    QAction* statusItem = AddCommand(kCmdViewStatusBar, tr("状态栏(&S)"), tr("显示或隐藏状态栏"));
     toolbarItem->setCheckable(true);
     statusItem->setCheckable(true);
     viewMenu->addAction(toolbarItem);
@@ -268,22 +254,20 @@ void CMainFrame::CreateMenus()
         statusItem->setChecked(statusBar()->isVisible());
     });
 
-    QMenu* help = bar->addMenu(QStringLiteral("帮助(&H)"));
-    help->addAction(AddCommand(kCmdHelpFinder, QStringLiteral("帮助主题(&H)"), QStringLiteral("列出帮助主题")));
+    QMenu* help = bar->addMenu(tr("帮助(&H)"));
+    help->addAction(AddCommand(kCmdHelpFinder, tr("帮助主题(&H)"), tr("列出帮助主题")));
     help->addSeparator();
-    help->addAction(AddCommand(kCmdAppAbout, QStringLiteral("关于 本软件(&A)..."),
-                               QStringLiteral("Displ显示程序信息，版本号和版权"), QStringLiteral("关于")));
+    help->addAction(
+        AddCommand(kCmdAppAbout, tr("关于 本软件(&A)..."), tr("Displ显示程序信息，版本号和版权"), tr("关于")));
 
     // Toolbar-only commands.
-    AddCommand(kCmdOnlineTuning, QStringLiteral("在线调试"),
-               QStringLiteral("实时修改对讲机发射功率，静燥等级，电池低压报警"), QStringLiteral("在线调试"));
-    AddCommand(kCmdHelpContents, QStringLiteral("帮助"),
-               QStringLiteral("Display help for clicked on buttons, menus and windows"), QStringLiteral("帮助"));
+    AddCommand(kCmdOnlineTuning, tr("在线调试"), tr("实时修改对讲机发射功率，静燥等级，电池低压报警"), tr("在线调试"));
+    AddCommand(kCmdHelpContents, tr("帮助"), tr("Display help for clicked on buttons, menus and windows"), tr("帮助"));
 }
 
 void CMainFrame::CreateToolBar()
 {
-    m_wndToolBar = new QToolBar(QStringLiteral("工具栏"), this);
+    m_wndToolBar = new QToolBar(tr("工具栏"), this);
     m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
     m_wndToolBar->setIconSize(QSize(18, 18));
     m_wndToolBar->setMovable(true);
@@ -326,7 +310,7 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
-    m_pIdleText = new QLabel(kIdleText, bar);
+    m_pIdleText = new QLabel(tr(kIdleText), bar);
     bar->addWidget(m_pIdleText, 1);
     static const char* const names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {

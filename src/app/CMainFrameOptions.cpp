@@ -34,17 +34,16 @@ QAction* RememberedOption(QAction* item, const char* key, bool byDefault, std::f
 
 QAction* CMainFrame::AddVerifyAfterWriteItem()
 {
-    return RememberedOption(AddCommand(mr::kCmdVerifyAfterWrite, QStringLiteral("写频后校验(&V)"),
-                                       QStringLiteral("写频后读回对讲机数据并与写入的数据比较")),
-                            mr::kSettingVerifyAfterWrite, true, [this](bool on) { m_pView->SetVerifyAfterWrite(on); });
+    return RememberedOption(
+        AddCommand(mr::kCmdVerifyAfterWrite, tr("写频后校验(&V)"), tr("写频后读回对讲机数据并与写入的数据比较")),
+        mr::kSettingVerifyAfterWrite, true, [this](bool on) { m_pView->SetVerifyAfterWrite(on); });
 }
 
 QAction* CMainFrame::AddBackupBeforeWriteItem()
 {
-    return RememberedOption(AddCommand(mr::kCmdBackupBeforeWrite, QStringLiteral("写频前备份(&B)"),
-                                       QStringLiteral("写频前先读取对讲机数据并保存到备份文件夹")),
-                            mr::kSettingBackupBeforeWrite, false,
-                            [this](bool on) { m_pView->SetBackupBeforeWrite(on); });
+    return RememberedOption(
+        AddCommand(mr::kCmdBackupBeforeWrite, tr("写频前备份(&B)"), tr("写频前先读取对讲机数据并保存到备份文件夹")),
+        mr::kSettingBackupBeforeWrite, false, [this](bool on) { m_pView->SetBackupBeforeWrite(on); });
 }
 
 QAction* CMainFrame::AddOpenBackupsItem()
@@ -54,10 +53,9 @@ QAction* CMainFrame::AddOpenBackupsItem()
         QDir().mkpath(folder);
         // No file manager on this machine: say so, and give the folder in a form to copy.
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-            mr::Alert(this, QStringLiteral(
-                                "没有可以打开文件夹的程序，无法打开备份文件夹。\n备份文件夹的路径（可选中复制）：\n%1")
-                                .arg(folder));
+            mr::Alert(
+                this,
+                tr("没有可以打开文件夹的程序，无法打开备份文件夹。\n备份文件夹的路径（可选中复制）：\n%1").arg(folder));
     });
-    return AddCommand(mr::kCmdOpenBackups, QStringLiteral("打开备份文件夹..."),
-                      QStringLiteral("打开保存写频前备份的文件夹"));
+    return AddCommand(mr::kCmdOpenBackups, tr("打开备份文件夹..."), tr("打开保存写频前备份的文件夹"));
 }

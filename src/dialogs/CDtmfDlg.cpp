@@ -9,19 +9,19 @@ using namespace mr;
 
 CDtmfDlg::CDtmfDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
-    setWindowTitle(QStringLiteral("DTMF 设置"));
+    setWindowTitle(tr("DTMF 设置"));
     setFont(QFont(QStringLiteral("Times New Roman"), 9));
     DialogPlacer place(this);
 
     m_checkSideTone = place.CheckBox("dtmf-side-tone", kDtmfSideToneText, {54, 20, 74, 9});
 
     // Plain drop-down lists: nothing can be typed into them.
-    place.Label(QStringLiteral("首位数码延迟时间"), {17, 38, 57, 8});
     m_comboFirstDelay = place.Combo("dtmf-first-delay", DtmfFirstDelayItems(), false, {80, 36, 59, 72});
-    place.Label(QStringLiteral("数码间隔时间"), {18, 64, 56, 8});
+    place.Label(tr("首位数码延迟时间"), {17, 38, 57, 8}, m_comboFirstDelay);
     m_comboInterval = place.Combo("dtmf-interval", DtmfStepItems(), false, {80, 61, 59, 79});
-    place.Label(QStringLiteral("数码延迟时间"), {30, 89, 44, 8});
+    place.Label(tr("数码间隔时间"), {18, 64, 56, 8}, m_comboInterval);
     m_comboDigitDelay = place.Combo("dtmf-delay", DtmfStepItems(), false, {80, 87, 59, 63});
+    place.Label(tr("数码延迟时间"), {30, 89, 44, 8}, m_comboDigitDelay);
 
     place.OkCancel({32, 113, 38, 15}, {90, 113, 38, 15}, [this] { OnOK(); });
 

@@ -9,23 +9,23 @@ using namespace mr;
 
 COptionalFunctionsDlg::COptionalFunctionsDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
-    setWindowTitle(QStringLiteral("可选功能"));
+    setWindowTitle(tr("可选功能"));
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
     DialogPlacer place(this);
 
     // Left column, then right column, row by row; each label sits left of its list.
-    place.Label(QStringLiteral("发射限时"), {28, 17, 43, 8});
     m_comboTimeout = place.Combo("timeout", TimeoutItems(), true, {73, 15, 55, 119});
-    place.Label(QStringLiteral("声控增益电平"), {136, 16, 57, 8});
+    place.Label(tr("发射限时"), {28, 17, 43, 8}, m_comboTimeout);
     m_comboVox = place.Combo("vox", VoxItems(), true, {195, 15, 55, 184});
-    place.Label(QStringLiteral("静噪等级"), {27, 34, 44, 8});
+    place.Label(tr("声控增益电平"), {136, 16, 57, 8}, m_comboVox);
     m_comboSquelch = place.Combo("squelch", SquelchItems(), true, {73, 32, 55, 104});
-    place.Label(QStringLiteral("报警音提示"), {145, 34, 48, 8});
+    place.Label(tr("静噪等级"), {27, 34, 44, 8}, m_comboSquelch);
     m_comboAlarm = place.Combo("alarm", AlarmItems(), true, {195, 32, 55, 90});
-    place.Label(QStringLiteral("报号选择"), {24, 51, 47, 8});
+    place.Label(tr("报警音提示"), {145, 34, 48, 8}, m_comboAlarm);
     m_comboVoice = place.Combo("voice", VoiceItems(), true, {73, 49, 55, 120});
-    place.Label(QStringLiteral("电池省电"), {152, 51, 41, 8});
+    place.Label(tr("报号选择"), {24, 51, 47, 8}, m_comboVoice);
     m_comboBatterySave = place.Combo("battery-save", BatterySaveItems(), true, {195, 49, 55, 46});
+    place.Label(tr("电池省电"), {152, 51, 41, 8}, m_comboBatterySave);
 
     m_checkEndTone = place.CheckBox("end-tone", kEndToneText, {36, 74, 53, 11});
     place.OkCancel({121, 73, 34, 14}, {180, 73, 34, 14}, [this] { OnOK(); });
@@ -36,8 +36,9 @@ COptionalFunctionsDlg::COptionalFunctionsDlg(RadioImage& image, QWidget* parent)
     m_comboPower = place.Combo("power", PowerItems(), true, hidden.adjusted(0, 0, 0, 112));
     m_comboBandwidth = place.Combo("bandwidth", BandwidthItems(), true, hidden.adjusted(0, 0, 0, 80));
     m_comboScrambler = place.Combo("scrambler", ScramblerItems(), true, hidden.adjusted(0, 0, 0, 184));
-    for (const QString& text : {QStringLiteral("发射功率"), QStringLiteral("频带宽度"), QStringLiteral("扰频器激活")})
-        place.Label(text, hidden.adjusted(0, 0, 0, 8))->hide();
+    place.Label(tr("发射功率"), hidden.adjusted(0, 0, 0, 8), m_comboPower)->hide();
+    place.Label(tr("频带宽度"), hidden.adjusted(0, 0, 0, 8), m_comboBandwidth)->hide();
+    place.Label(tr("扰频器激活"), hidden.adjusted(0, 0, 0, 8), m_comboScrambler)->hide();
     for (QWidget* control : {static_cast<QWidget*>(m_comboPower), static_cast<QWidget*>(m_comboBandwidth),
                              static_cast<QWidget*>(m_comboScrambler)})
         control->hide();

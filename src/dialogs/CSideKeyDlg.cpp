@@ -9,7 +9,7 @@ using namespace mr;
 
 CSideKeyDlg::CSideKeyDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
-    setWindowTitle(QStringLiteral("侧键功能"));
+    setWindowTitle(tr("侧键功能"));
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
     DialogPlacer place(this);
 
@@ -19,16 +19,20 @@ CSideKeyDlg::CSideKeyDlg(RadioImage& image, QWidget* parent) : QDialog(parent), 
         box->lower();  // the key's labels and lists are the dialog's own, drawn over it
     };
     // Key 2's title ends in a full-width colon and a space, key 3's in the colon alone.
-    group(QStringLiteral("侧键功能2： "), {14, 12, 163, 47});
-    place.Label(QStringLiteral("短按"), {21, 23, 17, 8})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    group(tr("侧键功能2： "), {14, 12, 163, 47});
     m_comboKey2Short = place.Combo("side-key-2-short", SideKeyItems(), true, {62, 23, 105, 138});
-    place.Label(QStringLiteral("长按"), {21, 38, 17, 8})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place.Label(tr("短按"), {21, 23, 17, 8}, m_comboKey2Short)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_comboKey2Short->setAccessibleName(tr("侧键%1 - 短按").arg(2));
     m_comboKey2Long = place.Combo("side-key-2-long", SideKeyItems(), true, {62, 39, 105, 138});
-    group(QStringLiteral("侧键功能3："), {14, 64, 163, 47});
-    place.Label(QStringLiteral("短按"), {21, 76, 17, 8})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place.Label(tr("长按"), {21, 38, 17, 8}, m_comboKey2Long)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_comboKey2Long->setAccessibleName(tr("侧键%1 - 长按").arg(2));
+    group(tr("侧键功能3："), {14, 64, 163, 47});
     m_comboKey3Short = place.Combo("side-key-3-short", SideKeyItems(), true, {62, 75, 105, 138});
-    place.Label(QStringLiteral("长按"), {21, 93, 17, 8})->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    place.Label(tr("短按"), {21, 76, 17, 8}, m_comboKey3Short)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_comboKey3Short->setAccessibleName(tr("侧键%1 - 短按").arg(3));
     m_comboKey3Long = place.Combo("side-key-3-long", SideKeyItems(), true, {62, 91, 105, 138});
+    place.Label(tr("长按"), {21, 93, 17, 8}, m_comboKey3Long)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_comboKey3Long->setAccessibleName(tr("侧键%1 - 长按").arg(3));
 
     place.OkCancel({198, 21, 50, 14}, {198, 41, 50, 14}, [this] { OnOK(); });
 

@@ -1,17 +1,29 @@
 #include "dialogs/SettingsControls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "editor/DisplayWord.h"
+
 namespace mr {
+
+QString AccessibleLabel(const QString& caption)
+{
+    QString name = caption.trimmed();
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+        name.chop(1);
+    return name.trimmed();
+}
 
 CSettingsCombo::CSettingsCombo(const ItemList& items, bool editable, QWidget* parent) : QComboBox(parent)
 {
+    // Positions are what the dialogs store; the words are only shown, in the chosen language.
     for (const std::string& item : items)
-        addItem(QString::fromStdString(item));
+        addItem(DisplayWord(item));
     setEditable(editable);
     if (editable) {
         // Typed text never becomes an item, and nothing completes it to one.
@@ -67,9 +79,14 @@ CSettingsCombo* DialogPlacer::Combo(const char* name, const ItemList& items, boo
     return combo;
 }
 
-QLabel* DialogPlacer::Label(const QString& text, QRect rect)
+QLabel* DialogPlacer::Label(const QString& text, QRect rect, QWidget* buddy)
 {
     auto* label = new QLabel(text, m_pDialog);
+    if (buddy) {
+        // A screen reader names the list by its label (without the label's closing colon).
+        label->setBuddy(buddy);
+        buddy->setAccessibleName(AccessibleLabel(text));
+    }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
@@ -84,7 +101,7 @@ QLabel* DialogPlacer::Label(const QString& text, QRect rect)
 
 QCheckBox* DialogPlacer::CheckBox(const char* name, const char* text, QRect rect)
 {
-    auto* box = new QCheckBox(QString::fromUtf8(text), m_pDialog);
+    auto* box = new QCheckBox(DisplayWord(text), m_pDialog);
     box->setObjectName(QString::fromLatin1(name));
     QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
     pixels.setSize(pixels.size().expandedTo(box->sizeHint()));
@@ -102,8 +119,8 @@ void DialogPlacer::OkCancel(QRect ok, QRect cancel, const std::function<void()>&
         b->setGeometry(pixels);
         return b;
     };
-    QPushButton* okButton = button("ok", QStringLiteral("确定"), ok);
-    QPushButton* cancelButton = button("cancel", QStringLiteral("取消"), cancel);
+    QPushButton* okButton = button("ok", QCoreApplication::translate("mr::DialogPlacer", "确定"), ok);
+    QPushButton* cancelButton = button("cancel", QCoreApplication::translate("mr::DialogPlacer", "取消"), cancel);
     okButton->setDefault(true);
     QObject::connect(okButton, &QPushButton::clicked, m_pDialog, onOk);
     QObject::connect(cancelButton, &QPushButton::clicked, m_pDialog, &QDialog::reject);

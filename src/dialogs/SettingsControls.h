@@ -14,6 +14,9 @@ class QLabel;
 
 namespace mr {
 
+// A caption as a control's accessible name: without its closing colon.
+QString AccessibleLabel(const QString& caption);
+
 // A drop-down list of settings items. An editable one behaves as the radio's program always
 // had it: typing into its field either selects a fixed item at once, or, for a list without
 // one, leaves the typed text and no selection until an item is picked again.
@@ -46,8 +49,9 @@ public:
 
     // A list at x, y, width; height is the edit field plus its drop-down list in dialog units.
     CSettingsCombo* Combo(const char* name, const ItemList& items, bool editable, QRect rect);
-    // A right-aligned label whose right edge is at x + width (it may grow to the left).
-    QLabel* Label(const QString& text, QRect rect);
+    // A right-aligned label whose right edge is at x + width (it may grow to the left); it
+    // names buddy, when given, for the keyboard and screen readers.
+    QLabel* Label(const QString& text, QRect rect, QWidget* buddy = nullptr);
     // An auto check box showing its own text.
     QCheckBox* CheckBox(const char* name, const char* text, QRect rect);
     // "确定" (the default button, running onOk) and "取消" (closing with Cancel).

@@ -13,6 +13,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/DialogUnits.h"
+#include "editor/DisplayWord.h"
 #include "editor/MessageBoxes.h"
 #include "link/PortNames.h"
 #include "model/SinFile.h"
@@ -34,9 +35,10 @@ public:
 constexpr int kCommandWordMax = 6;
 constexpr int kAniMax = 8;
 
-const QString kHintCombo = QStringLiteral("请点击组合框右边的箭头按钮以进行选择");
-const QString kHintGrid = QStringLiteral("请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键");
-const QString kHintOther = QStringLiteral("如需帮助，请按F1键");
+constexpr const char* kHintCombo = QT_TRANSLATE_NOOP("CHaldenView", "请点击组合框右边的箭头按钮以进行选择");
+constexpr const char* kHintGrid =
+    QT_TRANSLATE_NOOP("CHaldenView", "请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键");
+constexpr const char* kHintOther = QT_TRANSLATE_NOOP("CHaldenView", "如需帮助，请按F1键");
 
 QString Text(const char* utf8)
 {
@@ -72,7 +74,7 @@ CHaldenView::~CHaldenView()
 void CHaldenView::CreateControls()
 {
     // Created in the form's tab order; the group box first so it lies under its fields.
-    m_groupSettings = new QGroupBox(QStringLiteral("整机设置"), this);
+    m_groupSettings = new QGroupBox(tr("整机设置"), this);
     m_groupSettings->setObjectName(QStringLiteral("groupSettings"));
 
     m_comboModel = new QComboBox(this);
@@ -98,17 +100,19 @@ void CHaldenView::CreateControls()
     m_comboPttId = new QComboBox(this);
     m_comboPttId->setObjectName(QStringLiteral("comboPttId"));
     for (const char* item : mr::kPttIdItems)
-        m_comboPttId->addItem(Text(item));
+        m_comboPttId->addItem(mr::DisplayWord(item), Text(item));
 
     m_editAni = new QLineEdit(this);
     m_editAni->setObjectName(QStringLiteral("editAni"));
     m_editAni->setMaxLength(kAniMax);
     m_editAni->setValidator(new UpperCaseValidator(m_editAni));
 
-    m_labelChannels = new QLabel(QStringLiteral("信道："), this);
+    m_labelChannels = new QLabel(tr("信道："), this);
 
     m_grid = new CMSFlexGrid(mr::kTableRows, mr::kTableColumns, this);
     m_grid->setObjectName(QStringLiteral("grid"));
+    m_labelChannels->setBuddy(m_grid);
+    m_grid->setAccessibleName(tr("信道表"));
     m_grid->setFont(QFont(QStringLiteral("Times New Roman"), 9));
 
     connect(m_comboModel->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeModel);
@@ -125,17 +129,20 @@ void CHaldenView::CreateControls()
 void CHaldenView::LayOutForm()
 {
     const mr::DialogUnits du(font());
-    struct Static {
+    const struct {
         const char* text;
+        QWidget* field;
         int x, y, w, h;
-    };
-    static const Static statics[] = {{"机型", 27, 22, 21, 9},
-                                     {"频段", 141, 22, 16, 8},
-                                     {"命令字", 252, 22, 25, 8},
-                                     {"PTTID", 20, 39, 23, 8},
-                                     {"ANI", 142, 39, 14, 8}};
-    for (const Static& s : statics) {
-        auto* label = new QLabel(Text(s.text), this);
+    } statics[] = {{QT_TR_NOOP("机型"), m_comboModel, 27, 22, 21, 9},
+                   {QT_TR_NOOP("频段"), m_comboBand, 141, 22, 16, 8},
+                   {QT_TR_NOOP("命令字"), m_editCommandWord, 252, 22, 25, 8},
+                   {QT_TR_NOOP("PTTID"), m_comboPttId, 20, 39, 23, 8},
+                   {QT_TR_NOOP("ANI"), m_editAni, 142, 39, 14, 8}};
+    for (const auto& s : statics) {
+        auto* label = new QLabel(tr(s.text), this);
+        // Each field is named by its label for the keyboard and screen readers.
+        label->setBuddy(s.field);
+        s.field->setAccessibleName(label->text());
         QRect rect = du.Rect(s.x, s.y, s.w, s.h);
         // A label never clips its text, whatever the fallback font's widths.
         rect.setWidth(std::max(rect.width(), label->sizeHint().width()));
@@ -207,10 +214,15 @@ void CHaldenView::CreateEditors()
     for (int i = 0; i < tones.Count(); ++i)
         toneItems << QString::fromStdString(tones.At(i));
     m_comboTone->addItems(toneItems);
-    m_comboBusyLock->addItems({Text(mr::kYes), Text(mr::kNo)});
-    m_comboPower->addItems({Text(mr::kHigh), Text(mr::kLow)});
-    m_comboWidth->addItems({Text(mr::kWide), Text(mr::kNarrow)});
-    m_comboScanAdd->addItems({Text(mr::kYes), Text(mr::kNo)});
+    // The lists show their words in the chosen language and hand back the table's own word.
+    auto addWords = [](QComboBox* list, std::initializer_list<const char*> words) {
+        for (const char* word : words)
+            list->addItem(mr::DisplayWord(word), Text(word));
+    };
+    addWords(m_comboBusyLock, {mr::kYes, mr::kNo});
+    addWords(m_comboPower, {mr::kHigh, mr::kLow});
+    addWords(m_comboWidth, {mr::kWide, mr::kNarrow});
+    addWords(m_comboScanAdd, {mr::kYes, mr::kNo});
 }
 
 void CHaldenView::SetUpTable()
@@ -376,8 +388,8 @@ void CHaldenView::OnUpdateAni()
         const char16_t u = c.unicode();
         const bool hex = (u >= '0' && u <= '9') || (u >= 'A' && u <= 'F') || (u >= 'a' && u <= 'f');
         if (!hex) {
-            mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), QStringLiteral("Please input 0-F"),
-                            QMessageBox::NoIcon, QMessageBox::Ok);
+            mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), tr("Please input 0-F"), QMessageBox::NoIcon,
+                            QMessageBox::Ok);
             m_strAni.clear();
             m_editAni->clear();
             return;
@@ -391,11 +403,11 @@ QString CHaldenView::HintFor(const QWidget* widget) const
 {
     for (const QWidget* w = widget; w && w != this; w = w->parentWidget()) {
         if (qobject_cast<const QComboBox*>(w))
-            return kHintCombo;
+            return tr(kHintCombo);
         if (w == m_grid)
-            return widget == m_grid || widget == m_grid->viewport() ? kHintGrid : kHintOther;
+            return tr(widget == m_grid || widget == m_grid->viewport() ? kHintGrid : kHintOther);
     }
-    return kHintOther;
+    return tr(kHintOther);
 }
 
 bool CHaldenView::eventFilter(QObject* watched, QEvent* event)

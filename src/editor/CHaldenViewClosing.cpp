@@ -12,8 +12,8 @@
 
 namespace {
 
-const QString kCloseDuringWriteText =
-    QStringLiteral("正在写频。现在中断会使对讲机内的数据不完整。\n要在写频及校验完成后关闭程序，还是中断写频？");
+constexpr const char* kCloseDuringWriteText = QT_TRANSLATE_NOOP(
+    "CHaldenView", "正在写频。现在中断会使对讲机内的数据不完整。\n要在写频及校验完成后关闭程序，还是中断写频？");
 
 }  // namespace
 
@@ -44,12 +44,12 @@ void CHaldenView::AskHowToCloseDuringWrite()
         return;
     // Not modal to the program: the write goes on while the question is shown, and the
     // question goes away with the write, taking its default.
-    auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(mr::kAppName), kCloseDuringWriteText,
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(mr::kAppName), tr(kCloseDuringWriteText),
                                 QMessageBox::NoButton, m_pProgressDlg);
     box->setObjectName(QStringLiteral("closeDuringWrite"));
-    QPushButton* finish = box->addButton(QStringLiteral("完成后关闭"), QMessageBox::AcceptRole);
-    QPushButton* interrupt = box->addButton(QStringLiteral("中断写频"), QMessageBox::DestructiveRole);
-    QPushButton* stay = box->addButton(QStringLiteral("不关闭"), QMessageBox::RejectRole);
+    QPushButton* finish = box->addButton(tr("完成后关闭"), QMessageBox::AcceptRole);
+    QPushButton* interrupt = box->addButton(tr("中断写频"), QMessageBox::DestructiveRole);
+    QPushButton* stay = box->addButton(tr("不关闭"), QMessageBox::RejectRole);
     finish->setObjectName(QStringLiteral("finish"));
     interrupt->setObjectName(QStringLiteral("interrupt"));
     stay->setObjectName(QStringLiteral("stay"));

@@ -1,6 +1,7 @@
 // Channel lists in CHIRP's CSV format, from and to the channel table. What a row means and
 // whether the radio can hold it is decided in the model; this file asks for the file,
 // confirms and moves the rows.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <string>
@@ -22,7 +23,8 @@ QString ProblemList(const std::vector<mr::ChirpProblem>& problems)
     for (int i = 0; i < static_cast<int>(problems.size()) && i < kListedProblems; ++i)
         list += QString::fromStdString(mr::ProblemText(problems[static_cast<std::size_t>(i)])) + QLatin1Char('\n');
     if (static_cast<int>(problems.size()) > kListedProblems)
-        list += QStringLiteral("……另有 %1 行\n").arg(static_cast<int>(problems.size()) - kListedProblems);
+        list += QCoreApplication::translate("CHaldenView", "……另有 %1 行\n")
+                    .arg(static_cast<int>(problems.size()) - kListedProblems);
     return list;
 }
 
@@ -61,24 +63,22 @@ void CHaldenView::OnImportCsv()
     const mr::ChirpImport imported = mr::ImportChirpCsv(text, TableTexts(), BandIndex(), false);
     const QString name = QFileInfo(path).fileName();
     if (!imported.fileError.empty()) {
-        mr::Alert(
-            this,
-            QStringLiteral("文件“%1”不是 CHIRP CSV 信道表：%2").arg(name, QString::fromStdString(imported.fileError)));
+        mr::Alert(this, tr("文件“%1”不是 CHIRP CSV 信道表：%2").arg(name, QString::fromStdString(imported.fileError)));
         return;
     }
     const QString problems = ProblemList(imported.problems);
     if (imported.taken == 0) {
-        mr::Alert(this, QStringLiteral("文件“%1”中没有可导入的信道。").arg(name) +
-                            (problems.isEmpty() ? QString() : QStringLiteral("\n\n以下行无法导入：\n") + problems));
+        mr::Alert(this, tr("文件“%1”中没有可导入的信道。").arg(name) +
+                            (problems.isEmpty() ? QString() : tr("\n\n以下行无法导入：\n") + problems));
         return;
     }
-    QString question = QStringLiteral("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
+    QString question = tr("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
     if (!imported.assumed.empty())
-        question += QStringLiteral("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
+        question += tr("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
     if (!imported.ignored.empty())
-        question += QStringLiteral("\n\n以下列不导入：\n") + NoteList(imported.ignored);
+        question += tr("\n\n以下列不导入：\n") + NoteList(imported.ignored);
     if (!problems.isEmpty())
-        question += QStringLiteral("\n\n以下行无法导入，将被略过：\n") + problems;
+        question += tr("\n\n以下行无法导入，将被略过：\n") + problems;
     if (mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), question, QMessageBox::Question,
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
         return;
@@ -116,15 +116,13 @@ void CHaldenView::OnExportCsv()
                 transmitOnly << QString::number(leftOut.channel);
                 continue;
             }
-            const QString direction =
-                leftOut.why == mr::ChirpLeftOut::kRxTone ? QStringLiteral("接收") : QStringLiteral("发射");
-            lines << QStringLiteral("信道 %1 的%2信令 %3 CHIRP 无法表示，未导出。")
-                         .arg(leftOut.channel)
-                         .arg(direction, QString::fromStdString(leftOut.tone));
+            const QString line = leftOut.why == mr::ChirpLeftOut::kRxTone
+                                     ? tr("信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。")
+                                     : tr("信道 %1 的发射信令 %2 CHIRP 无法表示，未导出。");
+            lines << line.arg(leftOut.channel).arg(QString::fromStdString(leftOut.tone));
         }
         if (!transmitOnly.isEmpty())
-            lines.prepend(QStringLiteral("信道 %1 只有发射频率，CHIRP 无法表示，未导出。")
-                              .arg(transmitOnly.join(QStringLiteral("、"))));
+            lines.prepend(tr("信道 %1 只有发射频率，CHIRP 无法表示，未导出。").arg(transmitOnly.join(tr("、"))));
         mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), lines.join(QLatin1Char('\n')), QMessageBox::Information,
                         QMessageBox::Ok);
     }

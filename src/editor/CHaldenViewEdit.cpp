@@ -22,6 +22,19 @@ QString Text(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// A list item's word as the table keeps it: the flag lists show a translation and carry the
+// table's word; the tone list shows the table's words themselves.
+QString StoredWord(const QComboBox* list, int index)
+{
+    const QVariant word = list->itemData(index);
+    return word.isValid() ? word.toString() : list->itemText(index);
+}
+
+QString SelectedWord(const QComboBox* list)
+{
+    return list->currentIndex() >= 0 ? StoredWord(list, list->currentIndex()) : list->currentText();
+}
+
 }  // namespace
 
 void CHaldenView::OnEditChannel()
@@ -66,7 +79,7 @@ void CHaldenView::PreloadCellEditor(QWidget* editor)
         std::vector<std::string> items;
         items.reserve(static_cast<std::size_t>(combo->count()));
         for (int i = 0; i < combo->count(); ++i)
-            items.push_back(combo->itemText(i).toStdString());
+            items.push_back(StoredWord(combo, i).toStdString());
         combo->setCurrentIndex(mr::PreloadIndex(items, text.toStdString()));
     } else {
         m_editCell->setText(text);
@@ -91,7 +104,7 @@ void CHaldenView::OnLeaveCell()
     } else if (editor == m_comboTone) {
         row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
     } else {
-        mr::CommitFlag(row, static_cast<int>(c), static_cast<QComboBox*>(editor)->currentText().toStdString(),
+        mr::CommitFlag(row, static_cast<int>(c), SelectedWord(static_cast<QComboBox*>(editor)).toStdString(),
                        mr::CommitPath::kLeave);
     }
     SetRowTexts(r, row);
@@ -253,7 +266,7 @@ void CHaldenView::OnEnterKey(QWidget* focus)
     if (focus == m_comboBusyLock || focus == m_comboPower || focus == m_comboWidth || focus == m_comboScanAdd) {
         auto* list = static_cast<QComboBox*>(focus);
         mr::ChannelRow row = RowTexts(r);
-        mr::CommitFlag(row, static_cast<int>(c), list->currentText().toStdString(), mr::CommitPath::kEnter);
+        mr::CommitFlag(row, static_cast<int>(c), SelectedWord(list).toStdString(), mr::CommitPath::kEnter);
         m_grid->SetTextMatrix(r, c, Text(row[static_cast<std::size_t>(c)]));
         CloseCellEditor(list);
         if (r < mr::kChannelCount) {

@@ -81,7 +81,7 @@ bool CHaldenView::OnFilePrintDirect(QPrinter& printer, QString& error)
     if (OnPrint(printer))
         return true;
     const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
-    error = QStringLiteral("无法在“%1”上打印。\nCannot print on \"%1\".")
+    error = tr("无法在“%1”上打印。\nCannot print on \"%1\".")
                 .arg(toFile ? printer.outputFileName() : printer.printerName());
     return false;
 }

@@ -6,8 +6,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "editor/DisplayWord.h"
+
 namespace {
 constexpr long kTwipsPerInch = 1440;
+constexpr int kStoredRole = Qt::UserRole + 1;  // the cell's word as the program put it
 
 Qt::Alignment AlignmentFromCode(short code)
 {
@@ -71,6 +74,8 @@ void CMSFlexGrid::ApplyDefaultSizes()
 void CMSFlexGrid::changeEvent(QEvent* event)
 {
     QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ShowAllCells();
     // Until the program sizes the cells itself, they follow the font.
     if (event->type() == QEvent::FontChange && !m_bSized)
         ApplyDefaultSizes();
@@ -139,13 +144,43 @@ void CMSFlexGrid::SetText(const QString& text)
 QString CMSFlexGrid::GetTextMatrix(long row, long col) const
 {
     const QTableWidgetItem* cell = Item(row, col);
-    return cell ? cell->text() : QString();
+    return cell ? cell->data(kStoredRole).toString() : QString();
 }
 
 void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
 {
-    if (QTableWidgetItem* cell = Item(row, col))
-        cell->setText(text);
+    QTableWidgetItem* cell = Item(row, col);
+    if (!cell)
+        return;
+    cell->setData(kStoredRole, text);
+    if (row < FixedRows())
+        ShowAllCells();  // a header names every cell below it
+    else
+        ShowCell(cell);
+}
+
+void CMSFlexGrid::ShowCell(QTableWidgetItem* cell)
+{
+    const QString shown = mr::DisplayWord(cell->data(kStoredRole).toString());
+    cell->setText(shown);
+    const int row = cell->row();
+    const int col = cell->column();
+    if (row < FixedRows() || col < FixedCols())
+        return;
+    const QTableWidgetItem* header = item(0, col);
+    const QTableWidgetItem* channel = item(row, 0);
+    cell->setData(Qt::AccessibleTextRole,
+                  tr("%1 %2，%3：%4")
+                      .arg(item(0, 0) ? item(0, 0)->text() : QString(), channel ? channel->text() : QString(),
+                           header ? header->text() : QString(), shown));
+}
+
+void CMSFlexGrid::ShowAllCells()
+{
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            if (QTableWidgetItem* cell = item(r, c))
+                ShowCell(cell);
 }
 
 long CMSFlexGrid::ToTwipsX(int px) const

@@ -7,6 +7,10 @@
 // old cell, then EnterCell with the new one, before the put returns. A click makes the
 // clicked cell current (with the same two events) before MouseDown is raised; a double
 // click raises DblClick with the double-clicked cell current. The grid never edits text.
+//
+// A cell holds the program's own word ("高", "是", a frequency); the user sees it in the
+// chosen language. GetTextMatrix gives back the word as it was put, whatever is shown, and
+// a screen reader hears each cell with its column's header.
 #include <QTableWidget>
 #include <vector>
 
@@ -69,6 +73,8 @@ private:
     int ToPixelsX(long twips) const;
     int ToPixelsY(long twips) const;
     QRect CurrentCellRect() const;
+    void ShowCell(QTableWidgetItem* cell);
+    void ShowAllCells();
 
     long m_nRow = 1;
     long m_nCol = 1;

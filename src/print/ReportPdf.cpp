@@ -1,6 +1,7 @@
 #include "print/ReportPdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -17,7 +18,7 @@ constexpr double kPdfMarginMm = 6.35;  // a quarter inch, as a printer's unprint
 
 QString CannotWrite(const QString& path, const QString& reason)
 {
-    return QStringLiteral("无法写入文件“%1”：%2").arg(path, reason);
+    return QCoreApplication::translate("mr::ReportPdf", "无法写入文件“%1”：%2").arg(path, reason);
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ bool WriteReportPdf(const QString& path, const ReportSource& source, const QPage
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(layout);
-        writer.setTitle(QStringLiteral("整机设置"));
+        writer.setTitle(QCoreApplication::translate("mr::ReportPdf", "整机设置"));
         writer.setCreator(QStringLiteral("MR-415DK"));
         QPainter painter;
         if (!painter.begin(&writer)) {

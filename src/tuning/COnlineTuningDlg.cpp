@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr const char* kTextChooseFirst = "Please Choose Frequency first";
-constexpr const char* kTextDebugFrequency = "Debug Frequency";
-constexpr const char* kTextDebugItem = "Debug Item";
-constexpr const char* kTextExitDebug = "Exit Debug";
-constexpr const char* kTextPosition = "Current Position:";
-constexpr const char* kTextNothingVisible = " There are no Visible information";
+constexpr const char* kTextChooseFirst = QT_TRANSLATE_NOOP("COnlineTuningDlg", "Please Choose Frequency first");
+constexpr const char* kTextDebugFrequency = QT_TRANSLATE_NOOP("COnlineTuningDlg", "Debug Frequency");
+constexpr const char* kTextDebugItem = QT_TRANSLATE_NOOP("COnlineTuningDlg", "Debug Item");
+constexpr const char* kTextExitDebug = QT_TRANSLATE_NOOP("COnlineTuningDlg", "Exit Debug");
+constexpr const char* kTextPosition = QT_TRANSLATE_NOOP("COnlineTuningDlg", "Current Position:");
+constexpr const char* kTextNothingVisible = QT_TRANSLATE_NOOP("COnlineTuningDlg", " There are no Visible information");
 
 // Tree items carry what they stand for.
 constexpr int kRolePoint = Qt::UserRole;
@@ -62,7 +62,7 @@ COnlineTuningDlg::COnlineTuningDlg(mr::TransferHost& host, mr::LineOpener opener
     : QDialog(parent), m_host(host), m_opener(std::move(opener))
 {
     setObjectName(QStringLiteral("COnlineTuningDlg"));
-    setWindowTitle(QStringLiteral("Online Tuning"));
+    setWindowTitle(tr("Online Tuning"));
     CreateControls();
 }
 
@@ -70,6 +70,7 @@ void COnlineTuningDlg::CreateControls()
 {
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
+    m_tree->setAccessibleName(tr("Tuning points and items"));
     m_tree->setColumnCount(1);
     m_tree->setRootIsDecorated(true);
     m_tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -81,12 +82,12 @@ void COnlineTuningDlg::CreateControls()
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
     m_wndTitle->setFont(titleFont);
 
-    m_btnDefaults = new QPushButton(QStringLiteral("Defaults"), this);
+    m_btnDefaults = new QPushButton(tr("Defaults"), this);
     m_btnDefaults->setAutoDefault(false);  // Enter on it is handled once, by the dialog
-    m_btnDefaults->setToolTip(QStringLiteral("Back to the factory values of what is shown"));
+    m_btnDefaults->setToolTip(tr("Back to the factory values of what is shown"));
 
     // The test channel.
-    m_groupFrequency = new QGroupBox(QStringLiteral("Test channel"), this);
+    m_groupFrequency = new QGroupBox(tr("Test channel"), this);
     m_editRx = new QLineEdit(m_groupFrequency);
     m_editTx = new QLineEdit(m_groupFrequency);
     for (QLineEdit* edit : {m_editRx, m_editTx}) {
@@ -99,10 +100,10 @@ void COnlineTuningDlg::CreateControls()
     auto* txKinds = new QButtonGroup(this);
     auto* steps = new QButtonGroup(this);
     auto* options = new QButtonGroup(this);
-    m_radioRxTone = Choice(QStringLiteral("Tone"), rxKinds, m_groupFrequency);
-    m_radioRxCode = Choice(QStringLiteral("Code"), rxKinds, m_groupFrequency);
-    m_radioTxTone = Choice(QStringLiteral("Tone"), txKinds, m_groupFrequency);
-    m_radioTxCode = Choice(QStringLiteral("Code"), txKinds, m_groupFrequency);
+    m_radioRxTone = Choice(tr("Tone"), rxKinds, m_groupFrequency);
+    m_radioRxCode = Choice(tr("Code"), rxKinds, m_groupFrequency);
+    m_radioTxTone = Choice(tr("Tone"), txKinds, m_groupFrequency);
+    m_radioTxCode = Choice(tr("Code"), txKinds, m_groupFrequency);
     m_radioStep5 = Choice(QStringLiteral("5 kHz"), steps, m_groupFrequency);
     m_radioStep625 = Choice(QStringLiteral("6.25 kHz"), steps, m_groupFrequency);
     m_radioOption1 = Choice(QStringLiteral("1"), options, m_groupFrequency);
@@ -110,21 +111,25 @@ void COnlineTuningDlg::CreateControls()
 
     auto* frequencyGrid = new QGridLayout(m_groupFrequency);
     auto row = [&](int r, const QString& caption, QWidget* field, QRadioButton* a, QRadioButton* b, QComboBox* list) {
-        frequencyGrid->addWidget(new QLabel(caption, m_groupFrequency), r, 0);
+        auto* label = new QLabel(caption, m_groupFrequency);
+        label->setBuddy(field);
+        field->setAccessibleName(caption);
+        list->setAccessibleName(tr("%1: tone or code").arg(caption));
+        frequencyGrid->addWidget(label, r, 0);
         frequencyGrid->addWidget(field, r, 1);
         frequencyGrid->addWidget(new QLabel(QStringLiteral("MHz"), m_groupFrequency), r, 2);
         frequencyGrid->addWidget(a, r, 3);
         frequencyGrid->addWidget(b, r, 4);
         frequencyGrid->addWidget(list, r, 5);
     };
-    row(0, QStringLiteral("RX frequency"), m_editRx, m_radioRxTone, m_radioRxCode, m_comboRx);
-    row(1, QStringLiteral("TX frequency"), m_editTx, m_radioTxTone, m_radioTxCode, m_comboTx);
-    frequencyGrid->addWidget(new QLabel(QStringLiteral("Step"), m_groupFrequency), 2, 0);
+    row(0, tr("RX frequency"), m_editRx, m_radioRxTone, m_radioRxCode, m_comboRx);
+    row(1, tr("TX frequency"), m_editTx, m_radioTxTone, m_radioTxCode, m_comboTx);
+    frequencyGrid->addWidget(new QLabel(tr("Step"), m_groupFrequency), 2, 0);
     auto* stepRow = new QHBoxLayout;
     stepRow->addWidget(m_radioStep5);
     stepRow->addWidget(m_radioStep625);
     stepRow->addSpacing(fontMetrics().averageCharWidth() * 4);
-    stepRow->addWidget(new QLabel(QStringLiteral("Option"), m_groupFrequency));
+    stepRow->addWidget(new QLabel(tr("Option"), m_groupFrequency));
     stepRow->addWidget(m_radioOption1);
     stepRow->addWidget(m_radioOption2);
     stepRow->addStretch(1);
@@ -132,14 +137,15 @@ void COnlineTuningDlg::CreateControls()
     frequencyGrid->setColumnStretch(5, 1);
 
     // The tuning value.
-    m_groupDebug = new QGroupBox(QStringLiteral("Tuning value"), this);
+    m_groupDebug = new QGroupBox(tr("Tuning value"), this);
     m_slider = new QSlider(Qt::Horizontal, m_groupDebug);
+    m_slider->setAccessibleName(tr("Tuning value"));
     m_slider->setTickPosition(QSlider::TicksBelow);
     m_slider->setTickInterval(16);
     m_slider->setPageStep(16);
     m_wndPosition = new QLabel(m_groupDebug);
-    m_wndPosition->setMinimumWidth(fontMetrics().horizontalAdvance(Text(kTextPosition) + QStringLiteral("0000")));
-    m_btnWrite = new QPushButton(QStringLiteral("Write to radio"), m_groupDebug);
+    m_wndPosition->setMinimumWidth(fontMetrics().horizontalAdvance(tr(kTextPosition) + QStringLiteral("0000")));
+    m_btnWrite = new QPushButton(tr("Write to radio"), m_groupDebug);
     auto* choices = new QButtonGroup(this);
     for (std::size_t i = 0; i < m_radioChoice.size(); ++i)
         m_radioChoice[i] = Choice(QString::number(i + 1), choices, m_groupDebug);
@@ -218,7 +224,7 @@ void COnlineTuningDlg::CreateControls()
         if (m_bUpdating)
             return;
         m_nItemValues[static_cast<std::size_t>(m_nCurrentItem)] = value;
-        m_wndPosition->setText(Text(kTextPosition) + QString::number(value));
+        m_wndPosition->setText(tr(kTextPosition) + QString::number(value));
     });
 
     for (QWidget* child : findChildren<QWidget*>())
@@ -238,22 +244,22 @@ void COnlineTuningDlg::OnInitDialog()
 {
     m_bUpdating = true;
     m_tree->clear();
-    m_itemFrequencies = new QTreeWidgetItem(m_tree, {Text(kTextDebugFrequency)});
+    m_itemFrequencies = new QTreeWidgetItem(m_tree, {tr(kTextDebugFrequency)});
     for (const mr::FrequencyPoint point : mr::kFrequencyPoints) {
         auto* line = new QTreeWidgetItem(m_itemFrequencies, {Text(mr::PointInfo(point).text)});
         line->setData(0, kRolePoint, static_cast<int>(point));
     }
-    m_itemItems = new QTreeWidgetItem(m_tree, {Text(kTextDebugItem)});
+    m_itemItems = new QTreeWidgetItem(m_tree, {tr(kTextDebugItem)});
     for (const mr::TuningItem item : mr::kTuningItems) {
         auto* line = new QTreeWidgetItem(m_itemItems, {Text(mr::ItemInfo(item).text)});
         line->setData(0, kRoleItem, static_cast<int>(item));
     }
-    m_itemExit = new QTreeWidgetItem(m_tree, {Text(kTextExitDebug)});
+    m_itemExit = new QTreeWidgetItem(m_tree, {tr(kTextExitDebug)});
     m_itemFrequencies->setExpanded(true);
     m_itemItems->setExpanded(false);
     m_tree->setCurrentItem(nullptr);
 
-    m_wndTitle->setText(Text(kTextChooseFirst));
+    m_wndTitle->setText(tr(kTextChooseFirst));
     m_radioRxTone->setChecked(true);
     m_radioTxTone->setChecked(true);
     m_radioChoice[0]->setChecked(true);
@@ -339,7 +345,7 @@ void COnlineTuningDlg::ShowItemValue()
     m_bUpdating = true;
     m_slider->setValue(value);
     m_bUpdating = false;
-    m_wndPosition->setText(Text(kTextPosition) + QString::number(value));
+    m_wndPosition->setText(tr(kTextPosition) + QString::number(value));
 }
 
 void COnlineTuningDlg::FillList(QComboBox* list, mr::SignallingList kind, int index)
@@ -376,7 +382,7 @@ void COnlineTuningDlg::OnDefaults()
         ShowPoint(m_nCurrentPoint);
         return;
     }
-    m_host.ShowMessage(kTextNothingVisible);
+    m_host.ShowMessage(tr(kTextNothingVisible).toStdString());
 }
 
 void COnlineTuningDlg::NormaliseField(QLineEdit* field)

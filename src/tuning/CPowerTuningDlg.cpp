@@ -52,18 +52,21 @@ CPowerTuningDlg::CPowerTuningDlg(mr::PowerTuningSession& session, int value, QWi
     m_wndScroll = new CPowerScrollBar(this);
     m_wndScroll->setObjectName(QStringLiteral("scroll%1").arg(scrollId));
     m_wndScroll->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
+    m_wndScroll->setAccessibleName(windowTitle());
     m_staticValue = new QLabel(QStringLiteral("Static"), this);
     m_staticValue->setObjectName(QStringLiteral("static%1").arg(valueId));
     m_staticValue->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
-    m_btnCancel = new QPushButton(Text("取消"), this);
+    m_btnCancel = new QPushButton(tr("取消"), this);
     m_btnCancel->setAutoDefault(false);
 
     // The slider between its two ends' captions; below it the current value and Cancel.
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(Text("最小值"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("最小值"), this), 0, 0);
     grid->addWidget(m_wndScroll, 0, 1, 1, 3);
-    grid->addWidget(new QLabel(Text("最大值"), this), 0, 4);
-    grid->addWidget(new QLabel(Text("当前状态:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("最大值"), this), 0, 4);
+    auto* current = new QLabel(tr("当前状态:"), this);
+    current->setBuddy(m_wndScroll);
+    grid->addWidget(current, 1, 0);
     grid->addWidget(m_staticValue, 1, 1);
     grid->setColumnStretch(2, 1);
     grid->addWidget(m_btnCancel, 1, 3, 1, 2, Qt::AlignRight);
