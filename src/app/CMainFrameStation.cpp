@@ -10,8 +10,7 @@
 
 QAction* CMainFrame::AddStationItem()
 {
-    QAction* item = AddCommand(mr::kCmdStation, QStringLiteral("批量写频..."),
-                               QStringLiteral("把同一配置写入多台对讲机，每台可有自己的 ANI"));
+    QAction* item = AddCommand(mr::kCmdStation, tr("批量写频..."), tr("把同一配置写入多台对讲机，每台可有自己的 ANI"));
     connect(item, &QAction::triggered, this, [this] {
         if (m_pStation) {
             m_pStation->raise();

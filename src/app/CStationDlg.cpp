@@ -41,30 +41,31 @@ std::vector<mr::StationPort> MachinePorts(bool includeBuiltIn)
 CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     : QDialog(parent),
       m_setup(std::move(setup)),
-      m_pFromDocument(new QRadioButton(QStringLiteral("当前文档"), this)),
-      m_pFromFile(new QRadioButton(QStringLiteral("文件:"), this)),
+      m_pFromDocument(new QRadioButton(tr("当前文档"), this)),
+      m_pFromFile(new QRadioButton(tr("文件:"), this)),
       m_pFile(new QLineEdit(this)),
       m_pMasterSum(new QLabel(this)),
-      m_pAniOn(new QCheckBox(QStringLiteral("按序列分配 ANI"), this)),
+      m_pAniOn(new QCheckBox(tr("按序列分配 ANI"), this)),
       m_pAniStart(new QLineEdit(QStringLiteral("0001"), this)),
       m_pAniStep(new QSpinBox(this)),
-      m_pBackup(new QCheckBox(QStringLiteral("写频前备份"), this)),
-      m_pVerify(new QCheckBox(QStringLiteral("写频后校验"), this)),
-      m_pContinueVersion(new QCheckBox(QStringLiteral("版本询问时继续"), this)),
-      m_pBuiltIn(new QCheckBox(QStringLiteral("包括内置串口"), this)),
+      m_pBackup(new QCheckBox(tr("写频前备份"), this)),
+      m_pVerify(new QCheckBox(tr("写频后校验"), this)),
+      m_pContinueVersion(new QCheckBox(tr("版本询问时继续"), this)),
+      m_pBuiltIn(new QCheckBox(tr("包括内置串口"), this)),
       m_pTileGrid(nullptr),
       m_pCounters(new QLabel(this)),
-      m_pAutomatic(new QPushButton(QStringLiteral("自动"), this)),
+      m_pAutomatic(new QPushButton(tr("自动"), this)),
       m_pTimer(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("批量写频"));
+    setWindowTitle(tr("批量写频"));
     if (!m_setup.listPorts)
         m_setup.listPorts = MachinePorts;
 
-    auto* master = new QGroupBox(QStringLiteral("主镜像"), this);
+    auto* master = new QGroupBox(tr("主镜像"), this);
     auto* masterRow = new QHBoxLayout(master);
-    auto* browse = new QPushButton(QStringLiteral("浏览..."), master);
+    auto* browse = new QPushButton(tr("浏览..."), master);
     m_pFromDocument->setChecked(true);
+    m_pFile->setAccessibleName(tr("主镜像文件"));
     masterRow->addWidget(m_pFromDocument);
     masterRow->addWidget(m_pFromFile);
     masterRow->addWidget(m_pFile, 1);
@@ -72,15 +73,21 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     masterRow->addWidget(m_pMasterSum);
     connect(browse, &QPushButton::clicked, this, &CStationDlg::BrowseMaster);
 
-    auto* settings = new QGroupBox(QStringLiteral("设置"), this);
+    auto* settings = new QGroupBox(tr("设置"), this);
     auto* settingsRow = new QHBoxLayout(settings);
     m_pAniStart->setMaxLength(static_cast<int>(mr::kAniLength));
     m_pAniStart->setInputMask(QString());
     m_pAniStep->setRange(1, 9999);
     settingsRow->addWidget(m_pAniOn);
-    settingsRow->addWidget(new QLabel(QStringLiteral("起始"), settings));
+    auto* startLabel = new QLabel(tr("起始"), settings);
+    startLabel->setBuddy(m_pAniStart);
+    m_pAniStart->setAccessibleName(tr("ANI 起始"));
+    settingsRow->addWidget(startLabel);
     settingsRow->addWidget(m_pAniStart);
-    settingsRow->addWidget(new QLabel(QStringLiteral("步长"), settings));
+    auto* stepLabel = new QLabel(tr("步长"), settings);
+    stepLabel->setBuddy(m_pAniStep);
+    m_pAniStep->setAccessibleName(tr("ANI 步长"));
+    settingsRow->addWidget(stepLabel);
     settingsRow->addWidget(m_pAniStep);
     settingsRow->addSpacing(12);
     settingsRow->addWidget(m_pBackup);
@@ -103,9 +110,9 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     scroll->setWidget(tilesHost);
 
     auto* buttons = new QHBoxLayout;
-    auto* writeAll = new QPushButton(QStringLiteral("全部写入"), this);
-    auto* cancelAll = new QPushButton(QStringLiteral("全部取消"), this);
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* writeAll = new QPushButton(tr("全部写入"), this);
+    auto* cancelAll = new QPushButton(tr("全部取消"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     m_pAutomatic->setCheckable(true);
     buttons->addWidget(m_pCounters, 1);
     buttons->addWidget(m_pAutomatic);
@@ -204,7 +211,7 @@ bool CStationDlg::TakeMaster(mr::RadioImage& master)
         std::string error;
         master = mr::NewDocumentImage();
         if (m_pFile->text().isEmpty() || !mr::LoadSinFile(m_pFile->text().toStdString(), master, error)) {
-            mr::Alert(this, QStringLiteral("没有可写入的主镜像"), QString::fromStdString(error));
+            mr::Alert(this, tr("没有可写入的主镜像"), QString::fromStdString(error));
             return false;
         }
     } else {
@@ -227,7 +234,7 @@ bool CStationDlg::PrepareAniPool()
         mr::AniSequence sequence;
         std::string error;
         if (!mr::AniSequence::Make(m_pAniStart->text().toStdString(), m_pAniStep->value(), sequence, error)) {
-            mr::Alert(this, QStringLiteral("ANI 序列无效"), QString::fromStdString(error));
+            mr::Alert(this, tr("ANI 序列无效"), QString::fromStdString(error));
             return false;
         }
         m_aniPool = mr::AniPool(sequence);
@@ -245,9 +252,10 @@ void CStationDlg::StartTile(TileState& tile)
         return;
     const std::optional<std::string> ani = m_aniPool.Take();
     if (!ani) {
-        m_board.Update(tile.slot, [](mr::RadioSlot& slot) {
+        const std::string exhausted = tr("ANI 序列已用完").toStdString();
+        m_board.Update(tile.slot, [&exhausted](mr::RadioSlot& slot) {
             slot.state = mr::RadioState::kFailed;
-            slot.message = "ANI 序列已用完";
+            slot.message = exhausted;
         });
         Refresh();
         return;
@@ -319,7 +327,7 @@ void CStationDlg::Refresh()
         tile.tile->Show(m_board.Slot(tile.slot), present);
     }
     const mr::StationCounts counts = mr::CountSlots(m_board.Snapshot());
-    m_pCounters->setText(QStringLiteral("已写入 %1    失败 %2    剩余 ANI %3")
+    m_pCounters->setText(tr("已写入 %1    失败 %2    剩余 ANI %3")
                              .arg(counts.written)
                              .arg(counts.failed)
                              .arg(m_aniPool.HasSequence() && m_bPoolReady ? QString::number(m_aniPool.Remaining())

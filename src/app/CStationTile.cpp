@@ -1,5 +1,7 @@
 #include "app/CStationTile.h"
 
+#include <QCoreApplication>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,17 +13,17 @@ QString StateWord(mr::RadioState state)
 {
     switch (state) {
         case mr::RadioState::kIdle:
-            return QStringLiteral("空闲");
+            return QCoreApplication::translate("CStationTile", "空闲");
         case mr::RadioState::kReading:
-            return QStringLiteral("正在读");
+            return QCoreApplication::translate("CStationTile", "正在读");
         case mr::RadioState::kWriting:
-            return QStringLiteral("正在写");
+            return QCoreApplication::translate("CStationTile", "正在写");
         case mr::RadioState::kVerifying:
-            return QStringLiteral("正在校验");
+            return QCoreApplication::translate("CStationTile", "正在校验");
         case mr::RadioState::kDone:
-            return QStringLiteral("完成");
+            return QCoreApplication::translate("CStationTile", "完成");
         case mr::RadioState::kFailed:
-            return QStringLiteral("失败");
+            return QCoreApplication::translate("CStationTile", "失败");
     }
     return QString();
 }
@@ -34,8 +36,8 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
       m_pAni(new QLabel(this)),
       m_pReason(new QLabel(this)),
       m_pProgress(new QProgressBar(this)),
-      m_pStart(new QPushButton(QStringLiteral("写入"), this)),
-      m_pCancel(new QPushButton(QStringLiteral("取消"), this))
+      m_pStart(new QPushButton(tr("写入"), this)),
+      m_pCancel(new QPushButton(tr("取消"), this))
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_pDevice, 0, 0, 1, 2);
@@ -62,7 +64,7 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
 void CStationTile::Show(const mr::RadioSlot& slot, bool present)
 {
     const QString device = QString::fromStdString(slot.device);
-    m_pDevice->setText(present ? (device.isEmpty() ? m_strPath : device) : QStringLiteral("未连接"));
+    m_pDevice->setText(present ? (device.isEmpty() ? m_strPath : device) : tr("未连接"));
     m_pState->setText(StateWord(slot.state));
     m_pAni->setText(slot.ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(slot.ani)));
     m_pProgress->setValue(slot.progress);

@@ -23,7 +23,7 @@ CSettingsCombo::CSettingsCombo(const ItemList& items, bool editable, QWidget* pa
 {
     // Positions are what the dialogs store; the words are only shown, in the chosen language.
     for (const std::string& item : items)
-        addItem(DisplayWord(item));
+        addItem(DisplayWord("Settings", item));
     setEditable(editable);
     if (editable) {
         // Typed text never becomes an item, and nothing completes it to one.
@@ -101,7 +101,7 @@ QLabel* DialogPlacer::Label(const QString& text, QRect rect, QWidget* buddy)
 
 QCheckBox* DialogPlacer::CheckBox(const char* name, const char* text, QRect rect)
 {
-    auto* box = new QCheckBox(DisplayWord(text), m_pDialog);
+    auto* box = new QCheckBox(DisplayWord("Settings", text), m_pDialog);
     box->setObjectName(QString::fromLatin1(name));
     QRect pixels = m_units.Rect(rect.x(), rect.y(), rect.width(), rect.height());
     pixels.setSize(pixels.size().expandedTo(box->sizeHint()));

@@ -100,7 +100,7 @@ void CHaldenView::CreateControls()
     m_comboPttId = new QComboBox(this);
     m_comboPttId->setObjectName(QStringLiteral("comboPttId"));
     for (const char* item : mr::kPttIdItems)
-        m_comboPttId->addItem(mr::DisplayWord(item), Text(item));
+        m_comboPttId->addItem(mr::DisplayWord("Settings", item), Text(item));
 
     m_editAni = new QLineEdit(this);
     m_editAni->setObjectName(QStringLiteral("editAni"));
@@ -217,7 +217,7 @@ void CHaldenView::CreateEditors()
     // The lists show their words in the chosen language and hand back the table's own word.
     auto addWords = [](QComboBox* list, std::initializer_list<const char*> words) {
         for (const char* word : words)
-            list->addItem(mr::DisplayWord(word), Text(word));
+            list->addItem(mr::DisplayWord("Channel", word), Text(word));
     };
     addWords(m_comboBusyLock, {mr::kYes, mr::kNo});
     addWords(m_comboPower, {mr::kHigh, mr::kLow});

@@ -161,7 +161,7 @@ void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
 
 void CMSFlexGrid::ShowCell(QTableWidgetItem* cell)
 {
-    const QString shown = mr::DisplayWord(cell->data(kStoredRole).toString());
+    const QString shown = mr::DisplayWord("Channel", cell->data(kStoredRole).toString());
     cell->setText(shown);
     const int row = cell->row();
     const int col = cell->column();

@@ -4,26 +4,22 @@
 
 namespace mr {
 
-namespace {
-constexpr const char* kCoreContext = "mr";
-}  // namespace
-
-QString DisplayWord(const QString& word)
+QString DisplayWord(const char* context, const QString& word)
 {
     if (word.isEmpty())
         return word;
     const QByteArray utf8 = word.toUtf8();
-    return QCoreApplication::translate(kCoreContext, utf8.constData());
+    return QCoreApplication::translate(context, utf8.constData());
 }
 
-QString DisplayWord(const char* word)
+QString DisplayWord(const char* context, const char* word)
 {
-    return DisplayWord(QString::fromUtf8(word));
+    return DisplayWord(context, QString::fromUtf8(word));
 }
 
-QString DisplayWord(const std::string& word)
+QString DisplayWord(const char* context, const std::string& word)
 {
-    return DisplayWord(QString::fromStdString(word));
+    return DisplayWord(context, QString::fromStdString(word));
 }
 
 }  // namespace mr
