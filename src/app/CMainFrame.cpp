@@ -68,6 +68,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     // The form keeps its layout; a window smaller than the form (a small screen) scrolls it.
     m_pFormArea = new QScrollArea(this);
     m_pFormArea->setObjectName(QStringLiteral("formArea"));
+    m_pFormArea->setAccessibleName(tr("整机设置与信道表"));
     m_pFormArea->setWidgetResizable(true);
     m_pFormArea->setWidget(m_pView);
     setCentralWidget(m_pFormArea);

@@ -3,10 +3,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QToolButton>
 #include <functional>
 
 #include "editor/CHaldenDoc.h"
@@ -34,6 +37,17 @@ public:
     CPreviewWindow(QPrinter* printer, QWidget* parent, std::function<bool()> confirmClose)
         : QPrintPreviewDialog(printer, parent), m_confirmClose(std::move(confirmClose))
     {
+        // The preview's own buttons take the Tab key like any other, and its page field and
+        // page view are named for screen readers.
+        for (QToolButton* button : findChildren<QToolButton*>())
+            if (button->defaultAction())
+                button->setFocusPolicy(Qt::TabFocus);
+        for (QLineEdit* field : findChildren<QLineEdit*>())
+            if (field->accessibleName().isEmpty())
+                field->setAccessibleName(CHaldenView::tr("页码"));
+        for (QGraphicsView* page : findChildren<QGraphicsView*>())
+            if (page->accessibleName().isEmpty())
+                page->setAccessibleName(CHaldenView::tr("打印预览"));
     }
 
 protected:

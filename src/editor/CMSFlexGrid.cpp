@@ -153,8 +153,8 @@ void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
     if (!cell)
         return;
     cell->setData(kStoredRole, text);
-    if (row < FixedRows())
-        ShowAllCells();  // a header names every cell below it
+    if (row < FixedRows() || col < FixedCols())
+        ShowAllCells();  // a header or a channel number names the cells of its column or row
     else
         ShowCell(cell);
 }

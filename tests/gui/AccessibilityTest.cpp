@@ -1,0 +1,232 @@
+// Every window and dialog of the program can be worked from the keyboard and read by a screen
+// reader: each control that takes the keyboard focus has an accessible name, each button can
+// be reached by Tab or a shortcut, and every toolbar command is in a menu or has a shortcut.
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "TransferAnswers.h"
+#include "TransferSim.h"
+#include "app/CHaldenApp.h"
+#include "app/CMainFrame.h"
+#include "app/CommandIds.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "editor/CProgressDlg.h"
+#include "link/RadioPort.h"
+#include "model/ImageLayout.h"
+
+using namespace mr;
+
+namespace {
+
+QString Describe(const QWidget* w)
+{
+    return QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(w->metaObject()->className()), w->objectName());
+}
+
+// A part of a composite control (the field of an editable list, a spin box's field) is
+// announced through the control itself.
+bool IsPartOfControl(const QWidget* w)
+{
+    for (const QObject* p = w->parent(); p; p = p->parent())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+// What a screen reader or a keyboard user would miss in top: focusable controls without a
+// name, and buttons neither Tab nor a shortcut reaches.
+QStringList Problems(QWidget* top)
+{
+    QStringList problems;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || !w->isEnabled() || IsPartOfControl(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+                problems << QStringLiteral("no name: ") + Describe(w);
+        }
+        // A toolbar's overflow button only shows what the toolbar holds; the main window's
+        // toolbar commands are checked against its menus and keys.
+        if (w->inherits("QToolBarExtension") || qobject_cast<CMainFrame*>(top))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            const auto* tool = qobject_cast<QToolButton*>(button);
+            const bool shortcut = !button->shortcut().isEmpty() ||
+                                  (tool && tool->defaultAction() && !tool->defaultAction()->shortcut().isEmpty());
+            if (!(button->focusPolicy() & Qt::TabFocus) && !shortcut)
+                problems << QStringLiteral("not reachable: ") + Describe(w) + QLatin1Char(' ') + button->text() +
+                                (tool && tool->defaultAction() ? tool->defaultAction()->text() : QString());
+        }
+    }
+    return problems;
+}
+
+RadioImage RadioWithPower()
+{
+    RadioImage image = NewDocumentImage();
+    image[kHighPowerTune] = 120;
+    image[kLowPowerTune] = 80;
+    return image;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        UseTemporarySettings(m_dir);
+        QDir::setCurrent(m_dir.path());
+        QAccessible::setActive(true);
+    }
+
+    void init()
+    {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->GetMainWnd();
+        m_view = m_frame->GetActiveView();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    }
+
+    void cleanup() { m_app.reset(); }
+
+    // The main window: its form, its table, and every toolbar command in a menu or on a key.
+    void mainWindow()
+    {
+        const QStringList problems = Problems(m_frame);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        QSet<QAction*> inMenus;
+        std::function<void(QMenu*)> collect = [&](QMenu* menu) {
+            for (QAction* action : menu->actions()) {
+                inMenus.insert(action);
+                if (action->menu())
+                    collect(action->menu());
+            }
+        };
+        for (QAction* action : m_frame->menuBar()->actions())
+            if (action->menu())
+                collect(action->menu());
+        QSet<int> onKeys;
+        for (const CMainFrame::Accelerator& accelerator : CMainFrame::Accelerators())
+            onKeys.insert(accelerator.command);
+        int checked = 0;
+        for (QToolBar* bar : m_frame->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions()) {
+                if (action->isSeparator() || inMenus.contains(action))
+                    continue;
+                ++checked;
+                const bool onKey = !action->shortcut().isEmpty() || onKeys.contains(action->data().toInt());
+                QVERIFY2(onKey, qPrintable(action->toolTip()));
+            }
+        QVERIFY(checked > 0);  // online tuning and help are on the toolbar only
+    }
+
+    // A cell of the table is announced with its channel and its column's header.
+    void tableCellsNameTheirColumn()
+    {
+        CMSFlexGrid* grid = m_view->findChild<CMSFlexGrid*>();
+        QVERIFY(grid);
+        const QString name = grid->item(3, 6)->data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(name.contains(grid->item(0, 6)->text()), qPrintable(name));
+        QVERIFY2(name.contains(grid->item(3, 0)->text()), qPrintable(name));
+        QVERIFY2(name.contains(grid->item(3, 6)->text()), qPrintable(name));
+    }
+
+    // The settings dialogs, the print preview and the online tuning dialog, as the commands
+    // open them.
+    void dialogs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("side keys") << kCmdSideKey;
+        QTest::newRow("optional functions") << kCmdOptionalFunctions;
+        QTest::newRow("DTMF") << kCmdDtmf;
+        QTest::newRow("online tuning") << kCmdOnlineTuning;
+        QTest::newRow("print preview") << kCmdFilePrintPreview;
+    }
+    void dialogs()
+    {
+        QFETCH(int, command);
+        TransferAnswers answers;
+        QStringList problems;
+        bool seen = false;
+        answers.m_answer = [&](QDialog& dialog) {
+            seen = true;
+            dialog.show();
+            problems = Problems(&dialog);
+            return int(QDialog::Rejected);
+        };
+        m_frame->Command(command)->trigger();
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The progress dialog of a read, before it starts.
+    void progressDialog()
+    {
+        TransferAnswers answers;
+        m_frame->Command(kCmdRead)->trigger();
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(Problems(dialog), QStringList());
+        QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->isVisible());
+    }
+
+    // Both power tuning dialogs, open on the software radio.
+    void powerDialogs_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::newRow("high") << kCmdHighPowerTuning;
+        QTest::newRow("low") << kCmdLowPowerTuning;
+    }
+    void powerDialogs()
+    {
+        QFETCH(int, command);
+        TransferSim sim;
+        QVERIFY2(sim.Start(RadioWithPower()), qPrintable(sim.Error()));
+        const std::string device = sim.DevicePath().toStdString();
+        m_view->SetLineOpener(
+            [device](const std::string&, const LineTimeouts& timeouts) { return OpenSystemLine(device, timeouts); });
+        TransferAnswers answers;
+        QStringList problems;
+        bool seen = false;
+        answers.m_answer = [&](QDialog& dialog) {
+            seen = true;
+            dialog.show();
+            problems = Problems(&dialog);
+            dialog.reject();
+            return dialog.result();
+        };
+        m_frame->Command(command)->trigger();
+        QVERIFY(seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+        sim.Stop();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
