@@ -14,5 +14,6 @@ std::unique_ptr<QSettings> OpenAppSettings();
 // Keys of the remembered programming options.
 inline constexpr const char* kSettingVerifyAfterWrite = "Programming/VerifyAfterWrite";
 inline constexpr const char* kSettingBackupBeforeWrite = "Programming/BackupBeforeWrite";
+inline constexpr const char* kSettingPreviewBeforeWrite = "Programming/PreviewBeforeWrite";
 
 }  // namespace mr

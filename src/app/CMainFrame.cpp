@@ -227,6 +227,7 @@ void CMainFrame::CreateMenus()
     program->addAction(AddCommand(kCmdWrite, tr("写频\tCtrl+W"), tr("写频率数据至对讲机"), tr("写频")));
     program->addAction(AddVerifyAfterWriteItem());
     program->addAction(AddBackupBeforeWriteItem());
+    program->addAction(AddPreviewBeforeWriteItem());
     program->addAction(AddOpenBackupsItem());
     program->addAction(AddStationItem());
     program->addSeparator();

@@ -76,6 +76,7 @@ private:
     // The remembered options of the programming menu (CMainFrameOptions.cpp).
     QAction* AddVerifyAfterWriteItem();
     QAction* AddBackupBeforeWriteItem();
+    QAction* AddPreviewBeforeWriteItem();
     QAction* AddOpenBackupsItem();
     // The programming station (CMainFrameStation.cpp).
     QAction* AddStationItem();

@@ -46,6 +46,14 @@ QAction* CMainFrame::AddBackupBeforeWriteItem()
         mr::kSettingBackupBeforeWrite, false, [this](bool on) { m_pView->SetBackupBeforeWrite(on); });
 }
 
+QAction* CMainFrame::AddPreviewBeforeWriteItem()
+{
+    return RememberedOption(AddCommand(mr::kCmdPreviewBeforeWrite, QStringLiteral("写频前预览"),
+                                       QStringLiteral("写频前先读取对讲机，列出将改变的内容，确认后才写入")),
+                            mr::kSettingPreviewBeforeWrite, false,
+                            [this](bool on) { m_pView->SetPreviewBeforeWrite(on); });
+}
+
 QAction* CMainFrame::AddOpenBackupsItem()
 {
     m_handlers.insert(mr::kCmdOpenBackups, [this] {

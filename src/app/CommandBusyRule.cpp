@@ -15,7 +15,7 @@ bool RunsWhileRadioBusy(int command)
                                         kCmdViewToolbar, kCmdViewStatusBar, kCmdHelpFinder, kCmdHelpContents, kCmdHelp,
                                         kCmdNextPane, kCmdPrevPane,
                                         // Remembered options: they apply to the next write.
-                                        kCmdVerifyAfterWrite, kCmdBackupBeforeWrite};
+                                        kCmdVerifyAfterWrite, kCmdBackupBeforeWrite, kCmdPreviewBeforeWrite};
     return std::find(std::begin(kCommands), std::end(kCommands), command) != std::end(kCommands);
 }
 

@@ -39,6 +39,7 @@ inline constexpr int kCmdVerifyAfterWrite = 32801;
 inline constexpr int kCmdBackupBeforeWrite = 32802;
 inline constexpr int kCmdOpenBackups = 32803;
 inline constexpr int kCmdStation = 32804;
+inline constexpr int kCmdPreviewBeforeWrite = 32805;
 // The File menu's channel lists.
 inline constexpr int kCmdImportCsv = 32810;
 inline constexpr int kCmdExportCsv = 32811;

@@ -64,6 +64,9 @@ public:
     void SetVerifyAfterWrite(bool verify) { m_bVerifyAfterWrite = verify; }
     // Whether a write first reads the radio into the backup folder (off unless asked for).
     void SetBackupBeforeWrite(bool backup) { m_bBackupBeforeWrite = backup; }
+    // Whether a write first reads the radio and lists what it would change, writing only
+    // when the user agrees (off unless asked for).
+    void SetPreviewBeforeWrite(bool preview) { m_bPreviewBeforeWrite = preview; }
 
     // Port choice: only the name is kept; nothing is opened here.
     const QString& Port() const { return m_strPort; }
@@ -242,6 +245,7 @@ private:
     std::optional<mr::RadioBusy::Hold> m_transferHold;
     bool m_bVerifyAfterWrite = true;
     bool m_bBackupBeforeWrite = false;
+    bool m_bPreviewBeforeWrite = false;
     std::optional<mr::RadioBusy::Hold> m_powerTuningHold;
     // The tuning dialog holding the radio, while one is shown.
     QPointer<QDialog> m_pTuningDialog;

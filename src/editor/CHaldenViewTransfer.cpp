@@ -12,11 +12,13 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
+#include "editor/CWriteChangesDlg.h"
 #include "editor/DesktopLinkHost.h"
 #include "editor/MessageBoxes.h"
 #include "editor/WindowPort.h"
 #include "link/LinkTexts.h"
-#include "link/Transfer.h"
+#include "link/ProgrammingJob.h"
+#include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/FormTexts.h"
 
@@ -90,14 +92,16 @@ long CHaldenView::OnTransfer(long, long)
 
     const bool write = m_bWrite;
     bool backup = write && m_bBackupBeforeWrite;
-    std::optional<std::string> backupWord;
+    bool preview = write && m_bPreviewBeforeWrite;
+    std::optional<std::string> radioWordGiven;
     // A write sends what the form shows, stored before the port is even tried.
     if (write) {
         const std::string radioWord = mr::CommandWordFromImage(m_pDocument->Image());
         StoreImage();
-        // The backup reads the radio, and a read needs the radio's command word: a new word
-        // in the form is not it. Asked before the port opens, so no radio waits on the answer.
-        if (backup && !mr::CommandWordMatches(m_pDocument->Image(), radioWord)) {
+        // The backup and the preview read the radio, and a read needs the radio's command
+        // word: a new word in the form is not it. Asked before the port opens, so no radio
+        // waits on the answer.
+        if ((backup || preview) && !mr::CommandWordMatches(m_pDocument->Image(), radioWord)) {
             CBackupWordDlg ask(QString::fromStdString(radioWord), window());
             const int answer = mr::ExecModal(ask);
             if (!self)
@@ -107,66 +111,55 @@ long CHaldenView::OnTransfer(long, long)
                 return 0;
             }
             if (answer == CBackupWordDlg::kWriteWithoutBackup)
-                backup = false;
+                backup = preview = false;
             else
-                backupWord = ask.Word().toStdString();
+                radioWordGiven = ask.Word().toStdString();
         }
     }
     // The read compares the command word as the field reads once the first blocks are in,
     // so an edit made while the radio was being woken still counts.
-    const mr::CommandWordSource commandWord = [self]() -> std::string {
+    const mr::CommandWordSource formWord = [self]() -> std::string {
         if (!self)
             return {};
         self->UpdateData(true);
         return self->m_strCommandWord.toStdString();
     };
 
-    mr::WindowPort windowPort(m_lineOpener);
-    if (!windowPort.Open(window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
-                         mr::kTextOpenFailed)) {
-        if (self)
-            m_pProgressDlg->DestroyWindow();
-        return 0;
-    }
-    mr::RadioPort& port = windowPort.Port();
+    mr::JobOptions options;
+    options.direction = write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead;
+    options.port = m_strPort.toStdString();
+    options.opener = m_lineOpener;
+    options.openPort = [this, write](mr::RadioPort& port) {
+        return mr::WindowPort::Open(port, window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
+                                    mr::kTextOpenFailed);
+    };
+    options.commandWord = radioWordGiven ? mr::FixedCommandWord(*radioWordGiven) : formWord;
+    options.verify = m_bVerifyAfterWrite;
+    options.backup = backup;
+    options.backupFolder = mr::BackupFolder();
+    options.preview = preview;
+    options.confirm = [self](const std::vector<mr::ImageDifference>& changes) {
+        return self && mr::AskWriteChanges(self->window(), changes);
+    };
+    options.auditLog = mr::AuditLogPath();
+    options.source = "window";
 
+    // The job works on its own copy: whatever the user does to the document during the pump
+    // steps, a write sends one consistent image and a read lands only when complete.
     mr::DesktopLinkHost host(m_pProgressDlg, window());
-    // When asked, the radio as it is goes into the backup folder before a write: no copy, no write.
-    if (backup) {
-        mr::RadioImage before = mr::NewDocumentImage();
-        const mr::LinkOutcome copied =
-            mr::RunBackupRead(port.Line(), host, before, backupWord ? *backupWord : commandWord());
-        if (!self)
-            return 0;
-        std::string error;
-        if (copied != mr::LinkOutcome::kCompleted ||
-            mr::SaveBackup(mr::BackupFolder(), before, m_strPort.toStdString(), std::chrono::system_clock::now(), error)
-                .empty()) {
-            port.Close();
-            m_pProgressDlg->DestroyWindow();
-            if (copied != mr::LinkOutcome::kCancelled && copied != mr::LinkOutcome::kRefused)
-                mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(error));
-            return 0;
-        }
-        host.BeginStage(mr::TransferStage::kWrite);
-    }
-
-    // The exchange works on its own copy: whatever the user does to the document during the
-    // pump steps, a write sends one consistent image and a read lands only when complete.
-    mr::RadioImage image = m_pDocument->Image();
-    const mr::TransferReport report =
-        mr::RunTransfer(port.Line(), host, write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead, image,
-                        commandWord, mr::TransferOptions{.verify = m_bVerifyAfterWrite});
-    const mr::LinkOutcome outcome = report.outcome;
+    const mr::JobResult result = mr::RunProgrammingJob(options, host, m_pDocument->Image());
     if (!self)
         return 0;  // the window went away under the transfer
 
-    port.Close();  // the port first, then the dialog
-    m_pProgressDlg->DestroyWindow();
-    if (!report.differences.empty())
-        ShowVerifyFailure(window(), report.differences);
-    if (!write && outcome == mr::LinkOutcome::kCompleted) {
-        m_pDocument->Image() = image;
+    m_pProgressDlg->DestroyWindow();  // the job has closed the port
+    if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
+        mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(result.backupError));
+    if (!result.differences.empty())
+        ShowVerifyFailure(window(), result.differences);
+    if (result.outcome == mr::JobOutcome::kUnchanged)
+        mr::Alert(window(), QStringLiteral("对讲机中已是这些数据，没有写入。"));
+    if (!write && result.outcome == mr::JobOutcome::kOk) {
+        m_pDocument->Image() = result.image;
         // The radio's data is not what the open file holds: Save must not put it there unasked.
         m_pDocument->DetachFromFile();
         // An editor opened while the radio was being read holds text from before the read;

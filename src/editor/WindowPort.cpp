@@ -11,26 +11,43 @@ WindowPort::WindowPort(const LineOpener& opener) : m_port(opener), m_trace(Trace
     m_port.TraceTo(m_trace);
 }
 
-bool WindowPort::Open(QWidget* boxParent, const QString& portName, const QString& what, const char* openFailedText,
-                      const LineTimeouts& timeouts)
+namespace {
+
+bool OpenTraced(RadioPort& port, const TracingSerialLine::Sink& trace, QWidget* boxParent, const QString& portName,
+                const QString& what, const char* openFailedText, const LineTimeouts& timeouts)
 {
-    if (!m_port.Open(portName.toStdString(), timeouts)) {
-        const QString device = QString::fromStdString(m_port.Device());
+    if (!port.Open(portName.toStdString(), timeouts)) {
+        const QString device = QString::fromStdString(port.Device());
         QString details = device.isEmpty() ? portName : QStringLiteral("%1 = %2").arg(portName, device);
-        if (!m_port.Error().empty())
-            details += QLatin1Char('\n') + QString::fromStdString(m_port.Error());
+        if (!port.Error().empty())
+            details += QLatin1Char('\n') + QString::fromStdString(port.Error());
         // What the system can tell about the device: who holds it, whether this user may
         // open it and how to mend that.
-        if (const std::string more = OpenFailureDetails(m_port.Device(), m_port.Failure()); !more.empty())
+        if (const std::string more = OpenFailureDetails(port.Device(), port.Failure()); !more.empty())
             details += QStringLiteral("\n\n") + QString::fromStdString(more);
         Alert(boxParent, QString::fromUtf8(openFailedText), details);
         return false;
     }
-    if (m_trace)
-        m_trace(QStringLiteral("-- %1 %2 on %3")
-                    .arg(what, portName, QString::fromStdString(m_port.Device()))
-                    .toStdString());
+    if (trace)
+        trace(
+            QStringLiteral("-- %1 %2 on %3").arg(what, portName, QString::fromStdString(port.Device())).toStdString());
     return true;
+}
+
+}  // namespace
+
+bool WindowPort::Open(QWidget* boxParent, const QString& portName, const QString& what, const char* openFailedText,
+                      const LineTimeouts& timeouts)
+{
+    return OpenTraced(m_port, m_trace, boxParent, portName, what, openFailedText, timeouts);
+}
+
+bool WindowPort::Open(RadioPort& port, QWidget* boxParent, const QString& portName, const QString& what,
+                      const char* openFailedText, const LineTimeouts& timeouts)
+{
+    const TracingSerialLine::Sink trace = TraceSinkFromEnvironment();
+    port.TraceTo(trace);
+    return OpenTraced(port, trace, boxParent, portName, what, openFailedText, timeouts);
 }
 
 }  // namespace mr

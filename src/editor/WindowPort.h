@@ -20,6 +20,10 @@ public:
 
     RadioPort& Port() { return m_port; }
 
+    // Open for a port held elsewhere (a programming job's), with the same trace and box.
+    static bool Open(RadioPort& port, QWidget* boxParent, const QString& portName, const QString& what,
+                     const char* openFailedText, const LineTimeouts& timeouts = {});
+
 private:
     RadioPort m_port;
     TracingSerialLine::Sink m_trace;

@@ -155,7 +155,7 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     RadioPort port(options.opener);
     if (options.trace)
         port.TraceTo(options.trace);
-    result.portOpened = port.Open(options.port);
+    result.portOpened = options.openPort ? options.openPort(port) : port.Open(options.port);
     result.device = port.Device();
     if (!result.portOpened) {
         result.openError = port.Error();

@@ -30,6 +30,9 @@ struct JobOptions {
     std::string port;
     LineOpener opener = OpenSystemLine;
     TracingSerialLine::Sink trace;
+    // Opens the port (made with opener) the front end's way, telling the user why it could
+    // not; by default it is opened by name and nothing is told.
+    std::function<bool(RadioPort& port)> openPort;
     // The command word the reads compare with the radio's (the read itself, and the read
     // before a write).
     CommandWordSource commandWord = [] { return std::string(); };

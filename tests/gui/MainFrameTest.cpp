@@ -98,7 +98,7 @@ private slots:
                  (QStringList{"编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-", "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
-                              "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
+                              "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
         QCOMPARE(MenuTexts(menus[3]->menu()),
                  (QStringList{"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
         QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)"}));

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 #include <memory>
@@ -20,9 +21,11 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CProgressDlg.h"
+#include "editor/CWriteChangesDlg.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/PosixSerialLine.h"
+#include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
@@ -601,6 +604,69 @@ private slots:
             }
         }
         m_view->SetVerifyAfterWrite(true);
+    }
+
+    // With the preview on, a write reads the radio first and lists what would change, place
+    // by place as the comparison of images names them; 取消 writes nothing, 写入 writes; a
+    // radio that already holds the image is said to and not written. Each write is recorded.
+    void previewListsTheChangesAndWritesOnlyWhenAgreed_data()
+    {
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<bool>("alreadyThere");
+        QTest::newRow("cancel") << false << false;
+        QTest::newRow("write") << true << false;
+        QTest::newRow("radio holds it") << true << true;
+    }
+    void previewListsTheChangesAndWritesOnlyWhenAgreed()
+    {
+        QFETCH(bool, agree);
+        QFETCH(bool, alreadyThere);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        RadioImage form = NewDocumentImage();
+        form[kSquelchLevel] = 7;
+        m_doc->Image() = form;
+        m_view->DisplayImage();
+        m_view->StoreImage();  // the image as the form writes it
+        form = m_doc->Image();
+        m_view->SetPreviewBeforeWrite(true);
+        RadioImage inRadio = form;
+        if (!alreadyThere)
+            inRadio[kSquelchLevel] = 5;
+        TransferSim sim;
+        QVERIFY2(sim.Start(inRadio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        QStringList listed;
+        answers.m_answer = [&](QDialog& dialog) {
+            if (auto* preview = qobject_cast<CWriteChangesDlg*>(&dialog)) {
+                for (int row = 0; row < preview->Table()->rowCount(); ++row)
+                    listed << preview->Table()->item(row, 0)->text() + QLatin1Char('\t') +
+                                  preview->Table()->item(row, 1)->text() + QLatin1Char('\t') +
+                                  preview->Table()->item(row, 2)->text() + QLatin1Char('\t') +
+                                  preview->Table()->item(row, 3)->text();
+            }
+            return agree ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        StartTransfer(true);
+        sim.Stop();
+        m_view->SetPreviewBeforeWrite(false);
+        const AuditLog log = ReadAuditLog(AuditLogPath());
+        qunsetenv("XDG_DATA_HOME");
+
+        if (alreadyThere) {
+            QCOMPARE(listed, QStringList());
+            QCOMPARE(answers.m_texts.size(), 1);  // said, and nothing written
+        } else {
+            QCOMPARE(listed, QStringList{QStringLiteral("settings\tsquelch\t5\t7")});
+        }
+        const bool written = agree && !alreadyThere;
+        QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), written ? kWriteBlocks : 0);
+        QCOMPARE(log.records.size(), std::size_t{1});
+        QCOMPARE(log.records[0].outcome, std::string(alreadyThere ? kAuditUnchanged
+                                                     : agree      ? kAuditOk
+                                                                  : kAuditDeclined));
+        QCOMPARE(log.records[0].source, std::string("window"));
+        QVERIFY(log.records[0].preview);
     }
 
 private:

@@ -1,0 +1,54 @@
+#include "editor/CWriteChangesDlg.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "editor/MessageBoxes.h"
+
+CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& changes, bool offerWrite, QWidget* parent)
+    : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(changes.size()), 4, this))
+{
+    setWindowTitle(offerWrite ? QStringLiteral("写频前预览") : QStringLiteral("与对讲机比较"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(offerWrite ? QStringLiteral("写频将改变对讲机中的以下 %1 处：").arg(changes.size())
+                                            : QStringLiteral("对讲机与文档有 %1 处不同：").arg(changes.size()),
+                                 this));
+    m_pTable->setHorizontalHeaderLabels({QStringLiteral("位置"), QStringLiteral("项目"), QStringLiteral("对讲机中"),
+                                         offerWrite ? QStringLiteral("写入后") : QStringLiteral("文档中")});
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->hide();
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
+    for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
+        const mr::ImageDifference& d = changes[static_cast<std::size_t>(row)];
+        int column = 0;
+        for (const std::string* text : {&d.place, &d.field, &d.a, &d.b})
+            m_pTable->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
+    }
+    m_pTable->resizeColumnsToContents();
+    layout->addWidget(m_pTable);
+    auto* buttons = new QDialogButtonBox(this);
+    if (offerWrite) {
+        buttons->addButton(QStringLiteral("写入"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setDefault(true);
+    } else {
+        buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+    }
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+    resize(620, 420);
+}
+
+namespace mr {
+
+bool AskWriteChanges(QWidget* parent, const std::vector<ImageDifference>& changes)
+{
+    CWriteChangesDlg dialog(changes, true, parent);
+    return ExecModal(dialog) == QDialog::Accepted;
+}
+
+}  // namespace mr

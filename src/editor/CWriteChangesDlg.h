@@ -1,0 +1,28 @@
+#pragma once
+// What a write would change in the radio, place by place as the comparison of two images
+// names them (the radio's value, then the value to be written), with 写入 and 取消; or, for a
+// comparison that writes nothing, with 关闭 alone.
+#include <QDialog>
+#include <vector>
+
+#include "model/ImageDiff.h"
+
+class QTableWidget;
+
+class CWriteChangesDlg : public QDialog {
+    Q_OBJECT
+public:
+    CWriteChangesDlg(const std::vector<mr::ImageDifference>& changes, bool offerWrite, QWidget* parent);
+
+    QTableWidget* Table() const { return m_pTable; }
+
+private:
+    QTableWidget* m_pTable;
+};
+
+namespace mr {
+
+// Shows the changes and returns whether the user chose 写入.
+bool AskWriteChanges(QWidget* parent, const std::vector<ImageDifference>& changes);
+
+}  // namespace mr
