@@ -22,7 +22,12 @@ install(FILES ${MR_RESOURCES}/udev/60-mr415dk-programming-cable.rules DESTINATIO
         COMPONENT udev)
 
 # Help pages and the demo configuration, staged into the build tree at configure time.
-set(MR_HELP_PAGES index.html files.html channels.html settings.html radio.html keys.html help.css)
+# One set of pages per language: Chinese at the top, English under en/.
+set(MR_HELP_TOPICS index files channels settings radio keys csv pdf verify backups station languages)
+set(MR_HELP_PAGES help.css)
+foreach(topic IN LISTS MR_HELP_TOPICS)
+  list(APPEND MR_HELP_PAGES ${topic}.html en/${topic}.html)
+endforeach()
 foreach(page IN LISTS MR_HELP_PAGES)
   configure_file(${MR_RESOURCES}/help/${page} ${MR_STAGE_DATA}/help/${page} COPYONLY)
 endforeach()

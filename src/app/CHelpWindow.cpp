@@ -22,7 +22,13 @@ const Entry kContents[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "帮助首页"), "i
                            {QT_TRANSLATE_NOOP("CHelpWindow", "信道表的编辑"), "channels.html"},
                            {QT_TRANSLATE_NOOP("CHelpWindow", "整机设置"), "settings.html"},
                            {QT_TRANSLATE_NOOP("CHelpWindow", "读频与写频、端口设置"), "radio.html"},
-                           {QT_TRANSLATE_NOOP("CHelpWindow", "快捷键一览"), "keys.html"}};
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "快捷键一览"), "keys.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "CSV 导入与导出"), "csv.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "打印与 PDF"), "pdf.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "写频后校验"), "verify.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "写频前备份"), "backups.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "批量写频"), "station.html"},
+                           {QT_TRANSLATE_NOOP("CHelpWindow", "界面语言"), "languages.html"}};
 const Entry kIndex[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "1.txt"), "files.html"},
                         {QT_TRANSLATE_NOOP("CHelpWindow", "ANI"), "settings.html"},
                         {QT_TRANSLATE_NOOP("CHelpWindow", "COM 端口"), "radio.html"},
@@ -45,7 +51,13 @@ const Entry kIndex[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "1.txt"), "files.html"
                         {QT_TRANSLATE_NOOP("CHelpWindow", "新建"), "files.html"},
                         {QT_TRANSLATE_NOOP("CHelpWindow", "信令"), "channels.html"},
                         {QT_TRANSLATE_NOOP("CHelpWindow", "读频"), "radio.html"},
-                        {QT_TRANSLATE_NOOP("CHelpWindow", "最近文件"), "files.html"}};
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "最近文件"), "files.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "CSV"), "csv.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "PDF"), "pdf.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "校验"), "verify.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "备份"), "backups.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "批量写频"), "station.html"},
+                        {QT_TRANSLATE_NOOP("CHelpWindow", "语言"), "languages.html"}};
 
 QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
 {
@@ -113,7 +125,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
 
 void CHelpWindow::Open(const QString& page)
 {
-    m_pBrowser->setSource(QUrl::fromLocalFile(mr::InstalledDataPath(QStringLiteral("help/") + page)));
+    // The pages of the chosen language: English under help/en, Chinese at the top.
+    m_pBrowser->setSource(QUrl::fromLocalFile(mr::InstalledDataPath(tr("help/") + page)));
 }
 
 void CHelpWindow::ShowTopics()
