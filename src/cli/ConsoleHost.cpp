@@ -132,6 +132,15 @@ bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, cons
     }
 }
 
+bool ConsoleHost::AskWriteChanges()
+{
+    bool answer = false;
+    if (AskOnTerminal("write these changes into the radio? (y/n)", "y", "n", answer))
+        return answer;
+    std::fprintf(stderr, "no terminal to ask on: nothing written\n");
+    return false;
+}
+
 bool ConsoleHost::AskVersion()
 {
     EndBarLine();

@@ -24,6 +24,9 @@ public:
 
     // Ends the bar's line; prints 100 % after a completed transfer.
     void Finish(bool completed);
+    // Asks on the terminal whether the changes just listed are to be written; false without
+    // a terminal to ask on.
+    bool AskWriteChanges();
     // Ctrl+C asks for cancel instead of killing the program mid-exchange.
     static void InstallInterruptHandler();
     // Whether Ctrl+C (or SIGTERM) has come since the handler was installed.

@@ -15,7 +15,10 @@
 #include "cli/StandardOutput.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
+#include "link/ProgrammingJob.h"
 #include "link/RadioPort.h"
+#include "model/AuditLog.h"
+#include "model/Backups.h"
 #include "model/JsonText.h"
 #include "model/SinFile.h"
 #include "model/TimeText.h"
@@ -40,6 +43,7 @@ struct RadioRow {
     int progress = 0;
     std::string result;  // empty while running
     std::string message;
+    std::string ani;  // given to this radio
     std::vector<ImageDifference> differences;
     SystemClock::time_point start;
     SystemClock::time_point end;
@@ -123,66 +127,48 @@ private:
 };
 
 void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& options, TransferDirection direction,
-                 RadioImage image)
+                 const RadioImage& image)
 {
     const std::string portName = board.Snapshot()[index].port;
     BatchHost host(board, index, options.assumeYes);
-    RadioPort port;
-    if (!port.Open(portName)) {
-        const std::string why = std::string(kTextOpenFailed) + " (" + port.Error() + ")";
+    JobOptions job;
+    job.direction = direction;
+    job.port = portName;
+    job.openPort = [&](RadioPort& port) {
+        if (!port.Open(portName))
+            return false;
         board.Update(index, [&](RadioRow& row) {
             row.device = port.Device();
-            row.result = kResultFailed;
-            row.message = why;
-            row.end = SystemClock::now();
+            row.stage = direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle;
         });
-        return;
+        return true;
+    };
+    job.commandWord = FixedCommandWord(options.commandWord);
+    job.verify = options.verify;
+    if (direction == TransferDirection::kWrite) {
+        job.backup = options.backup;
+        job.backupFolder = BackupFolder();
+        if (index < options.anis.size())
+            job.ani = options.anis[index];
+        job.auditLog = AuditLogPath();
+        job.source = "cli";
     }
-    board.Update(index, [&](RadioRow& row) {
-        row.device = port.Device();
-        row.stage = direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle;
-    });
-    const std::string word = options.commandWord;
-    if (options.backup && direction == TransferDirection::kWrite) {
-        std::string savedTo;
-        std::string error;
-        if (!BackUpRadio(port.Line(), host, portName, word, savedTo, error)) {
-            board.Update(index, [&](RadioRow& row) {
-                row.result = kResultFailed;
-                row.message = std::string(kTextBackupFailed) + (error.empty() ? "" : " (" + error + ")") +
-                              (row.message.empty() ? "" : ": " + row.message);
-                row.end = SystemClock::now();
-            });
-            return;
-        }
-        host.BeginStage(TransferStage::kWrite);
-    }
-    TransferReport report = RunTransfer(port.Line(), host, direction, image, FixedCommandWord(word),
-                                        TransferOptions{.verify = options.verify});
-    port.Close();
+    const JobResult result = RunProgrammingJob(job, host, image);
     std::string saveError;
-    if (report.outcome == LinkOutcome::kCompleted && direction == TransferDirection::kRead &&
-        !SaveSinFile(BatchOutputFile(options.outputDir, portName), image, saveError))
-        report.outcome = LinkOutcome::kFailed;
+    bool saved = true;
+    if (result.outcome == JobOutcome::kOk && direction == TransferDirection::kRead)
+        saved = SaveSinFile(BatchOutputFile(options.outputDir, portName), result.image, saveError);
     board.Update(index, [&](RadioRow& row) {
         row.end = SystemClock::now();
-        row.differences = std::move(report.differences);
-        if (!saveError.empty())
-            row.message = saveError;
-        else if (!row.differences.empty())
-            row.message = kTextVerifyFailed;
-        switch (report.outcome) {
-            case LinkOutcome::kCompleted:
-                row.result = kResultOk;
-                row.progress = kProgressRange;
-                break;
-            case LinkOutcome::kCancelled:
-                row.result = kResultCancelled;
-                break;
-            case LinkOutcome::kRefused:
-            case LinkOutcome::kFailed:
-                row.result = kResultFailed;
-                break;
+        row.device = result.device;
+        row.ani = job.ani.value_or("");
+        row.differences = result.differences;
+        row.message = saved ? result.message : saveError;
+        if (result.outcome == JobOutcome::kOk && saved) {
+            row.result = kResultOk;
+            row.progress = kProgressRange;
+        } else {
+            row.result = result.outcome == JobOutcome::kCancelled ? kResultCancelled : kResultFailed;
         }
     });
 }
@@ -195,6 +181,8 @@ std::string TableLine(const RadioRow& row)
     char percent[16];
     std::snprintf(percent, sizeof percent, "%3d%%", row.progress * 100 / kProgressRange);
     std::string line = row.port + "  " + row.stage + "  [" + bar + "] " + percent;
+    if (!row.ani.empty())
+        line += "  ANI " + row.ani;
     if (!row.result.empty())
         line += "  " + row.result + (row.message.empty() ? "" : ": " + row.message);
     return line;
@@ -212,17 +200,12 @@ void DrawTable(const std::vector<RadioRow>& rows, bool redraw)
     std::fflush(stderr);
 }
 
-std::string IsoTime(SystemClock::time_point at)
-{
-    return UtcTimeText(at, "%Y-%m-%dT%H:%M:%S", '.') + "Z";
-}
-
 std::string LogObject(const RadioRow& row)
 {
     return "{\"port\":" + JsonString(row.port) + ",\"device\":" + JsonString(row.device) +
-           ",\"start\":" + JsonString(IsoTime(row.start)) + ",\"end\":" + JsonString(IsoTime(row.end)) +
-           ",\"result\":" + JsonString(row.result) + ",\"message\":" + JsonString(row.message) +
-           ",\"differences\":" + DifferencesJson(row.differences) + "}";
+           ",\"start\":" + JsonString(IsoUtcText(row.start)) + ",\"end\":" + JsonString(IsoUtcText(row.end)) +
+           ",\"ani\":" + JsonString(row.ani) + ",\"result\":" + JsonString(row.result) +
+           ",\"message\":" + JsonString(row.message) + ",\"differences\":" + DifferencesJson(row.differences) + "}";
 }
 
 }  // namespace
@@ -329,7 +312,8 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     std::string log;
     for (const RadioRow& row : done) {
         allOk = allOk && row.result == kResultOk;
-        summary += row.port + "\t" + row.device + "\t" + row.result + "\t" + row.message + "\n";
+        summary += row.port + "\t" + row.device + "\t" + row.result + "\t" + row.message +
+                   (row.ani.empty() ? "" : "\tANI " + row.ani) + "\n";
         if (!row.differences.empty())
             details += row.port + ": " + VerifyDifferencesHeader() + "\n";
         for (const ImageDifference& d : row.differences)

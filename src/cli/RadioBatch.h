@@ -20,6 +20,7 @@ struct BatchOptions {
     std::string commandWord;          // read: compared with each radio's
     std::filesystem::path outputDir;  // read: one PORT.sin per radio
     std::filesystem::path logPath;    // appends one JSON object per radio when set
+    std::vector<std::string> anis;    // write: the ANI of each port's radio, in the ports' order
 };
 
 // Whether a read or write command line asks for the batch: more than one --port,

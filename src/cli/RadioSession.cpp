@@ -9,6 +9,8 @@
 #include "cli/ConsoleHost.h"
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
+#include "link/ProgrammingJob.h"
+#include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/SinFile.h"
 
@@ -17,45 +19,72 @@ namespace mr::cli {
 int RunRadioSession(const SessionOptions& options, TransferDirection direction, RadioImage& image,
                     const std::string& commandWord)
 {
-    RadioPort port;
-    if (!OpenSessionPort(port, options))
-        return kExitFailed;
-    std::fprintf(stderr, "%s: %s\n", direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle,
-                 port.Device().c_str());
-
+    const bool write = direction == TransferDirection::kWrite;
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
     ConsoleHost host(options.assumeYes, lineProgress);
-    if (options.backup && direction == TransferDirection::kWrite) {
-        std::string savedTo;
-        std::string error;
-        if (!BackUpRadio(port.Line(), host, options.port, commandWord, savedTo, error)) {
-            host.Finish(false);
-            std::fprintf(stderr, "%s%s\n", kTextBackupFailed, error.empty() ? "" : (" (" + error + ")").c_str());
-            return kExitFailed;
-        }
-        host.Finish(true);
-        std::fprintf(stderr, "backup: %s\n", savedTo.c_str());
-        host.BeginStage(TransferStage::kWrite);
+    JobOptions job;
+    job.direction = direction;
+    job.port = options.port;
+    job.openPort = [&](RadioPort& port) {
+        if (!OpenSessionPort(port, options))
+            return false;
+        std::fprintf(stderr, "%s: %s\n", write ? kTextWriteTitle : kTextReadTitle, port.Device().c_str());
+        return true;
+    };
+    job.commandWord = FixedCommandWord(commandWord);
+    job.verify = options.verify;
+    if (write) {
+        job.backup = options.backup;
+        job.backupFolder = BackupFolder();
+        job.preview = options.preview || options.confirm;
+        // The changes are listed as diff lists two files: the radio's value, then the file's.
+        job.confirm = [&](const std::vector<ImageDifference>& changes) {
+            host.Finish(true);
+            for (const ImageDifference& d : changes)
+                std::printf("%s\n", DifferenceLine(d).c_str());
+            std::fflush(stdout);
+            return options.confirm && host.AskWriteChanges();
+        };
+        job.ani = options.ani;
+        job.auditLog = AuditLogPath();
+        job.source = "cli";
     }
-    const TransferReport report = RunTransfer(port.Line(), host, direction, image, FixedCommandWord(commandWord),
-                                              TransferOptions{.verify = options.verify});
-    port.Close();
-    const LinkOutcome outcome = report.outcome;
-    host.Finish(outcome == LinkOutcome::kCompleted);
-    if (!report.differences.empty()) {
+    const JobResult result = RunProgrammingJob(job, host, image);
+    host.Finish(result.outcome == JobOutcome::kOk);
+    if (!result.portOpened)
+        return kExitFailed;
+    if (result.backupFailed)
+        std::fprintf(stderr, "%s%s\n", kTextBackupFailed,
+                     result.backupError.empty() ? "" : (" (" + result.backupError + ")").c_str());
+    if (!result.backupFile.empty())
+        std::fprintf(stderr, "backup: %s\n", result.backupFile.c_str());
+    if (!result.differences.empty()) {
         std::fprintf(stderr, "%s\n%s\n", kTextVerifyFailed, VerifyDifferencesHeader().c_str());
-        for (const ImageDifference& d : report.differences)
+        for (const ImageDifference& d : result.differences)
             std::fprintf(stderr, "%s\n", DifferenceLine(d).c_str());
     }
-    switch (outcome) {
-        case LinkOutcome::kCompleted:
+    if (!result.auditError.empty())
+        std::fprintf(stderr, "audit log: %s\n", result.auditError.c_str());
+    // A preview alone answers as diff does: 0 equal, 1 different, 2 when the radio could
+    // not be compared.
+    const bool previewOnly = write && options.preview && !options.confirm;
+    switch (result.outcome) {
+        case JobOutcome::kOk:
+            if (!write)
+                image = result.image;
             return kExitOk;
-        case LinkOutcome::kCancelled:
+        case JobOutcome::kUnchanged:
+            std::fprintf(stderr, "the radio already holds this image: nothing written\n");
+            return kExitOk;
+        case JobOutcome::kDeclined:
+            if (!previewOnly)
+                std::fprintf(stderr, "nothing written\n");
+            return kExitFailed;
+        case JobOutcome::kCancelled:
             std::fprintf(stderr, "cancelled\n");
-            return kExitFailed;
-        case LinkOutcome::kRefused:
-        case LinkOutcome::kFailed:
-            return kExitFailed;
+            return previewOnly ? kExitUsage : kExitFailed;
+        case JobOutcome::kFailed:
+            return previewOnly ? kExitUsage : kExitFailed;
     }
     return kExitFailed;
 }
@@ -70,16 +99,6 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
     std::fprintf(stderr, "%s\n(%s)\n", failureText, port.Error().c_str());
     std::fputs(OpenFailureDetails(port.Device(), port.Failure()).c_str(), stderr);
     return false;
-}
-
-bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, const std::string& commandWord,
-                 std::string& savedTo, std::string& error)
-{
-    RadioImage before = NewDocumentImage();
-    if (RunBackupRead(line, host, before, commandWord) != LinkOutcome::kCompleted)
-        return false;
-    savedTo = SaveBackup(BackupFolder(), before, port, std::chrono::system_clock::now(), error).string();
-    return !savedTo.empty();
 }
 
 bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& image)
@@ -112,6 +131,8 @@ SessionOptions SessionFromArgs(const ParsedArgs& parsed)
     session.trace = parsed.flags.count("--trace") != 0;
     session.verify = parsed.flags.count("--no-verify") == 0;
     session.backup = parsed.flags.count("--backup") != 0;
+    session.preview = parsed.flags.count("--preview") != 0;
+    session.confirm = parsed.flags.count("--confirm") != 0;
     return session;
 }
 

@@ -2,6 +2,7 @@
 // One exchange with the radio from the command line: the port opened through RadioPort,
 // an optional byte trace, the exchange with the console host.
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "cli/ArgParser.h"
@@ -13,11 +14,14 @@
 namespace mr::cli {
 
 struct SessionOptions {
-    std::string port;        // COM1..COM4 or a device path
-    bool assumeYes = false;  // answer the version question with "继续"
-    bool trace = false;      // every byte on the line to stderr
-    bool verify = true;      // a write is read back and compared
-    bool backup = false;     // a write first reads the radio into a backup file
+    std::string port;                // COM1..COM4 or a device path
+    bool assumeYes = false;          // answer the version question with "继续"
+    bool trace = false;              // every byte on the line to stderr
+    bool verify = true;              // a write is read back and compared
+    bool backup = false;             // a write first reads the radio into a backup file
+    bool preview = false;            // a write first lists what it would change and writes nothing
+    bool confirm = false;            // ... and asks on the terminal whether to write
+    std::optional<std::string> ani;  // the radio's own ANI over the file's
 };
 
 // --port, --yes, --trace, --no-verify and --backup of a parsed read or write command line.
@@ -31,11 +35,6 @@ std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error);
 // it cannot.
 bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts = {},
                      const char* failureText = kTextOpenFailed);
-
-// Before a write: the radio read into a new file of the backup folder. False (with the
-// reason in error) when the read or the save failed; then nothing may be written.
-bool BackUpRadio(SerialLine& line, TransferHost& host, const std::string& port, const std::string& commandWord,
-                 std::string& savedTo, std::string& error);
 
 // The image a write or restore sends to the radio: a file of exactly 1024 bytes; with force,
 // the first 1024 bytes of a longer one too. False after saying why on stderr.

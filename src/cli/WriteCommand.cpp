@@ -1,9 +1,11 @@
 #include <cstdio>
+#include <optional>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
+#include "model/AniSequence.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -11,8 +13,9 @@ namespace mr::cli {
 int RunWriteCommand(const Args& args)
 {
     const ParsedArgs parsed =
-        ParseArgs(args, {"--port", "--log", "--command-word"},
-                  {"--yes", "--trace", "--no-verify", "--all-ports", "--backup", "--force"}, {"--port"});
+        ParseArgs(args, {"--port", "--log", "--command-word", "--ani", "--ani-from", "--ani-step"},
+                  {"--yes", "--trace", "--no-verify", "--all-ports", "--backup", "--force", "--preview", "--confirm"},
+                  {"--port"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
@@ -25,14 +28,52 @@ int RunWriteCommand(const Args& args)
     const std::string commandWord = CommandWordFromArgs(parsed, error);
     if (!error.empty())
         return UsageError(error);
+    // Each radio's ANI, all of them settled before any radio is touched.
+    const bool batch = WantsBatch(parsed);
+    std::optional<std::string> ani;
+    std::optional<AniSequence> sequence;
+    if (parsed.values.count("--ani") && parsed.values.count("--ani-from"))
+        return UsageError("give either --ani or --ani-from");
+    if (parsed.values.count("--ani-step") && !parsed.values.count("--ani-from"))
+        return UsageError("--ani-step goes with --ani-from");
+    if (parsed.values.count("--ani")) {
+        if (batch)
+            return UsageError("--ani names one radio's ANI: several radios take --ani-from START");
+        std::string value;
+        if (!ParseAni(parsed.values.at("--ani"), value, error))
+            return UsageError("--ani: " + error);
+        ani = value;
+    }
+    if (parsed.values.count("--ani-from")) {
+        int step = 1;
+        if (parsed.values.count("--ani-step") && !ParseWholeNumber(parsed.values.at("--ani-step"), step))
+            return UsageError("--ani-step takes a whole number from 1");
+        AniSequence made;
+        if (!AniSequence::Make(parsed.values.at("--ani-from"), step, made, error))
+            return UsageError("--ani-from: " + error);
+        sequence = made;
+        if (!batch)
+            ani = made.At(0);
+    }
+    if (batch && (parsed.flags.count("--preview") || parsed.flags.count("--confirm")))
+        return UsageError("--preview and --confirm work with one --port only");
+
     RadioImage image = NewDocumentImage();
     if (!LoadImageToSend(parsed.positional[0], parsed.flags.count("--force") != 0, image))
         return kExitFailed;
-    if (WantsBatch(parsed)) {
+    if (batch) {
         BatchOptions batch = BatchFromArgs(parsed, error);
         batch.commandWord = commandWord;
         if (!error.empty())
             return UsageError(error);
+        if (sequence) {
+            if (sequence->Count() < batch.ports.size())
+                return UsageError("the ANI sequence from " + sequence->Start() +
+                                  " would need more than 8 characters for " + std::to_string(batch.ports.size()) +
+                                  " radios");
+            for (std::size_t i = 0; i < batch.ports.size(); ++i)
+                batch.anis.push_back(sequence->At(i));
+        }
         // The log is appended to: never to the image it writes.
         if (!batch.logPath.empty() && !CheckOutputIsNoInput(batch.logPath, {parsed.positional[0]}, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
@@ -44,7 +85,9 @@ int RunWriteCommand(const Args& args)
         }
         return RunRadioBatch(batch, TransferDirection::kWrite, image);
     }
-    return RunRadioSession(SessionFromArgs(parsed), TransferDirection::kWrite, image, commandWord);
+    SessionOptions session = SessionFromArgs(parsed);
+    session.ani = ani;
+    return RunRadioSession(session, TransferDirection::kWrite, image, commandWord);
 }
 
 }  // namespace mr::cli
