@@ -174,7 +174,8 @@ int RunWindow(const std::string& sim, int runs)
     return 0;
 }
 
-// One radio written alone by the station's core: the line's own time for a radio.
+// One radio written alone by the station's core: the line's own time for a radio, the
+// quickest of a few (a loaded machine only ever adds to it).
 double LineTime(const std::string& sim, int samples)
 {
     std::vector<double> times;
@@ -192,7 +193,7 @@ double LineTime(const std::string& sim, int samples)
         if (!ok)
             return -1;
     }
-    return Median(times);
+    return *std::min_element(times.begin(), times.end());
 }
 
 int RunHour(const std::string& sim, int radioCount, int portCount, int plugMs)
