@@ -192,6 +192,10 @@ bool CHaldenApp::OpenDocumentFile(const QString& path)
 
 bool CHaldenApp::SaveModified()
 {
+    // A value still being typed counts as a change; one the cell refuses keeps its editor
+    // open, and the document stays.
+    if (GetView() && !GetView()->CommitPendingEdits())
+        return false;
     if (!m_pDocument->IsModified())
         return true;
     // The question offers only what can be done: no saving while an exchange owns the image.
@@ -239,6 +243,9 @@ bool CHaldenApp::OnFileSave()
     // A save stores the form into the image, which a running transfer owns until it ends.
     if (IsLinkBusy())
         return false;
+    // What is being typed is saved too; a refused cell value keeps its editor and saves nothing.
+    if (!GetView()->CommitPendingEdits())
+        return false;
     if (m_pDocument->GetPathName().isEmpty())
         return OnFileSaveAs();
     return DoSave(m_pDocument->GetPathName());
@@ -246,7 +253,7 @@ bool CHaldenApp::OnFileSave()
 
 bool CHaldenApp::OnFileSaveAs()
 {
-    if (IsLinkBusy())
+    if (IsLinkBusy() || !GetView()->CommitPendingEdits())
         return false;
     QString proposed = m_pDocument->ProposedPathName();
     if (proposed.isEmpty())

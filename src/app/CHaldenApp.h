@@ -55,8 +55,9 @@ public:
     // the message names the file and the reason, and nothing else changes.
     bool OpenDocumentFile(const QString& path);
 
-    // Before the document is replaced or the program ends: a modified document offers to be
-    // saved. False when the user cancels or the save fails; the document then stays.
+    // Before the document is replaced (New, Open, a Read) or the program ends: what is being
+    // typed is committed, then a modified document offers to be saved. False when a typed
+    // cell value is refused, the user cancels or the save fails; the document then stays.
     bool SaveModified();
 
     void OnFileNew();

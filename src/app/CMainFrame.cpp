@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/CExitConfirmDlg.h"
 #include "app/CHaldenApp.h"
@@ -45,14 +46,25 @@ const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
 {
     // Keys bind only what this table says, whatever a menu item's text shows.
     static const QList<Accelerator> table = {
-        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},       {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
-        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},       {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
-        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},    {Qt::CTRL | Qt::Key_N, kCmdFileNew},
-        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},       {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
-        {Qt::CTRL | Qt::Key_R, kCmdRead},           {Qt::CTRL | Qt::Key_S, kCmdFileSave},
-        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning},   {QKeyCombination(Qt::Key_F1), kCmdHelp},
-        {Qt::SHIFT | Qt::Key_F1, kCmdHelpContents}, {QKeyCombination(Qt::Key_F6), kCmdNextPane},
-        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},     {Qt::CTRL | Qt::Key_W, kCmdWrite},
+        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},
+        {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
+        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},
+        {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
+        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},
+        {Qt::CTRL | Qt::Key_N, kCmdFileNew},
+        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},
+        {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
+        {Qt::CTRL | Qt::Key_R, kCmdRead},
+        {Qt::CTRL | Qt::Key_S, kCmdFileSave},
+        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning},
+        {QKeyCombination(Qt::Key_F1), kCmdHelp},
+        {Qt::SHIFT | Qt::Key_F1, kCmdHelpContents},
+        {QKeyCombination(Qt::Key_F6), kCmdNextPane},
+        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},
+        {Qt::CTRL | Qt::Key_W, kCmdWrite},
+        {Qt::CTRL | Qt::Key_Z, kCmdEditUndo},
+        {Qt::CTRL | Qt::Key_Y, kCmdEditRedo},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kCmdEditRedo},
     };
     return table;
 }
@@ -82,6 +94,12 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    const QUndoStack* history = document->UndoStack();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(history, signal, this, &CMainFrame::UpdateUndoItems);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(history, signal, this, &CMainFrame::UpdateUndoItems);
+    UpdateUndoItems();
     RefreshRecentFiles();
     UpdatePortChecks();
     DescribePorts();
@@ -128,11 +146,18 @@ void CMainFrame::RegisterHandlers()
         {kCmdAppExit, [this] { close(); }},
         {kCmdImportCsv, [view] { view->OnImportCsv(); }},
         {kCmdExportCsv, [view] { view->OnExportCsv(); }},
+        {kCmdEditUndo, [view] { view->OnUndo(); }},
+        {kCmdEditRedo, [view] { view->OnRedo(); }},
         {kCmdEditChannel, [view] { view->OnEditChannel(); }},
         {kCmdSideKey, [this] { OnSideKeys(); }},
         {kCmdOptionalFunctions, [this] { OnOptionalFunctions(); }},
         {kCmdDtmf, [this] { OnDtmf(); }},
-        {kCmdRead, [view] { view->OnRead(); }},
+        // A read replaces the document: unsaved changes are offered for saving first.
+        {kCmdRead,
+         [app, view] {
+             if (app->SaveModified())
+                 view->OnRead();
+         }},
         {kCmdWrite, [view] { view->OnWrite(); }},
         {kCmdHighPowerTuning, [view] { view->OnHighPowerTune(); }},
         {kCmdLowPowerTuning, [view] { view->OnLowPowerTune(); }},
@@ -215,6 +240,9 @@ void CMainFrame::CreateMenus()
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
 
     QMenu* edit = bar->addMenu(tr("编辑(D)"));
+    edit->addAction(AddCommand(kCmdEditUndo, QString(), tr("撤销上一步更改")));
+    edit->addAction(AddCommand(kCmdEditRedo, QString(), tr("重做撤销的更改")));
+    edit->addSeparator();
     edit->addAction(AddCommand(kCmdEditChannel, tr("编辑信道\tCtrl+G"), tr("编辑信道数据 "), tr("编辑")));
     edit->addAction(AddCommand(kCmdSideKey, tr("侧键功能\tCtrl+K"), tr("设置侧键功能")));
     edit->addSeparator();
@@ -283,6 +311,9 @@ void CMainFrame::CreateToolBar()
         {kCmdFileNew, ToolbarPicture::kNew},
         {kCmdFileOpen, ToolbarPicture::kOpen},
         {kCmdFileSave, ToolbarPicture::kSave},
+        {0, ToolbarPicture::kNew},
+        {kCmdEditUndo, ToolbarPicture::kUndo},
+        {kCmdEditRedo, ToolbarPicture::kRedo},
         {0, ToolbarPicture::kNew},
         {kCmdRead, ToolbarPicture::kRead},
         {kCmdWrite, ToolbarPicture::kWrite},
@@ -393,6 +424,32 @@ void CMainFrame::EnableLinkCommands(bool busy)
     // gets an enabled state of its own must combine it with this rule here.
     for (auto item = m_actions.cbegin(); item != m_actions.cend(); ++item)
         item.value()->setEnabled(!busy || RunsWhileRadioBusy(item.key()));
+    m_bLinkBusy = busy;
+    UpdateUndoItems();
+}
+
+void CMainFrame::UpdateUndoItems()
+{
+    // The items name the step they take back or make again; undoing changes the document,
+    // which a running exchange owns until it ends.
+    const QUndoStack* history = m_pView->GetDocument()->UndoStack();
+    struct Item {
+        int command;
+        QString verb;
+        const char* mnemonic;
+        const char* key;
+        bool can;
+        QString step;
+    };
+    const Item items[] = {{kCmdEditUndo, tr("撤销"), "(&U)", "Ctrl+Z", history->canUndo(), history->undoText()},
+                          {kCmdEditRedo, tr("重做"), "(&R)", "Ctrl+Y", history->canRedo(), history->redoText()}};
+    for (const Item& item : items) {
+        QAction* action = m_actions.value(item.command);
+        const QString name = item.step.isEmpty() ? item.verb : item.verb + QLatin1Char(' ') + item.step;
+        action->setText(name + QString::fromUtf8(item.mnemonic) + QLatin1Char('\t') + QString::fromUtf8(item.key));
+        action->setToolTip(name);
+        action->setEnabled(item.can && !m_bLinkBusy);
+    }
 }
 
 void CMainFrame::DescribePorts()
@@ -519,31 +576,29 @@ void CMainFrame::OnHelpContents()
 }
 
 template <class Dialog>
-void CMainFrame::RunSettingsDialog()
+void CMainFrame::RunSettingsDialog(const QString& step)
 {
     // The image a transfer is filling or sending is not to be changed under it.
     if (m_pView->IsLinkBusy())
         return;
-    CHaldenDoc* document = m_pView->GetDocument();
-    const RadioImage before = document->Image();
-    Dialog dialog(document->Image(), this);
-    ExecModal(dialog);
-    // None of these settings is on the form; a change only needs saving.
-    if (document->Image() != before)
-        document->SetModifiedFlag(true);
+    // The dialog's OK is one step of the document's history; Cancel changes nothing.
+    m_pView->RecordStep(step, [this] {
+        Dialog dialog(m_pView->GetDocument()->Image(), this);
+        ExecModal(dialog);
+    });
 }
 
 void CMainFrame::OnOptionalFunctions()
 {
-    RunSettingsDialog<COptionalFunctionsDlg>();
+    RunSettingsDialog<COptionalFunctionsDlg>(tr("修改可选功能"));
 }
 
 void CMainFrame::OnSideKeys()
 {
-    RunSettingsDialog<CSideKeyDlg>();
+    RunSettingsDialog<CSideKeyDlg>(tr("修改侧键功能"));
 }
 
 void CMainFrame::OnDtmf()
 {
-    RunSettingsDialog<CDtmfDlg>();
+    RunSettingsDialog<CDtmfDlg>(tr("修改 DTMF"));
 }

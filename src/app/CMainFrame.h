@@ -48,6 +48,8 @@ public:
     void UpdatePortChecks();
     void DescribePorts();
     void EnableLinkCommands(bool busy);
+    // Undo and redo: their texts name the step, greyed with nothing to do or a busy radio.
+    void UpdateUndoItems();
     // The form's size is known: shrink the window to fit it, never grow it.
     void ShrinkToFitForm();
 
@@ -86,7 +88,7 @@ private:
     void UpdateIndicators();
     void ClampAndCentre();
     template <class Dialog>
-    void RunSettingsDialog();
+    void RunSettingsDialog(const QString& step);
 
     CHaldenApp* m_pApp;
     CHaldenView* m_pView;
@@ -100,4 +102,5 @@ private:
     QMap<int, std::function<void()>> m_handlers;
     QPointer<CHelpWindow> m_pHelpWindow;
     QPointer<CStationDlg> m_pStation;
+    bool m_bLinkBusy = false;
 };

@@ -46,5 +46,8 @@ inline constexpr int kCmdExportCsv = 32811;
 
 // Commands of this program that the radio's resources never had.
 inline constexpr int kCmdFileExportPdf = 32800;
+// The Edit menu's history of the document.
+inline constexpr int kCmdEditUndo = 32820;
+inline constexpr int kCmdEditRedo = 32821;
 
 }  // namespace mr

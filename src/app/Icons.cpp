@@ -58,6 +58,24 @@ void DrawArrow(QPainter& p, bool right, const QColor& color)
     }
 }
 
+// A curved arrow turning back to the left (undo) or on to the right (redo).
+void DrawTurnArrow(QPainter& p, bool back)
+{
+    if (!back) {
+        p.translate(18, 0);
+        p.scale(-1, 1);
+    }
+    QPainterPath path;
+    path.moveTo(5, 7);
+    path.cubicTo(QPointF(11, 3), QPointF(17, 7), QPointF(14, 14));
+    p.setPen(QPen(kBlue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygonF({QPointF(1.5, 7.5), QPointF(7.5, 2.5), QPointF(7.5, 11.5)}));
+}
+
 void DrawLetter(QPainter& p, const QString& letter, const QColor& color)
 {
     p.setPen(Qt::NoPen);
@@ -98,6 +116,12 @@ QPixmap ToolbarPixmap(ToolbarPicture picture)
             p.setBrush(kPaper);
             p.drawRect(QRectF(5.5, 2.5, 7, 5));
             p.drawRect(QRectF(4.5, 10.5, 9, 5));
+            break;
+        case ToolbarPicture::kUndo:
+            DrawTurnArrow(p, true);
+            break;
+        case ToolbarPicture::kRedo:
+            DrawTurnArrow(p, false);
             break;
         case ToolbarPicture::kRead:
             DrawRadio(p, 11);

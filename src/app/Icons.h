@@ -1,12 +1,25 @@
 #pragma once
-// The program's pictures, drawn in code: the toolbar strip's ten buttons, the main window's
+// The program's pictures, drawn in code: the toolbar's buttons, the main window's
 // icon and the icon of a ".sin" document.
 #include <QIcon>
 #include <QPixmap>
 
 namespace mr {
 
-enum class ToolbarPicture { kNew, kOpen, kSave, kRead, kWrite, kOnlineTuning, kEdit, kPrint, kHelp, kAbout };
+enum class ToolbarPicture {
+    kNew,
+    kOpen,
+    kSave,
+    kUndo,
+    kRedo,
+    kRead,
+    kWrite,
+    kOnlineTuning,
+    kEdit,
+    kPrint,
+    kHelp,
+    kAbout
+};
 
 // One 18 x 18 button picture.
 QPixmap ToolbarPixmap(ToolbarPicture picture);

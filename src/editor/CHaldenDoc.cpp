@@ -1,6 +1,7 @@
 #include "editor/CHaldenDoc.h"
 
 #include <QFileInfo>
+#include <QUndoStack>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,22 @@ std::filesystem::path ToPath(const QString& path)
 }
 }  // namespace
 
-CHaldenDoc::CHaldenDoc(QObject* parent) : QObject(parent), m_image(mr::NewDocumentImage()) {}
+CHaldenDoc::CHaldenDoc(QObject* parent)
+    : QObject(parent), m_image(mr::NewDocumentImage()), m_pUndoStack(new QUndoStack(this))
+{
+}
+
+bool CHaldenDoc::IsModified() const
+{
+    return m_bModifiedOutsideHistory || !m_pUndoStack->isClean();
+}
+
+void CHaldenDoc::SetModifiedFlag(bool modified)
+{
+    m_bModifiedOutsideHistory = modified;
+    if (!modified)
+        m_pUndoStack->setClean();
+}
 
 bool CHaldenDoc::OnNewDocument()
 {
@@ -22,7 +38,8 @@ bool CHaldenDoc::OnNewDocument()
     m_strDetachedPathName.clear();
     m_strTitle = QStringLiteral("Write Data");
     m_image = mr::NewDocumentImage();
-    m_bModified = false;
+    m_pUndoStack->clear();
+    m_bModifiedOutsideHistory = false;
     return true;
 }
 
@@ -33,7 +50,8 @@ bool CHaldenDoc::OnOpenDocument(const QString& path, QString& error)
         error = QString::fromStdString(message);
         return false;
     }
-    m_bModified = false;
+    m_pUndoStack->clear();
+    m_bModifiedOutsideHistory = false;
     return true;
 }
 
@@ -46,7 +64,7 @@ bool CHaldenDoc::OnSaveDocument(const QString& path, QString& error)
         error = QString::fromStdString(message);
         return false;
     }
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The program's one document: the radio image, the file it came from and its title.
-// New and Open reuse the same object for the whole run. It is marked modified when a
-// settings dialog changes the image, so that closing, New and Open offer to save it first.
+// The program's one document: the radio image, the file it came from, its title and the
+// history of its changes. New and Open reuse the same object for the whole run. Every change
+// is a step of the history; the document is modified while the history stands away from the
+// point of the last save, New or Open, so that closing, New, Open and a Read offer to save.
 #include <QObject>
 #include <QString>
 
 #include "model/RadioImage.h"
 
 class CHaldenView;
+class QUndoStack;
 
 class CHaldenDoc : public QObject {
     Q_OBJECT
@@ -26,9 +28,15 @@ public:
     mr::RadioImage& Image() { return m_image; }
     const mr::RadioImage& Image() const { return m_image; }
 
-    // New, a successful Open and a successful save clear the flag.
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    // Modified: the history stands away from its clean point, or a change was made outside
+    // the history. New, a successful Open and a successful save clear it (the point where the
+    // history stands becomes the clean one).
+    bool IsModified() const;
+    void SetModifiedFlag(bool modified = true);
+
+    // The steps of the document's changes, for undo and redo. New and Open empty it: undo
+    // never reaches past them. The view records the steps (CHaldenView::RecordStep).
+    QUndoStack* UndoStack() const { return m_pUndoStack; }
 
     const QString& GetPathName() const { return m_strPathName; }
     // Sets the path and the title (the file name without its folder).
@@ -50,5 +58,6 @@ private:
     QString m_strDetachedPathName;
     QString m_strTitle;
     CHaldenView* m_pView = nullptr;
-    bool m_bModified = false;
+    QUndoStack* m_pUndoStack;
+    bool m_bModifiedOutsideHistory = false;
 };

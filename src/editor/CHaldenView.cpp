@@ -118,6 +118,15 @@ void CHaldenView::CreateControls()
     connect(m_comboModel->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeModel);
     connect(m_comboBand->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeBand);
     connect(m_editAni, &QLineEdit::textEdited, this, &CHaldenView::OnUpdateAni);
+    // A header field's change is a step of the history: a list's choice at once, the keys
+    // typed into a field until the user leaves it (or presses Enter) as one step. After the
+    // ANI check, which may empty the field.
+    for (QComboBox* field : {m_comboModel, m_comboBand, m_comboPttId})
+        connect(field, &QComboBox::activated, this, &CHaldenView::OnHeaderEditFinished);
+    for (QLineEdit* field : {m_editCommandWord, m_editAni}) {
+        connect(field, &QLineEdit::textEdited, this, &CHaldenView::OnHeaderTyped);
+        connect(field, &QLineEdit::editingFinished, this, &CHaldenView::OnHeaderEditFinished);
+    }
 
     connect(m_grid, &CMSFlexGrid::DblClick, this, &CHaldenView::OnDblClickGrid);
     connect(m_grid, &CMSFlexGrid::MouseDown, this, &CHaldenView::OnMouseDownGrid);
@@ -314,6 +323,7 @@ void CHaldenView::DisplayImage()
         m_comboModel->setEditText(QString());
     m_strCommandWord = QString::fromStdString(header.commandWord);
     UpdateData(false);
+    m_recordedHeader = HeaderShown();
 }
 
 void CHaldenView::StoreImage()

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "editor/DocumentState.h"
 #include "link/PowerTuning.h"
 #include "link/RadioBusy.h"
 #include "link/RadioPort.h"
@@ -106,8 +107,8 @@ public:
     // ---- end of closing ----
 
     // ---- Channel lists (CHaldenViewCsv.cpp) ----
-    // Reads a CHIRP CSV file into the table after a confirmation that lists the rows it
-    // cannot take; the document is then marked modified. Not while the radio is busy.
+    // Reads a CHIRP CSV file into the table, as one step, after a confirmation that lists
+    // the rows it cannot take. Not while the radio is busy.
     void OnImportCsv();
     // Writes the table's channels as a CHIRP CSV file.
     void OnExportCsv();
@@ -146,6 +147,30 @@ public:
     void OnFileExportPdf(const QPrinter& printer);
     // ---- end of printing ----
 
+    // ---- The document's history (CHaldenViewHistory.cpp) ----
+    // The document as it stands: the image, the table's texts and the header fields shown.
+    DocumentState CurrentState() const;
+    // Puts state into the image, the table and the header fields; an open cell editor is
+    // closed without writing its text.
+    void RestoreState(const DocumentState& state);
+    // Runs change as one step of the document's history, named text (the undo item shows
+    // "撤销 " and the text). A change that leaves the document as it was records nothing.
+    // Header fields typed and not recorded yet become a step of their own first. Returns
+    // whether a step was recorded. Every change to the document goes through here.
+    bool RecordStep(const QString& text, const std::function<void()>& change);
+    // Header fields the user changed since the last step become a step (mergeId: see
+    // CDocumentStep).
+    void RecordHeaderEdits(int mergeId = -1);
+    // What the user is in the middle of becomes part of the document: the open cell editor
+    // is committed and typed header fields recorded. False, with the cell's message shown and
+    // its editor still open, when the cell refuses the value typed.
+    bool CommitPendingEdits();
+    // Undo takes back the typing of an open cell editor first, when there is any; otherwise
+    // the last step. Nothing while the radio is busy.
+    void OnUndo();
+    void OnRedo();
+    // ---- end of the history ----
+
     // Channel editing (bodies in CHaldenViewEdit.cpp).
     void OnEditChannel();
     void OnDblClickGrid();
@@ -163,6 +188,9 @@ public:
     bool IsCellEditorOpen() const;
     // Closes an open editor without writing its text into the table.
     void DiscardCellEditor();
+    // Commits the open editor as leaving its cell would, except that a frequency the cell
+    // refuses keeps the editor open (after the message) and returns false.
+    bool CommitCellEditorOrKeep();
 
     // Widgets, for the frame and for tests.
     CMSFlexGrid* Grid() const { return m_grid; }
@@ -191,7 +219,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ---- history (CHaldenViewHistory.cpp) ----
+    mr::HeaderFields HeaderShown() const;
+    bool PushStep(const QString& text, DocumentState before, int mergeId = -1);
+    void OnHeaderTyped();
+    void OnHeaderEditFinished();
+    // ---- end of history ----
+
     // ---- channel editing (CHaldenViewEdit.cpp) ----
+    // Commits the open editor; with keepRefused a refused frequency keeps it open.
+    bool CommitEditor(bool keepRefused);
+    // The row's texts into the table as one step named after the cell.
+    void RecordCellStep(long row, long col, const mr::ChannelRow& texts);
+    // The user changed the open editor's value since it opened.
+    bool CellEditorChanged() const;
     void OnEnterKey(QWidget* focus);
     void PreloadCellEditor(QWidget* editor);
     mr::ChannelRow RowTexts(long row) const;
@@ -228,6 +269,14 @@ private:
     QComboBox* m_comboWidth = nullptr;
     QComboBox* m_comboScanAdd = nullptr;
     bool m_bEditorsCreated = false;
+    // The open editor's value when it opened.
+    QString m_strEditorOpened;
+    // The header fields as the history last saw them.
+    mr::HeaderFields m_recordedHeader;
+    // Merge id of the keys typed into a header field in one go.
+    static constexpr int kFirstHeaderTyping = 1000;
+    static constexpr int kLastHeaderTyping = 1000000;
+    int m_nHeaderTyping = kFirstHeaderTyping;
 
     // Link state.
     QString m_strPort = QStringLiteral("COM1");

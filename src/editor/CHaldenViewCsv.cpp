@@ -83,12 +83,13 @@ void CHaldenView::OnImportCsv()
                         QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
         return;
 
-    for (int channel = 1; channel <= mr::kChannelCount; ++channel) {
-        const std::size_t slot = static_cast<std::size_t>(channel - 1);
-        if (imported.changed[slot])
-            SetRowTexts(channel, imported.table[slot]);
-    }
-    m_pDocument->SetModifiedFlag(true);
+    RecordStep(tr("导入 %1 个信道").arg(imported.taken), [&] {
+        for (int channel = 1; channel <= mr::kChannelCount; ++channel) {
+            const std::size_t slot = static_cast<std::size_t>(channel - 1);
+            if (imported.changed[slot])
+                SetRowTexts(channel, imported.table[slot]);
+        }
+    });
 }
 
 void CHaldenView::OnExportCsv()

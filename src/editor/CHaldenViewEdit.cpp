@@ -9,6 +9,7 @@
 
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "editor/DisplayWord.h"
 #include "editor/MessageBoxes.h"
 #include "model/CellRules.h"
 
@@ -88,11 +89,18 @@ void CHaldenView::PreloadCellEditor(QWidget* editor)
 
 void CHaldenView::OnLeaveCell()
 {
+    CommitEditor(false);
+}
+
+bool CHaldenView::CommitEditor(bool keepRefused)
+{
+    if (!m_bEditorsCreated)
+        return true;
     const long r = m_grid->GetRow();
     const long c = m_grid->GetCol();
     QWidget* editor = GetColumnEditor();
     if (r == 0 || editor->isHidden())
-        return;
+        return true;
 
     mr::ChannelRow row = RowTexts(r);
     if (editor == m_editCell) {
@@ -100,6 +108,11 @@ void CHaldenView::OnLeaveCell()
             const mr::CommitResult result = mr::CommitFrequency(
                 row, static_cast<int>(c), m_editCell->text().toStdString(), BandIndex(), mr::CommitPath::kLeave);
             ShowCellMessages(result.messages);
+            // Every message of a commit is a refusal.
+            if (keepRefused && !result.messages.empty()) {
+                m_editCell->setFocus();
+                return false;
+            }
         }
     } else if (editor == m_comboTone) {
         row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
@@ -107,13 +120,35 @@ void CHaldenView::OnLeaveCell()
         mr::CommitFlag(row, static_cast<int>(c), SelectedWord(static_cast<QComboBox*>(editor)).toStdString(),
                        mr::CommitPath::kLeave);
     }
-    SetRowTexts(r, row);
+    RecordCellStep(r, c, row);
     CloseCellEditor(editor);
+    return true;
 }
 
 void CHaldenView::CommitCellEditor()
 {
     OnLeaveCell();
+}
+
+bool CHaldenView::CommitCellEditorOrKeep()
+{
+    return CommitEditor(true);
+}
+
+void CHaldenView::RecordCellStep(long row, long col, const mr::ChannelRow& texts)
+{
+    const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]).remove(QStringLiteral("(MHz)"));
+    RecordStep(tr("修改信道 %1 %2").arg(row).arg(column), [&] { SetRowTexts(row, texts); });
+}
+
+bool CHaldenView::CellEditorChanged() const
+{
+    if (!m_editCell->isHidden())
+        return m_editCell->text() != m_grid->GetText();
+    for (QWidget* editor : CellEditors())
+        if (editor != m_editCell && !editor->isHidden())
+            return static_cast<QComboBox*>(editor)->currentText() != m_strEditorOpened;
+    return false;
 }
 
 bool CHaldenView::IsCellEditorOpen() const
@@ -174,6 +209,7 @@ void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
                         static_cast<int>(m_grid->GetCellTop() * dy / kTwipsPerInch),
                         static_cast<int>(m_grid->GetCellWidth() * dx / kTwipsPerInch),
                         static_cast<int>(m_grid->GetCellHeight() * dy / kTwipsPerInch));
+    m_strEditorOpened = editor == m_editCell ? m_editCell->text() : static_cast<QComboBox*>(editor)->currentText();
     editor->show();
     // Over the grid's own drawing and over the other (hidden) editors.
     editor->raise();
@@ -213,6 +249,15 @@ bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
             if (widget && (widget == editor || editor->isAncestorOf(widget)))
                 return true;
     }
+    // Esc in an open editor leaves the cell as it was and closes the editor.
+    if (key->key() == Qt::Key_Escape && m_bEditorsCreated) {
+        auto* widget = qobject_cast<QWidget*>(target);
+        for (QWidget* editor : CellEditors())
+            if (widget && !editor->isHidden() && (widget == editor || editor->isAncestorOf(widget))) {
+                CloseCellEditor(editor);
+                return true;
+            }
+    }
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
     // Only the widget that has the focus acts on the key, not the parents it would
@@ -246,7 +291,7 @@ void CHaldenView::OnEnterKey(QWidget* focus)
             m_editCell->clear();
             return;
         }
-        SetRowTexts(r, row);
+        RecordCellStep(r, c, row);
         CloseCellEditor(m_editCell);
         m_grid->SetCol(c + 1);
         ShowCellEditor(kCharEnter, nullptr);
@@ -256,7 +301,8 @@ void CHaldenView::OnEnterKey(QWidget* focus)
     // The tone editor's focus is its edit field (or the box itself, its focus proxy).
     if (!m_comboTone->isHidden() && (focus == m_comboTone || m_comboTone->isAncestorOf(focus))) {
         mr::ChannelRow row = RowTexts(r);
-        m_grid->SetTextMatrix(r, c, Text(mr::ToneCommitValue(row, m_comboTone->currentText().toStdString())));
+        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
+        RecordCellStep(r, c, row);
         CloseCellEditor(m_comboTone);
         m_grid->SetCol(c + 1);
         ShowCellEditor(kCharEnter, nullptr);
@@ -267,7 +313,7 @@ void CHaldenView::OnEnterKey(QWidget* focus)
         auto* list = static_cast<QComboBox*>(focus);
         mr::ChannelRow row = RowTexts(r);
         mr::CommitFlag(row, static_cast<int>(c), SelectedWord(list).toStdString(), mr::CommitPath::kEnter);
-        m_grid->SetTextMatrix(r, c, Text(row[static_cast<std::size_t>(c)]));
+        RecordCellStep(r, c, row);
         CloseCellEditor(list);
         if (r < mr::kChannelCount) {
             m_grid->SetRow(r + 1);

@@ -159,13 +159,16 @@ long CHaldenView::OnTransfer(long, long)
     if (result.outcome == mr::JobOutcome::kUnchanged)
         mr::Alert(window(), QStringLiteral("对讲机中已是这些数据，没有写入。"));
     if (!write && result.outcome == mr::JobOutcome::kOk) {
-        m_pDocument->Image() = result.image;
         // The radio's data is not what the open file holds: Save must not put it there unasked.
         m_pDocument->DetachFromFile();
         // An editor opened while the radio was being read holds text from before the read;
         // committing it later would write that text over the radio's value.
         DiscardCellEditor();
-        DisplayImage();
+        // One step: undoing it gives back the document as it was before the read.
+        RecordStep(tr("读频"), [&] {
+            m_pDocument->Image() = result.image;
+            DisplayImage();
+        });
     }
     return 0;
 }

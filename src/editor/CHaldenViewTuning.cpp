@@ -47,7 +47,7 @@ void CHaldenView::TunePower(mr::PowerLevel level)
     if (!self || !value)
         return;  // the port closes with windowPort
     // The document keeps the value the radio reported; live writes leave it as it was.
-    m_pDocument->Image()[kind.imageOffset] = *value;
+    RecordStep(QString::fromUtf8(kind.title), [&] { m_pDocument->Image()[kind.imageOffset] = *value; });
 
     mr::PowerTuningSession session(port, host, level);
     QPointer<CPowerTuningDlg> dialog;

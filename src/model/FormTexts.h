@@ -60,6 +60,8 @@ struct HeaderFields {
     int pttIdIndex = 1;
     std::string commandWord;
     std::string ani;
+
+    friend bool operator==(const HeaderFields&, const HeaderFields&) = default;
 };
 HeaderFields HeaderFromImage(const RadioImage& image);
 

@@ -16,16 +16,6 @@ using namespace mr;
 
 namespace {
 
-QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
-{
-    const QString path = QDir(dir.path()).filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(text);
-    return path;
-}
-
 QStringList RowOf(CMSFlexGrid* grid, int row)
 {
     QStringList cells;

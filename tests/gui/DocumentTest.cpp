@@ -29,12 +29,6 @@ RadioImage ImageWithChannel1(std::uint8_t mhzHundredsAndTens)
     return image;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class DocumentTest : public QObject {

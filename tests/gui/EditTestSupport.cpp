@@ -85,7 +85,7 @@ QStringList EditBench::RowTexts(int row) const
     return texts;
 }
 
-void EditBench::Type(const QString& text)
+void TypeText(const QString& text)
 {
     for (const QChar c : text) {
         QWidget* focus = QApplication::focusWidget();
@@ -103,18 +103,18 @@ void EditBench::Type(const QString& text)
     }
 }
 
-void EditBench::Press(Qt::Key key)
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) {
         qWarning("nothing has the keyboard focus");
         return;
     }
-    QTest::keyClick(focus, key);
+    QTest::keyClick(focus, key, modifiers);
 }
 
-void EditBench::ClickCell(int row, int col)
+void ClickGridCell(CMSFlexGrid* grid, int row, int col)
 {
-    const QRect cell = Grid()->visualRect(Grid()->model()->index(row, col));
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const QRect cell = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
 }

@@ -29,6 +29,13 @@ public:
     QStringList Texts() const;
 };
 
+// Types text into whatever holds the keyboard focus, key by key, as a keyboard does.
+void TypeText(const QString& text);
+// One key into the widget holding the focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A left click on a cell of the table.
+void ClickGridCell(CMSFlexGrid* grid, int row, int col);
+
 class EditBench {
 public:
     // A new document shown in an active top-level form.
@@ -42,10 +49,10 @@ public:
     QString EditorText() const;
     QStringList RowTexts(int row) const;
 
-    void Type(const QString& text);
-    void Press(Qt::Key key);
+    void Type(const QString& text) { TypeText(text); }
+    void Press(Qt::Key key) { PressKey(key); }
     void Enter() { Press(Qt::Key_Return); }
-    void ClickCell(int row, int col);
+    void ClickCell(int row, int col) { ClickGridCell(Grid(), row, col); }
 
     std::unique_ptr<CHaldenDoc> m_doc;
     std::unique_ptr<CHaldenView> m_view;

@@ -46,6 +46,22 @@ FileNameRecorder::~FileNameRecorder()
     mr::SetFileNameHook({});
 }
 
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& text)
+{
+    const QString path = QDir(dir.path()).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text);
+    return path;
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image)
 {
     const QString path = QDir(dir.path()).filePath(name);

@@ -33,6 +33,11 @@ public:
     int m_nAsked = 0;
 };
 
+// Writes text as the file name in dir and returns its path.
+QString WriteText(const QTemporaryDir& dir, const QString& name, const QByteArray& text);
+// The bytes of a file, empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
 // Writes image as a .sin file into dir and returns its path.
 QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image);
 

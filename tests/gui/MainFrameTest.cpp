@@ -95,7 +95,8 @@ private slots:
                               "导入 CSV...", "导出 CSV...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
                               "打印设置(&R)...", "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()),
-                 (QStringList{"编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-", "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
+                 (QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-",
+                              "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
                               "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
@@ -111,12 +112,13 @@ private slots:
         QStringList toolbar;
         for (const QAction* action : m_frame->ToolBar()->actions())
             toolbar << (action->isSeparator() ? QString("-") : action->toolTip() + "|" + action->statusTip());
-        QCOMPARE(toolbar,
-                 (QStringList{"新建|建立新文档", "打开|打开一个现有文档", "保存|保存活动文档", "-",
-                              "读频|读取对讲机频率", "写频|写频率数据至对讲机",
-                              "在线调试|实时修改对讲机发射功率，静燥等级，电池低压报警", "-", "编辑|编辑信道数据 ", "-",
-                              "打印|打印活动文档", "帮助|Display help for clicked on buttons, menus and windows",
-                              "关于|Displ显示程序信息，版本号和版权"}));
+        QCOMPARE(
+            toolbar,
+            (QStringList{"新建|建立新文档", "打开|打开一个现有文档", "保存|保存活动文档", "-", "撤销|撤销上一步更改",
+                         "重做|重做撤销的更改", "-", "读频|读取对讲机频率", "写频|写频率数据至对讲机",
+                         "在线调试|实时修改对讲机发射功率，静燥等级，电池低压报警", "-", "编辑|编辑信道数据 ", "-",
+                         "打印|打印活动文档", "帮助|Display help for clicked on buttons, menus and windows",
+                         "关于|Displ显示程序信息，版本号和版权"}));
     }
 
     void windowFitsTheScreen()

@@ -425,6 +425,52 @@ private slots:
             QCOMPARE(answers.m_texts, QStringList{Utf8(kTextWriteIncomplete)});
             QVERIFY(sim.Counter(QStringLiteral("writeBlocks")) < kWriteBlocks);
         }
+
+    // A read replaces the document: with changes not saved it asks first (Cancel: no read),
+    // and it is one step that undo takes back, down to the saved bytes.
+    void readAsksFirstAndUndoGivesTheDocumentBack()
+    {
+        RadioImage radio = NewDocumentImage();
+        SetChannel(radio, 9, {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44, 0x23, 0x80, 0x23, 0x80, 0xEF});
+        TransferSim sim;
+        QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+        TransferAnswers answers;
+        CHaldenDoc* document = m_app->GetDocument();
+        m_view->RecordStep(QStringLiteral("edit"),
+                           [&] { m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250")); });
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(answers.m_texts, QStringList{QStringLiteral("是否保存对 Write Data 的更改？")});
+        QVERIFY(!m_dialog->isVisible());
+
+        FileNameRecorder names;
+        const QString path = QDir(m_dir.path()).filePath(QStringLiteral("before-read.sin"));
+        names.m_answers << path;
+        QVERIFY(m_app->OnFileSave());
+        RadioImage before{};
+        std::string error;
+        QVERIFY2(LoadSinFile(path.toStdString(), before, error), error.c_str());
+
+        QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
+        QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
+        QCOMPARE(answers.m_texts.size(), 1);
+        QVERIFY(document->Image() == radio);
+        QVERIFY(document->IsModified());
+        QCOMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), QStringLiteral("撤销 读频"));
+
+        QTest::keyClick(m_view, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(3, kColRxFreq), QStringLiteral("145.01250"));
+        QCOMPARE(m_view->Grid()->GetTextMatrix(9, kColRxFreq), QString());
+        QVERIFY(!document->IsModified());
+        // The read left the file: the save asks for the name again, proposing it.
+        names.m_answers << path;
+        QVERIFY(m_app->OnFileSave());
+        QCOMPARE(names.m_proposals.last(), path);
+        RadioImage again{};
+        QVERIFY2(LoadSinFile(path.toStdString(), again, error), error.c_str());
+        QVERIFY(again == before);
+        QTest::keyClick(m_view, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(9, kColRxFreq), QStringLiteral("446.00625"));
     }
 
 private:
