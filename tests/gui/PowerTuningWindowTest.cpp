@@ -315,13 +315,16 @@ private slots:
             dialogShownAfterClose = dialog.isVisible();
             return dialog.result();
         };
+        // The radio's value the tuning took into the document is a change: "否" to saving it.
+        answers.m_nCancelBoxAnswer = QMessageBox::No;
         m_frame->show();
         m_frame->Command(kCmdHighPowerTuning)->trigger();
         QVERIFY(frameShownAfterClose);
         QVERIFY(!dialogShownAfterClose);
         QTRY_VERIFY(!m_frame->isVisible());
         QVERIFY(!busyAtExitQuestion);
-        QCOMPARE(answers.m_titles.size(), 2);
+        QCOMPARE(answers.m_titles.size(), 3);
+        QCOMPARE(answers.m_texts, QStringList{QStringLiteral("是否保存对 Write Data 的更改？")});
         sim.Stop();
         QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), 1);
     }

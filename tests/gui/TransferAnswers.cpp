@@ -12,8 +12,8 @@ TransferAnswers::TransferAnswers()
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             m_texts << box->text();
             m_details << box->detailedText();
-            return static_cast<int>(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel
-                                                                                 : QMessageBox::Ok);
+            return box->standardButtons() & QMessageBox::Cancel ? m_nCancelBoxAnswer
+                                                                : static_cast<int>(QMessageBox::Ok);
         }
         if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
             ++m_nVersionAsked;

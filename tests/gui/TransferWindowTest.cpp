@@ -307,8 +307,6 @@ private slots:
         const QString path = QDir(m_dir.path()).filePath(QStringLiteral("edited.sin"));
         CHaldenDoc* document = m_app->GetDocument();
         document->SetPathName(path);
-        document->SetModifiedFlag(true);
-        m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250"));
 
         QStringList asked;
         bool busyWhenAsked = false;
@@ -329,6 +327,10 @@ private slots:
             if (closed || m_dialog->StatusText().toInt() < 3)
                 return;
             closed = true;
+            // A change typed while the radio is read (before the read, it would be asked about
+            // before the read starts).
+            m_view->RecordStep(QStringLiteral("edit"),
+                               [&] { m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250")); });
             m_frame->close();
         });
         closer.start(5);
@@ -353,9 +355,9 @@ private slots:
     // While the radio is busy the save question cannot offer to save.
     void saveQuestionWhileBusyOffersNoSave()
     {
-        m_app->GetDocument()->SetModifiedFlag(true);
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(m_view->IsLinkBusy());
+        m_app->GetDocument()->SetModifiedFlag(true);
         QMessageBox::StandardButtons offered;
         SetModalHook([&](QDialog& dialog) {
             if (auto* box = qobject_cast<QMessageBox*>(&dialog))
@@ -425,6 +427,7 @@ private slots:
             QCOMPARE(answers.m_texts, QStringList{Utf8(kTextWriteIncomplete)});
             QVERIFY(sim.Counter(QStringLiteral("writeBlocks")) < kWriteBlocks);
         }
+    }
 
     // A read replaces the document: with changes not saved it asks first (Cancel: no read),
     // and it is one step that undo takes back, down to the saved bytes.
