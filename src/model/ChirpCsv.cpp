@@ -15,7 +15,6 @@
 namespace mr {
 namespace {
 
-constexpr std::size_t kColumnCount = std::size(kChirpColumns);
 
 // Values a row takes for a column the file does not have.
 constexpr double kDefaultToneHz = 88.5;
