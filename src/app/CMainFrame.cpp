@@ -65,6 +65,10 @@ const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
         {Qt::CTRL | Qt::Key_Z, kCmdEditUndo},
         {Qt::CTRL | Qt::Key_Y, kCmdEditRedo},
         {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kCmdEditRedo},
+        // The settings dialogs: keys no other command has, shown in their items.
+        {Qt::CTRL | Qt::Key_K, kCmdSideKey},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, kCmdOptionalFunctions},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_D, kCmdDtmf},
     };
     return table;
 }
@@ -246,8 +250,8 @@ void CMainFrame::CreateMenus()
     edit->addAction(AddCommand(kCmdEditChannel, tr("编辑信道\tCtrl+G"), tr("编辑信道数据 "), tr("编辑")));
     edit->addAction(AddCommand(kCmdSideKey, tr("侧键功能\tCtrl+K"), tr("设置侧键功能")));
     edit->addSeparator();
-    edit->addAction(AddCommand(kCmdOptionalFunctions, tr("可选功能\tCtrl+O"), tr("设置整机参数功能")));
-    edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+D"), QString()));
+    edit->addAction(AddCommand(kCmdOptionalFunctions, tr("可选功能\tCtrl+Shift+O"), tr("设置整机参数功能")));
+    edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+Shift+D"), QString()));
 
     QMenu* program = bar->addMenu(tr("编程(&E)"));
     program->addAction(AddCommand(kCmdRead, tr("&读频(&U)\tCtrl+R"), tr("读取对讲机频率"), tr("读频")));

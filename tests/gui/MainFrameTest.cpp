@@ -96,7 +96,7 @@ private slots:
                               "打印设置(&R)...", "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()),
                  (QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-",
-                              "可选功能\tCtrl+O", "&DTMF \tCtrl+D"}));
+                              "可选功能\tCtrl+Shift+O", "&DTMF \tCtrl+Shift+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
                               "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
@@ -154,7 +154,7 @@ private slots:
 
     void accelerators()
     {
-        // Ctrl+D selects COM2 even with the focus in a field, whatever "&DTMF \tCtrl+D" says.
+        // Ctrl+D selects COM2 even with the focus in a field.
         m_view->AniField()->setFocus();
         QTest::keyClick(m_view->AniField(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(m_view->Port(), QString("COM2"));
@@ -170,13 +170,16 @@ private slots:
         QTest::keyClick(m_view->Grid(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(m_view->Port(), QString("COM4"));
 
-        // Ctrl+K does nothing at all.
+        // The settings dialogs run on the keys their items show.
         QTest::keyClick(m_view->Grid(), Qt::Key_K, Qt::ControlModifier);
-        QCOMPARE(m_modals->m_texts, QStringList());
-        QVERIFY(m_modals->m_titles.isEmpty());
+        QTest::keyClick(m_view->Grid(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(m_view->Grid(), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(m_modals->m_titles, (QStringList{"侧键功能", "可选功能", "DTMF 设置"}));
+        QCOMPARE(m_view->Port(), QString("COM4"));
         QCOMPARE(m_files->m_nAsked, 0);
+        m_modals->m_titles.clear();
 
-        // Ctrl+O always opens a file.
+        // Ctrl+O opens a file.
         QTest::keyClick(m_view->ModelField(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(m_files->m_nAsked, 1);
         QVERIFY(m_modals->m_titles.isEmpty());
