@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CAboutBoxDlg.h"
 #include "app/CMainFrame.h"
 #include "app/DesktopIntegration.h"
@@ -99,14 +100,9 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     (void)mr::ToneTable::Instance();
 
     m_pDocument = std::make_unique<CHaldenDoc>();
-    m_pMainWnd = std::make_unique<CMainFrame>(this, m_pDocument.get());
+    // The main window and every later one take the program's icon from here.
     QApplication::setWindowIcon(mr::AppIcon());
-
-    if (m_bRegisterFileType && !mr::IsInstalledWithDesktopEntry()) {
-        const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        if (!dataHome.isEmpty())
-            mr::RegisterDesktopFileType(dataHome, QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
-    }
+    m_pMainWnd = std::make_unique<CMainFrame>(this, m_pDocument.get());
 
     const ShellCommand command = ParseShellCommand(arguments);
     const bool printing = command.kind == ShellCommand::kPrint || command.kind == ShellCommand::kPrintTo;
@@ -130,13 +126,25 @@ bool CHaldenApp::InitInstance(const QStringList& arguments)
     }
     if (printing) {
         // Printing from the command line ends the start once the page is out.
+        RegisterFileType();
         PrintFromCommandLine(command.kind == ShellCommand::kPrintTo, command.printer);
         m_pMainWnd.reset();
         return false;
     }
 
     m_pMainWnd->show();
+    // The window first: the desktop's file type can wait until it is on the screen.
+    mr::AfterFirstPaint(m_pMainWnd.get(), [this] { RegisterFileType(); });
     return true;
+}
+
+void CHaldenApp::RegisterFileType()
+{
+    if (!m_bRegisterFileType || mr::IsInstalledWithDesktopEntry())
+        return;
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!dataHome.isEmpty())
+        mr::RegisterDesktopFileType(dataHome, QFileInfo(QApplication::applicationFilePath()).absoluteFilePath());
 }
 
 void CHaldenApp::PrintFromCommandLine(bool printTo, const QString& printerName)

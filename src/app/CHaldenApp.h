@@ -34,8 +34,8 @@ public:
     // Writes the recent-file list back; call after the event loop ends.
     void ExitInstance();
 
-    // Writes the ".sin" type and the desktop entry into the user's XDG folders at start-up
-    // (on by default).
+    // Writes the ".sin" type and the desktop entry into the user's XDG folders at start-up,
+    // once the main window has been painted (on by default).
     void SetRegisterFileType(bool on) { m_bRegisterFileType = on; }
 
     CMainFrame* GetMainWnd() const { return m_pMainWnd.get(); }
@@ -74,6 +74,8 @@ private:
     // The radio is being read or written: the document must neither be replaced nor saved.
     bool IsLinkBusy() const;
     bool DoSave(const QString& path);
+    // The ".sin" type and the desktop entry for this user, unless switched off or installed.
+    void RegisterFileType();
     // A command-line print: the file is open; prints it on printerName ("" for the default
     // printer, or for /pt the one the print dialog offers) and sets the exit status.
     void PrintFromCommandLine(bool printTo, const QString& printerName);

@@ -17,6 +17,7 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include "app/AfterFirstPaint.h"
 #include "app/CExitConfirmDlg.h"
 #include "app/CHaldenApp.h"
 #include "app/CHelpWindow.h"
@@ -76,7 +77,6 @@ const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
 CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
 {
     setWindowTitle(tr(kCaption));
-    setWindowIcon(AppIcon());
     setAcceptDrops(true);
     setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
 
@@ -106,7 +106,12 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     UpdateUndoItems();
     RefreshRecentFiles();
     UpdatePortChecks();
-    DescribePorts();
+    // Not needed for the first sight of the window: the devices behind COM1..COM4 (looked
+    // up again whenever the port menu opens) and the keyboard lamps (polled from then on).
+    mr::AfterFirstPaint(this, [this] {
+        DescribePorts();
+        UpdateIndicators();
+    });
 
     resize(kRequestedWidth, kRequestedHeight);
     qApp->installEventFilter(this);
@@ -361,7 +366,6 @@ void CMainFrame::CreateStatusBar()
     auto* timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
     timer->start(kIndicatorPollMs);
-    UpdateIndicators();
 }
 
 void CMainFrame::UpdateIndicators()

@@ -52,7 +52,6 @@ CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent
     setFont(QFont(QStringLiteral("Times New Roman"), 8));
     CreateControls();
     LayOutForm();
-    CreateProgressDialog();
     m_radioBusy.OnChange([this](bool busy) {
         emit LinkBusyChanged(busy);
         if (!busy)

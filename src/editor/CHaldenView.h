@@ -95,7 +95,9 @@ public:
     // Where the window's exchanges get their lines (the machine's serial ports by default).
     void SetLineOpener(mr::LineOpener opener) { m_lineOpener = std::move(opener); }
     const mr::LineOpener& LineOpener() const { return m_lineOpener; }
-    CProgressDlg* ProgressDialog() const { return m_pProgressDlg; }
+    // The transfer's progress dialog, made when a transfer first needs it (not at start-up:
+    // the first window does not show it).
+    CProgressDlg* ProgressDialog() const;
     // ---- end of programming transfer ----
 
     // ---- Closing while the radio is busy (CHaldenViewClosing.cpp) ----
@@ -282,12 +284,11 @@ private:
     QString m_strPort = QStringLiteral("COM1");
     bool m_bWrite = false;
     // Programming transfer: the dialog lives as long as the view (a Qt child of it).
-    void CreateProgressDialog();
     void OpenTransferDialog(bool write);
     void RunPowerTuning(mr::PowerLevel level);
     void TunePower(mr::PowerLevel level);
     void DisconnectProgressDialog();
-    CProgressDlg* m_pProgressDlg = nullptr;
+    mutable CProgressDlg* m_pProgressDlg = nullptr;
     bool m_bTransferRunning = false;
     mr::LineOpener m_lineOpener = mr::OpenSystemLine;
     mr::RadioBusy m_radioBusy;

@@ -24,14 +24,14 @@ void CHaldenView::EndExchangeForClose()
         return;
     }
     m_bCloseWhenFree = true;
-    const bool dialogShown = m_pProgressDlg->HasWindow();
-    if (dialogShown && !m_pProgressDlg->IsRunning()) {
-        m_pProgressDlg->DestroyWindow();  // not started: nothing to finish
+    const bool dialogShown = ProgressDialog()->HasWindow();
+    if (dialogShown && !ProgressDialog()->IsRunning()) {
+        ProgressDialog()->DestroyWindow();  // not started: nothing to finish
     } else if (dialogShown && m_bTransferRunning) {
         if (m_bWrite)
             AskHowToCloseDuringWrite();
         else
-            m_pProgressDlg->m_bCancel = true;  // a read is simply stopped between two blocks
+            ProgressDialog()->m_bCancel = true;  // a read is simply stopped between two blocks
     } else if (m_pTuningDialog) {
         m_pTuningDialog->reject();  // its closing exchange takes the radio out of tuning mode
     }
@@ -45,7 +45,7 @@ void CHaldenView::AskHowToCloseDuringWrite()
     // Not modal to the program: the write goes on while the question is shown, and the
     // question goes away with the write, taking its default.
     auto* box = new QMessageBox(QMessageBox::Question, QString::fromUtf8(mr::kAppName), tr(kCloseDuringWriteText),
-                                QMessageBox::NoButton, m_pProgressDlg);
+                                QMessageBox::NoButton, ProgressDialog());
     box->setObjectName(QStringLiteral("closeDuringWrite"));
     QPushButton* finish = box->addButton(tr("完成后关闭"), QMessageBox::AcceptRole);
     QPushButton* interrupt = box->addButton(tr("中断写频"), QMessageBox::DestructiveRole);
@@ -57,8 +57,8 @@ void CHaldenView::AskHowToCloseDuringWrite()
     box->setEscapeButton(stay);
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::buttonClicked, this, [this, interrupt, stay](QAbstractButton* button) {
-        if (button == interrupt && m_pProgressDlg->HasWindow())
-            m_pProgressDlg->m_bCancel = true;
+        if (button == interrupt && ProgressDialog()->HasWindow())
+            ProgressDialog()->m_bCancel = true;
         else if (button == stay)
             m_bCloseWhenFree = false;
     });

@@ -36,20 +36,25 @@ void ShowVerifyFailure(QWidget* parent, const std::vector<mr::ImageDifference>& 
 
 }  // namespace
 
-void CHaldenView::CreateProgressDialog()
+CProgressDlg* CHaldenView::ProgressDialog() const
 {
-    m_pProgressDlg = new CProgressDlg(this, this);
+    if (m_pProgressDlg)
+        return m_pProgressDlg;
+    auto* self = const_cast<CHaldenView*>(this);
+    m_pProgressDlg = new CProgressDlg(self, self);
     // The transfer holds the radio from its command until its dialog goes away, or, once
     // started, until the transfer has said all it has to say.
-    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, this, [this](bool exists) {
-        if (!exists && !m_bTransferRunning)
-            m_transferHold.reset();
+    connect(m_pProgressDlg, &CProgressDlg::WindowChanged, self, [self](bool exists) {
+        if (!exists && !self->m_bTransferRunning)
+            self->m_transferHold.reset();
     });
+    return m_pProgressDlg;
 }
 
 void CHaldenView::DisconnectProgressDialog()
 {
-    m_pProgressDlg->disconnect(this);
+    if (m_pProgressDlg)
+        m_pProgressDlg->disconnect(this);
 }
 
 void CHaldenView::OnRead()
@@ -69,15 +74,15 @@ void CHaldenView::OpenTransferDialog(bool write)
         return;
     OnLeaveCell();  // the value being typed lands in the table first
     m_bWrite = write;
-    m_pProgressDlg->m_strTitle = QString::fromUtf8(write ? mr::kTextWriteTitle : mr::kTextReadTitle);
+    ProgressDialog()->m_strTitle = QString::fromUtf8(write ? mr::kTextWriteTitle : mr::kTextReadTitle);
     m_transferHold = std::move(hold);
-    m_pProgressDlg->Create(m_grid);
+    ProgressDialog()->Create(m_grid);
 }
 
 long CHaldenView::OnTransfer(long, long)
 {
     // Only a Start pressed in a live dialog starts a transfer, and never a second one.
-    if (m_bTransferRunning || !m_pProgressDlg->IsRunning())
+    if (m_bTransferRunning || !ProgressDialog()->IsRunning())
         return 0;
     m_bTransferRunning = true;
     QPointer<CHaldenView> self(this);
@@ -107,7 +112,7 @@ long CHaldenView::OnTransfer(long, long)
             if (!self)
                 return 0;
             if (answer == QDialog::Rejected) {
-                m_pProgressDlg->DestroyWindow();
+                ProgressDialog()->DestroyWindow();
                 return 0;
             }
             if (answer == CBackupWordDlg::kWriteWithoutBackup)
@@ -146,12 +151,12 @@ long CHaldenView::OnTransfer(long, long)
 
     // The job works on its own copy: whatever the user does to the document during the pump
     // steps, a write sends one consistent image and a read lands only when complete.
-    mr::DesktopLinkHost host(m_pProgressDlg, window());
+    mr::DesktopLinkHost host(ProgressDialog(), window());
     const mr::JobResult result = mr::RunProgrammingJob(options, host, m_pDocument->Image());
     if (!self)
         return 0;  // the window went away under the transfer
 
-    m_pProgressDlg->DestroyWindow();  // the job has closed the port
+    ProgressDialog()->DestroyWindow();  // the job has closed the port
     if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
         mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(result.backupError));
     if (!result.differences.empty())

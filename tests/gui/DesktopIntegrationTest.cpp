@@ -1,8 +1,11 @@
 // The ".sin" type and the desktop entry written into the user's data folder.
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
 #include "app/DesktopIntegration.h"
 #include "app/InstalledData.h"
 
@@ -53,6 +56,23 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         damaged.close();
         QCOMPARE(RegisterDesktopFileType(home.path(), "/usr/bin/mr415dk").written, QStringList{mime});
+    }
+
+    // The program writes the file type for this user only once its window has been painted:
+    // the first sight of the window waits for nothing it does not show.
+    void registersOnceTheWindowIsPainted()
+    {
+        QTemporaryDir home;
+        QTemporaryDir settings;
+        qputenv("HOME", home.path().toUtf8());
+        UseTemporarySettings(settings);
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              QStringLiteral("/applications/%1.desktop").arg(kDesktopId);
+        CHaldenApp app;
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(QTest::qWaitForWindowExposed(app.GetMainWnd()));
+        QTRY_VERIFY(QFile::exists(entry));
     }
 
     void execValueQuoting_data()
