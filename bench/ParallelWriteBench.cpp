@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ int main(int argc, char** argv)
     char folder[] = "/tmp/mr415dk-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
         return 1;
+    // Every write is recorded: into the scratch folder, not the user's audit log.
+    ::setenv("XDG_DATA_HOME", folder, 1);
     const std::string file = std::string(folder) + "/bench.sin";
     // Any image will do: the first radio's new-document memory, read once.
     std::vector<SimProcess> radios;
@@ -111,8 +114,8 @@ int main(int argc, char** argv)
     }
     for (SimProcess& radio : radios)
         radio.Stop();
-    ::unlink(file.c_str());
-    ::rmdir(folder);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     if (!ok) {
         std::fprintf(stderr, "parallel_write_bench: a radio did not start or a write failed\n");
         return 1;

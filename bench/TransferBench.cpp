@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     char folder[] = "/tmp/mr415dk-bench-XXXXXX";
     if (::mkdtemp(folder) == nullptr)
         return 1;
+    // Every write is recorded: into the scratch folder, not the user's audit log.
+    ::setenv("XDG_DATA_HOME", folder, 1);
     const std::string file = std::string(folder) + "/bench.sin";
 
     std::vector<double> reads, writes;
@@ -55,8 +58,8 @@ int main(int argc, char** argv)
         writes.push_back(write);
     }
     radio.Stop();
-    ::unlink(file.c_str());
-    ::rmdir(folder);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
     if (!ok) {
         std::fprintf(stderr, "transfer_bench: a transfer failed\n");
         return 1;
