@@ -210,7 +210,9 @@ bool CStationDlg::TakeMaster(mr::RadioImage& master)
     if (m_pFromFile->isChecked()) {
         std::string error;
         master = mr::NewDocumentImage();
-        if (m_pFile->text().isEmpty() || !mr::LoadSinFile(m_pFile->text().toStdString(), master, error)) {
+        // What goes to the radios must be an image and nothing else: a longer file is some
+        // other document whose first 1024 bytes would be written into every radio.
+        if (m_pFile->text().isEmpty() || !mr::LoadExactSinFile(m_pFile->text().toStdString(), master, error)) {
             mr::Alert(this, tr("没有可写入的主镜像"), QString::fromStdString(error));
             return false;
         }

@@ -2,9 +2,11 @@
 // sequence, a failing radio beside a good one, and a cable plugged in while automatic is on.
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
 
@@ -130,6 +132,35 @@ private slots:
         QVERIFY(!station.Board().AnyRunning());
         QCOMPARE(modals.m_texts.size(), 1);
         QVERIFY(modals.m_texts[0].contains(QStringLiteral("ANI")));
+        radio.Stop();
+        QCOMPARE(radio.Counter(QStringLiteral("writeBlocks")), 0);
+    }
+
+    // A master file that is not exactly one image (here a PDF of 2048 bytes, whose first 1024
+    // would load as an image) is refused before any radio is touched.
+    void AMasterFileThatIsNotExactlyAnImageStartsNoRadio()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("report.pdf"));
+        {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QByteArray bytes("%PDF-1.4\n");
+            bytes.append(QByteArray(2048 - bytes.size(), '\x20'));
+            QCOMPARE(out.write(bytes), qint64(2048));
+        }
+        ModalRecorder modals;
+        TransferSim radio;
+        QVERIFY2(radio.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(radio.Error()));
+        CStationDlg::Setup setup;
+        setup.documentImage = [] { return Master(); };
+        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
+        CStationDlg station(setup);
+        station.FileSourceButton()->setChecked(true);
+        station.FileField()->setText(file);
+        station.OnWriteAll();
+        QVERIFY(!station.Board().AnyRunning());
+        QCOMPARE(modals.m_texts.size(), 1);
+        QCOMPARE(modals.m_texts[0], QStringLiteral("没有可写入的主镜像"));
         radio.Stop();
         QCOMPARE(radio.Counter(QStringLiteral("writeBlocks")), 0);
     }
