@@ -152,8 +152,11 @@ void CHaldenView::LayOutForm()
         label->setBuddy(s.field);
         s.field->setAccessibleName(label->text());
         QRect rect = du.Rect(s.x, s.y, s.w, s.h);
-        // A label never clips its text, whatever the fallback font's widths.
+        // A label never clips its text, whatever the font's or the language's widths; a longer
+        // one grows to the left, away from its field.
+        const int right = rect.right();
         rect.setWidth(std::max(rect.width(), label->sizeHint().width()));
+        rect.moveRight(right);
         rect.setHeight(std::max(rect.height(), label->sizeHint().height()));
         label->setGeometry(rect);
     }
