@@ -15,7 +15,7 @@ PACKAGES=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev
-  qt6-qpa-plugins qt6-translations-l10n
+  qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3
   fonts-wqy-microhei
   poppler-utils
   xvfb xauth x11-apps

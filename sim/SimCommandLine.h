@@ -20,7 +20,7 @@ struct SimCommandLine {
 
 inline constexpr const char* kSimUsage =
     "usage: mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]\n"
-    "                   [--trace] [--stats] [--fault FAULT]...\n"
+    "                   [--trace] [--stats] [--fault FAULT]... [--lang zh|en]\n"
     "Faults (K is a block number from 0, ADDR a memory address in decimal or 0x hex):\n"
     "  silent            never answers\n"
     "  garbage           a stray byte before every answer to the program-mode request\n"

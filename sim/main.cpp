@@ -3,9 +3,11 @@
 
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "frontend/Translations.h"
 #include "model/SinFile.h"
 #include "sim/DeviceLink.h"
 #include "sim/PtyEndpoint.h"
@@ -29,7 +31,16 @@ int main(int argc, char** argv)
     using namespace mr::sim;
     SimCommandLine line;
     std::string error;
-    if (!ParseSimCommandLine(std::vector<std::string>(argv + 1, argv + argc), line, error)) {
+    std::vector<std::string> words(argv + 1, argv + argc);
+    // The software radio speaks the language it is asked for (--lang, else MR415DK_LANG); it is
+    // a tool of its own and does not follow the window's choice.
+    std::optional<std::string> languageOption;
+    mr::Language language = mr::Language::kChinese;
+    if (!mr::TakeLanguageOption(words, languageOption))
+        error = "--lang needs zh or en";
+    else if (mr::ChooseLanguage(languageOption, false, language, error))
+        mr::UseLanguage(language);
+    if (!error.empty() || !ParseSimCommandLine(words, line, error)) {
         std::fprintf(stderr, "mr415dk-sim: %s\n%s", error.c_str(), kSimUsage);
         return 2;
     }

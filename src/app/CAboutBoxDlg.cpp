@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "app/Icons.h"
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 #include "model/Version.h"
 
 CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 
 CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
 {

@@ -13,11 +13,10 @@
 #include "app/CMainFrame.h"
 #include "app/DesktopIntegration.h"
 #include "app/Icons.h"
-#include "app/QtTranslations.h"
 #include "app/ShellCommand.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
-#include "editor/MessageBoxes.h"
 #include "model/ToneTable.h"
 
 // The help pages and desktop files are compiled into the library; a static library needs
@@ -93,8 +92,6 @@ QPrinter& CHaldenApp::Printer()
 
 bool CHaldenApp::InitInstance(const QStringList& arguments)
 {
-    mr::LoadQtTranslations(*QCoreApplication::instance());
-    mr::LoadProgramTranslations(*QCoreApplication::instance());
     m_recentFiles.Load();
     // The tone list must be complete before the form fills its tone editor.
     (void)mr::ToneTable::Instance();

@@ -26,12 +26,12 @@
 #include "app/CommandIds.h"
 #include "app/Icons.h"
 #include "app/LockKeys.h"
+#include "desktop/MessageBoxes.h"
 #include "dialogs/CDtmfDlg.h"
 #include "dialogs/COptionalFunctionsDlg.h"
 #include "dialogs/CSideKeyDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
-#include "editor/MessageBoxes.h"
 
 using namespace mr;
 

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QUrl>
 
-#include "app/AppSettings.h"
+#include "frontend/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
-#include "editor/MessageBoxes.h"
 #include "model/Backups.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // The programming menu's station: many radios written from the master image at once.
 #include <QAction>
 
-#include "app/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CStationDlg.h"
 #include "app/CommandIds.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "frontend/AppSettings.h"
 
 QAction* CMainFrame::AddStationItem()
 {

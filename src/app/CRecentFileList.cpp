@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "app/AppSettings.h"
+#include "frontend/AppSettings.h"
 
 namespace {
 const QString kSection = QStringLiteral("Recent File List");

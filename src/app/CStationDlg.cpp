@@ -16,7 +16,7 @@
 #include <filesystem>
 
 #include "app/CStationTile.h"
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 #include "link/PortDiagnostics.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"

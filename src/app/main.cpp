@@ -3,6 +3,7 @@
 
 #include "app/CHaldenApp.h"
 #include "app/StartArguments.h"
+#include "frontend/Translations.h"
 
 namespace {
 
@@ -27,6 +28,14 @@ int main(int argc, char* argv[])
     if (early.action == mr::StartArguments::Action::kVersion)
         return Print(stdout, mr::VersionLine());
 
+    // A wrong language is answered at once too.
+    mr::Language language = mr::Language::kChinese;
+    std::string languageProblem;
+    if (!mr::ChooseLanguage(early.language, true, language, languageProblem)) {
+        Print(stderr, QStringLiteral("mr415dk: %1\n").arg(QString::fromStdString(languageProblem)) + mr::StartUsage());
+        return 2;
+    }
+
     QApplication application(argc, argv);
     // Qt has taken its own options (-platform, -style ...); what remains is ours.
     const QStringList arguments = QApplication::arguments().mid(1);
@@ -35,8 +44,9 @@ int main(int argc, char* argv[])
         Print(stderr, QStringLiteral("mr415dk: %1\n").arg(start.problem) + mr::StartUsage());
         return 2;
     }
+    mr::UseLanguage(language);
     CHaldenApp app;
-    if (!app.InitInstance(arguments))
+    if (!app.InitInstance(start.rest))
         return app.ExitCode();
     const int result = QApplication::exec();
     app.ExitInstance();

@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/Version.h"
 
 namespace mr::cli {
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage:\n"
+    "  mr415dk-cli [--lang zh|en] COMMAND ...   (else MR415DK_LANG, else the window's choice, else zh)\n"
     "  mr415dk-cli --help | --version\n"
     "  mr415dk-cli ports [--json]\n"
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
@@ -94,10 +96,19 @@ int main(int argc, char** argv)
     // The protocol's 1 ms pauses come hundreds of times per transfer; the default 50 us timer
     // slack would add several percent to a write.
     ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
-    if (argc < 2)
+    std::vector<std::string> words(argv + 1, argv + argc);
+    std::optional<std::string> languageOption;
+    if (!mr::TakeLanguageOption(words, languageOption))
+        return UsageError("--lang needs zh or en");
+    mr::Language language = mr::Language::kChinese;
+    std::string languageProblem;
+    if (!mr::ChooseLanguage(languageOption, true, language, languageProblem))
+        return UsageError(languageProblem);
+    mr::UseLanguage(language);
+    if (words.empty())
         return UsageError("no command given");
-    const std::string command = argv[1];
-    const Args args(argv + 2, argv + argc);
+    const std::string command = words.front();
+    const Args args(words.begin() + 1, words.end());
     if (command == "--help" || command == "-h" || command == "help") {
         std::fputs(kUsage, stdout);
         return FinishOutput() ? kExitOk : kExitFailed;

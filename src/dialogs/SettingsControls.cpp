@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "editor/DisplayWord.h"
+#include "frontend/DisplayWord.h"
 
 namespace mr {
 

@@ -3,7 +3,7 @@
 // their selected position (or none), right-aligned labels, and the OK and Cancel buttons.
 #include <QComboBox>
 
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 #include "model/SettingsTexts.h"
 
 #include <functional>

@@ -7,7 +7,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 
 CBackupWordDlg::CBackupWordDlg(const QString& radioWord, QWidget* parent) : QDialog(parent)
 {

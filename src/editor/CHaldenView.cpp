@@ -10,11 +10,11 @@
 #include <QRegularExpressionValidator>
 #include <QValidator>
 
+#include "desktop/DialogUnits.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/DialogUnits.h"
-#include "editor/DisplayWord.h"
-#include "editor/MessageBoxes.h"
+#include "frontend/DisplayWord.h"
 #include "link/PortNames.h"
 #include "model/SinFile.h"
 #include "model/ToneTable.h"

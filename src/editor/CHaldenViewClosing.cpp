@@ -6,9 +6,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "desktop/CProgressDlg.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
-#include "editor/CProgressDlg.h"
-#include "editor/MessageBoxes.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <QFileInfo>
 #include <string>
 
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/MessageBoxes.h"
 #include "model/SafeFile.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/DisplayWord.h"
-#include "editor/MessageBoxes.h"
+#include "frontend/DisplayWord.h"
 #include "model/CellRules.h"
 
 namespace {

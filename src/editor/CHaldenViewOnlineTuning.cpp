@@ -1,7 +1,7 @@
 // The online tuning command: the dialog holds the radio while it is shown.
+#include "desktop/DesktopLinkHost.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
-#include "editor/DesktopLinkHost.h"
-#include "editor/MessageBoxes.h"
 #include "model/Codecs.h"
 #include "tuning/COnlineTuningDlg.h"
 

@@ -12,10 +12,10 @@
 #include <QToolButton>
 #include <functional>
 
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/MessageBoxes.h"
 #include "print/ReportPainter.h"
 #include "print/ReportPdf.h"
 

@@ -7,15 +7,15 @@
 #include <optional>
 #include <utility>
 
+#include "desktop/CProgressDlg.h"
+#include "desktop/DesktopLinkHost.h"
+#include "desktop/MessageBoxes.h"
+#include "desktop/WindowPort.h"
 #include "editor/CBackupWordDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/CProgressDlg.h"
 #include "editor/CWriteChangesDlg.h"
-#include "editor/DesktopLinkHost.h"
-#include "editor/MessageBoxes.h"
-#include "editor/WindowPort.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingJob.h"
 #include "model/AuditLog.h"
@@ -41,7 +41,11 @@ CProgressDlg* CHaldenView::ProgressDialog() const
     if (m_pProgressDlg)
         return m_pProgressDlg;
     auto* self = const_cast<CHaldenView*>(this);
-    m_pProgressDlg = new CProgressDlg(self, self);
+    m_pProgressDlg = new CProgressDlg(self);
+    // The transfer is posted, not called: it starts once the click has been handled, and it
+    // is dropped if the view goes away first.
+    connect(
+        m_pProgressDlg, &CProgressDlg::StartRequested, self, [self] { self->OnTransfer(1, 0); }, Qt::QueuedConnection);
     // The transfer holds the radio from its command until its dialog goes away, or, once
     // started, until the transfer has said all it has to say.
     connect(m_pProgressDlg, &CProgressDlg::WindowChanged, self, [self](bool exists) {

@@ -1,11 +1,11 @@
 // Tuning the radio's transmit power live from the window.
 #include <QPointer>
 
+#include "desktop/DesktopLinkHost.h"
+#include "desktop/MessageBoxes.h"
+#include "desktop/WindowPort.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
-#include "editor/DesktopLinkHost.h"
-#include "editor/MessageBoxes.h"
-#include "editor/WindowPort.h"
 #include "link/PowerTuningSession.h"
 #include "tuning/CHighPowerDlg.h"
 #include "tuning/CLowPowerDlg.h"

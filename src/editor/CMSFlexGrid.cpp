@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "editor/DisplayWord.h"
+#include "frontend/DisplayWord.h"
 
 namespace {
 constexpr long kTwipsPerInch = 1440;

@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 
 CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& changes, bool offerWrite, QWidget* parent)
     : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(changes.size()), 4, this))

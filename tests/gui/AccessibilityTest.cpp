@@ -20,9 +20,9 @@
 #include "app/CHaldenApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "desktop/CProgressDlg.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/CProgressDlg.h"
 #include "link/RadioPort.h"
 #include "model/ImageLayout.h"
 

@@ -3,6 +3,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "frontend/Translations.h"
+
 void UseTemporarySettings(const QTemporaryDir& dir)
 {
     QStandardPaths::setTestModeEnabled(true);
@@ -12,6 +14,8 @@ void UseTemporarySettings(const QTemporaryDir& dir)
 
 std::unique_ptr<CHaldenApp> StartApp(const QStringList& arguments)
 {
+    // The language the program starts in (Chinese, unless a test chose English before).
+    mr::UseLanguage(mr::CurrentLanguage());
     auto app = std::make_unique<CHaldenApp>();
     app->SetRegisterFileType(false);
     if (!app->InitInstance(arguments))

@@ -10,8 +10,8 @@
 
 #include "EditTestSupport.h"
 #include "GuiTestSupport.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/MessageBoxes.h"
 #include "model/FormTexts.h"
 
 using namespace mr;

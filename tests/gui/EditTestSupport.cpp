@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "desktop/MessageBoxes.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/MessageBoxes.h"
 #include "model/FormTexts.h"
 
 MessageLog::MessageLog()

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 #include "model/ImageLayout.h"
 
 ModalRecorder::ModalRecorder()

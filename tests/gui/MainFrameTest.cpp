@@ -21,10 +21,10 @@
 #include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
-#include "editor/MessageBoxes.h"
 #include "model/Version.h"
 
 using namespace mr;

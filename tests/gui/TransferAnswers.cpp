@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
-#include "editor/CVersionQueryDlg.h"
-#include "editor/MessageBoxes.h"
+#include "desktop/CVersionQueryDlg.h"
+#include "desktop/MessageBoxes.h"
 
 TransferAnswers::TransferAnswers()
 {

@@ -1,6 +1,6 @@
-#include "editor/WindowPort.h"
+#include "desktop/WindowPort.h"
 
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 #include "link/PortDiagnostics.h"
 #include "link/TraceFile.h"
 

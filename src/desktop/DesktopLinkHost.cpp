@@ -1,13 +1,13 @@
-#include "editor/DesktopLinkHost.h"
+#include "desktop/DesktopLinkHost.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <chrono>
 #include <thread>
 
-#include "editor/CProgressDlg.h"
-#include "editor/CVersionQueryDlg.h"
-#include "editor/MessageBoxes.h"
+#include "desktop/CProgressDlg.h"
+#include "desktop/CVersionQueryDlg.h"
+#include "desktop/MessageBoxes.h"
 #include "link/LinkTexts.h"
 
 namespace mr {

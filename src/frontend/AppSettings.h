@@ -15,5 +15,7 @@ std::unique_ptr<QSettings> OpenAppSettings();
 inline constexpr const char* kSettingVerifyAfterWrite = "Programming/VerifyAfterWrite";
 inline constexpr const char* kSettingBackupBeforeWrite = "Programming/BackupBeforeWrite";
 inline constexpr const char* kSettingPreviewBeforeWrite = "Programming/PreviewBeforeWrite";
+// The interface language the window was last set to: "zh" or "en".
+inline constexpr const char* kSettingLanguage = "Interface/Language";
 
 }  // namespace mr

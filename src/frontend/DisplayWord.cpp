@@ -1,6 +1,6 @@
-#include "editor/DisplayWord.h"
+#include "frontend/DisplayWord.h"
 
-#include <QCoreApplication>
+#include "frontend/Translations.h"
 
 namespace mr {
 
@@ -9,7 +9,7 @@ QString DisplayWord(const char* context, const QString& word)
     if (word.isEmpty())
         return word;
     const QByteArray utf8 = word.toUtf8();
-    return QCoreApplication::translate(context, utf8.constData());
+    return Tr(context, utf8.constData());
 }
 
 QString DisplayWord(const char* context, const char* word)

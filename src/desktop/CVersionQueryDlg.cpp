@@ -1,9 +1,9 @@
-#include "editor/CVersionQueryDlg.h"
+#include "desktop/CVersionQueryDlg.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 #include "link/LinkTexts.h"
 
 CVersionQueryDlg::CVersionQueryDlg(QWidget* parent)

@@ -8,13 +8,12 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class CHaldenView;
 
 class CProgressDlg : public QDialog {
     Q_OBJECT
 
 public:
-    CProgressDlg(CHaldenView* pView, QWidget* parent);
+    explicit CProgressDlg(QWidget* parent);
 
     // Creates the window (when there is none), fresh from the template, and shows it,
     // centred over centreOver. Returns false when the window already existed.
@@ -34,9 +33,6 @@ public:
     bool m_bCancel = false;
     // Window title; set by the command before the window is created.
     QString m_strTitle;
-    // Receiver of the transfer request.
-    CHaldenView* m_pView;
-
     QPushButton* m_btnStart;
     QPushButton* m_btnCancel;
     QProgressBar* m_wndProgress;
@@ -44,6 +40,9 @@ public:
     QLabel* m_staticStatus;
 
 signals:
+    // Start was pressed: the owner runs the transfer (posted, so it starts once the click has
+    // been handled).
+    void StartRequested();
     // The window came or went: the view disables the commands that would start a second
     // exchange while it exists.
     void WindowChanged(bool exists);

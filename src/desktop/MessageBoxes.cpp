@@ -1,4 +1,4 @@
-#include "editor/MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

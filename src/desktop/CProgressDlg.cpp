@@ -1,14 +1,12 @@
-#include "editor/CProgressDlg.h"
+#include "desktop/CProgressDlg.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMetaObject>
 #include <QProgressBar>
 #include <QPushButton>
 
-#include "editor/CHaldenView.h"
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 #include "link/LinkTexts.h"
 #include "link/TransferHost.h"
 
@@ -26,9 +24,8 @@ QFont TemplateFont()
 
 }  // namespace
 
-CProgressDlg::CProgressDlg(CHaldenView* pView, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_pView(pView)
+CProgressDlg::CProgressDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setModal(false);
     setFont(TemplateFont());
@@ -105,12 +102,7 @@ void CProgressDlg::OnOK()
     if (!m_btnStart->isEnabled())
         return;
     m_btnStart->setEnabled(false);
-    // The transfer is posted, not called: it starts once this click has been handled, and it
-    // is dropped if the view goes away first.
-    CHaldenView* view = m_pView;
-    if (view)
-        QMetaObject::invokeMethod(
-            view, [view] { view->OnTransfer(1, 0); }, Qt::QueuedConnection);
+    emit StartRequested();
 }
 
 void CProgressDlg::OnCancel()

@@ -1,4 +1,4 @@
-#include "editor/DialogUnits.h"
+#include "desktop/DialogUnits.h"
 
 #include <QFontMetrics>
 

@@ -1,0 +1,129 @@
+#include "frontend/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "frontend/AppSettings.h"
+
+namespace mr {
+
+namespace {
+
+// The program's catalogues, one per component: the core and the command-line tools, and the
+// window. Built into the program under :/i18n/ as BASE_LOCALE.qm.
+const char* const kCatalogues[] = {"mr415dk_cli", "mr415dk"};
+
+struct LoadedLanguage {
+    Language language = Language::kChinese;
+    std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+LoadedLanguage& Loaded()
+{
+    static LoadedLanguage loaded;
+    return loaded;
+}
+
+QString Locale(Language language)
+{
+    return language == Language::kEnglish ? QStringLiteral("en") : QStringLiteral("zh_CN");
+}
+
+std::optional<std::string_view> EnvironmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    if (!value)
+        return std::nullopt;
+    return std::string_view(value);
+}
+
+}  // namespace
+
+bool ChooseLanguage(const std::optional<std::string>& option, bool followRemembered, Language& language,
+                    std::string& error)
+{
+    std::optional<std::string> remembered;
+    if (followRemembered)
+        if (const auto choice = RememberedLanguage())
+            remembered = LanguageCode(*choice);
+    return ResolveLanguage(option ? std::optional<std::string_view>(*option) : std::nullopt,
+                           EnvironmentValue("MR415DK_LANG"),
+                           remembered ? std::optional<std::string_view>(*remembered) : std::nullopt, language, error);
+}
+
+std::optional<Language> RememberedLanguage()
+{
+    const auto settings = OpenAppSettings();
+    return ParseLanguageCode(settings->value(QLatin1String(kSettingLanguage)).toString().toStdString());
+}
+
+void RememberLanguage(Language language)
+{
+    const auto settings = OpenAppSettings();
+    settings->setValue(QLatin1String(kSettingLanguage), QLatin1String(LanguageCode(language)));
+}
+
+bool UseLanguage(Language language)
+{
+    LoadedLanguage& loaded = Loaded();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application)
+        for (const auto& translator : loaded.translators)
+            QCoreApplication::removeTranslator(translator.get());
+    loaded.translators.clear();
+    loaded.language = language;
+
+    bool complete = true;
+    const QString locale = Locale(language);
+    for (const char* catalogue : kCatalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(catalogue), locale), QStringLiteral(":/i18n")))
+            loaded.translators.push_back(std::move(translator));
+        else
+            complete = false;
+    }
+    // Qt's own texts: the file dialog, "Show Details...", the page set-up. Its English is the
+    // untranslated text, so only Chinese needs a catalogue.
+    if (language == Language::kChinese) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            loaded.translators.push_back(std::move(translator));
+    }
+    if (application)
+        for (const auto& translator : loaded.translators)
+            QCoreApplication::installTranslator(translator.get());
+    return complete;
+}
+
+Language CurrentLanguage()
+{
+    return Loaded().language;
+}
+
+QString Tr(const char* context, const char* text, const char* disambiguation, int n)
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::translate(context, text, disambiguation, n);
+    // Without an application object: the same search Qt makes, newest catalogue first.
+    const auto& translators = Loaded().translators;
+    for (auto it = translators.rbegin(); it != translators.rend(); ++it) {
+        const QString translated = (*it)->translate(context, text, disambiguation, n);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    QString result = QString::fromUtf8(text);
+    if (n >= 0)
+        result.replace(QLatin1String("%n"), QString::number(n));
+    return result;
+}
+
+std::string TrUtf8(const char* context, const char* text, const char* disambiguation, int n)
+{
+    return Tr(context, text, disambiguation, n).toStdString();
+}
+
+}  // namespace mr

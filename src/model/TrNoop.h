@@ -1,0 +1,12 @@
+#pragma once
+// Marks a text the user reads so the translation tools collect it, without bringing Qt into
+// the core. The text stays what it is here: the canonical word the core stores, compares and
+// writes. The window and the command line translate it only where they show it, with the same
+// context: mr::DisplayWord(context, text) or mr::Tr(context, text).
+//
+// lupdate is told to treat MR_TR_NOOP like QT_TRANSLATE_NOOP (translations/Catalogues.cmake).
+// Contexts name the domain of the word: "Link" (transfer and port messages), "Channel" (the
+// channel table's words), "Settings" (the radio-wide settings' names and items), "Csv" (CHIRP
+// list import and export), "Report" (the settings report), "Tuning" (the tuning exchanges).
+//     inline constexpr const char* kTextCommError = MR_TR_NOOP("Link", "通讯错误，...");
+#define MR_TR_NOOP(context, text) text

@@ -1,0 +1,1111 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>CAboutBoxDlg</name>
+    <message>
+        <source>关于 MR-415DK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Korvan写频软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CBackupWordDlg</name>
+    <message>
+        <source>表单中的密码与对讲机原有的密码不同。
+写频前备份要用对讲机当前的密码读取对讲机，请输入该密码；
+或者不备份，直接写频。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对讲机当前的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份后写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不备份，直接写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDtmfDlg</name>
+    <message>
+        <source>DTMF 设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>首位数码延迟时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数码间隔时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数码延迟时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CExitConfirmDlg</name>
+    <message>
+        <source>Korvan规划软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用程序，所有未保存数据将会丢失  。
+		确认要退出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHaldenApp</name>
+    <message>
+        <source>没有安装打印机，无法打印。
+No printer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有默认打印机，无法打印。
+There is no default printer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到打印机“%1”。
+Printer &quot;%1&quot; not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHaldenView</name>
+    <message>
+        <source>请点击组合框右边的箭头按钮以进行选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如需帮助，请按F1键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTTID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please input 0-F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在写频。现在中断会使对讲机内的数据不完整。
+要在写频及校验完成后关闭程序，还是中断写频？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成后关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中断写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>……另有 %1 行
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件“%1”不是 CHIRP CSV 信道表：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件“%1”中没有可导入的信道。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法导入：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从“%1”导入 %2 个信道，覆盖信道表中的同号信道。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+文件未写明以下内容，将按此导入：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+以下列不导入：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法导入，将被略过：
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道 %1 的发射信令 %2 CHIRP 无法表示，未导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道 %1 只有发射频率，CHIRP 无法表示，未导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法在“%1”上打印。
+Cannot print on &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>帮助首页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件：新建、打开、保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信道表的编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读频与写频、端口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快捷键一览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV 导入与导出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印与 PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频前备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>COM 端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CTCSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DTMF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTTID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功率调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>信令</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MR-415DK 中文写频软件 帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入要查找的关键字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>help/</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMSFlexGrid</name>
+    <message>
+        <source>%1 %2，%3：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>MR-415DK 中文写频软件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For Help，Please Press F1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整机设置与信道表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)	Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建立新文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开一个现有文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)	Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存活动文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将活动文档以一个新文件名保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导入 CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>从 CHIRP CSV 文件导入信道到信道表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出 CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将信道表导出为 CHIRP CSV 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...	Ctrl+P</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印活动文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示整页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改变打印机及打印选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出 PDF...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将整机设置报告保存为 PDF 文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开该文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑(D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑信道	Ctrl+G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑信道数据 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>侧键功能	Ctrl+K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置侧键功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置整机参数功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编程(&amp;E)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;读频(&amp;U)	Ctrl+R</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读取对讲机频率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频	Ctrl+W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频率数据至对讲机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高功率调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低功率调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择串口1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择串口2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择串口3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择串口4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助主题(&amp;H)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>列出帮助主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于 本软件(&amp;A)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Displ显示程序信息，版本号和版权</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在线调试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时修改对讲机发射功率，静燥等级，电池低压报警</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频后校验(&amp;V)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频后读回对讲机数据并与写入的数据比较</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频前备份(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频前先读取对讲机数据并保存到备份文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可以打开文件夹的程序，无法打开备份文件夹。
+备份文件夹的路径（可选中复制）：
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开备份文件夹...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开保存写频前备份的文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量写频...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COnlineTuningDlg</name>
+    <message>
+        <source>Please Choose Frequency first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug Frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debug Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit Debug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> There are no Visible information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online Tuning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning points and items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to the factory values of what is shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: tone or code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RX frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TX frequency</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tuning value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write to radio</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COptionalFunctionsDlg</name>
+    <message>
+        <source>可选功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发射限时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声控增益电平</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静噪等级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报警音提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>报号选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电池省电</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>频带宽度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扰频器激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPowerTuningDlg</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前状态:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSideKeyDlg</name>
+    <message>
+        <source>侧键功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>侧键功能2： </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>短按</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>侧键%1 - 短按</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>长按</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>侧键%1 - 长按</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>侧键功能3：</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStationDlg</name>
+    <message>
+        <source>当前文档</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按序列分配 ANI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频前备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本询问时继续</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>包括内置串口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>浏览...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主镜像文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>起始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI 起始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>步长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI 步长</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有可写入的主镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI 序列无效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANI 序列已用完</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已写入 %1    失败 %2    剩余 ANI %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CStationTile</name>
+    <message>
+        <source>空闲</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在读</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在校验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>mr::DialogPlacer</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
