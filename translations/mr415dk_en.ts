@@ -247,6 +247,26 @@ Printer &quot;%1&quot; not found.</source>
 Cannot print on &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>导入 %1 个信道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改信道 %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -780,6 +800,34 @@ Cannot print on &quot;%1&quot;.</source>
     </message>
     <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -152,7 +152,7 @@ Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 MR-415DK</translation>
     </message>
     <message>
         <source>ANI</source>
@@ -268,6 +268,27 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>无法在“%1”上打印。
 Cannot print on &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>导入 %1 个信道</source>
+        <translation>正在写频。现在中断会使对讲机内的数据不完整。
+要在写频及校验完成后关闭程序，还是中断写频？</translation>
+    </message>
+    <message>
+        <source>修改信道 %1 %2</source>
+        <translation>修改信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation>修改整机设置</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation type="unfinished">读频</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -321,7 +342,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>1.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>读频</translation>
     </message>
     <message>
         <source>ANI</source>
@@ -333,7 +354,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CTCSS</source>
-        <translation type="unfinished"></translation>
+        <translation>COM 端口</translation>
     </message>
     <message>
         <source>DCS</source>
@@ -413,7 +434,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -449,7 +470,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>help/</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</translation>
     </message>
 </context>
 <context>
@@ -599,7 +620,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2，%3：%4</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
@@ -759,7 +780,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -804,6 +825,34 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
         <translation>把同一配置写入多台对讲机，每台可有自己的 ANI</translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation>重做撤销的更改</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation>修改可选功能</translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation>修改侧键功能</translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation>修改 DTMF</translation>
     </message>
 </context>
 <context>
