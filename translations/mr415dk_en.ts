@@ -637,10 +637,6 @@ Cannot print on &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>设置整机参数功能</source>
         <translation type="unfinished"></translation>
     </message>
@@ -828,6 +824,10 @@ Cannot print on &quot;%1&quot;.</source>
     </message>
     <message>
         <source>修改 DTMF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

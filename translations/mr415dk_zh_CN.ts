@@ -156,7 +156,7 @@ Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 MR-415DK</translation>
     </message>
     <message>
         <source>Please input 0-F</source>
@@ -346,7 +346,8 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写频。现在中断会使对讲机内的数据不完整。
+要在写频及校验完成后关闭程序，还是中断写频？</translation>
     </message>
     <message>
         <source>COM 端口</source>
@@ -358,7 +359,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>COM 端口</translation>
     </message>
     <message>
         <source>DTMF</source>
@@ -366,7 +367,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关于 MR-415DK</translation>
     </message>
     <message>
         <source>保存</source>
@@ -659,10 +660,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>设置侧键功能</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+O</source>
-        <translation>可选功能	Ctrl+O</translation>
-    </message>
-    <message>
         <source>设置整机参数功能</source>
         <translation>设置整机参数功能</translation>
     </message>
@@ -853,6 +850,10 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>修改 DTMF</source>
         <translation>修改 DTMF</translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
+        <translation>校验</translation>
     </message>
 </context>
 <context>
