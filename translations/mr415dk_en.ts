@@ -219,6 +219,10 @@ Printer &quot;%1&quot; not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>导入 %1 个信道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
         <translation type="unfinished"></translation>
     </message>
@@ -235,6 +239,18 @@ Printer &quot;%1&quot; not found.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>修改信道 %1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>页码</source>
         <translation type="unfinished"></translation>
     </message>
@@ -245,22 +261,6 @@ Printer &quot;%1&quot; not found.</source>
     <message>
         <source>无法在“%1”上打印。
 Cannot print on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导入 %1 个信道</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改信道 %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改整机设置</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -617,6 +617,14 @@ Cannot print on &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>撤销上一步更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>编辑信道	Ctrl+G</source>
         <translation type="unfinished"></translation>
     </message>
@@ -634,6 +642,10 @@ Cannot print on &quot;%1&quot;.</source>
     </message>
     <message>
         <source>设置侧键功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -761,6 +773,26 @@ Cannot print on &quot;%1&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>撤销</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>写频后校验(&amp;V)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -796,38 +828,6 @@ Cannot print on &quot;%1&quot;.</source>
     </message>
     <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销上一步更改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做撤销的更改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改可选功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改侧键功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改 DTMF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>可选功能	Ctrl+Shift+O</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

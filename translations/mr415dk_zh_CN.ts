@@ -152,11 +152,11 @@ Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation>关于 MR-415DK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation>关于 MR-415DK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Please input 0-F</source>
@@ -239,6 +239,10 @@ Printer &quot;%1&quot; not found.</translation>
 </translation>
     </message>
     <message>
+        <source>导入 %1 个信道</source>
+        <translation>导入 %1 个信道</translation>
+    </message>
+    <message>
         <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
         <translation>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</translation>
     </message>
@@ -255,6 +259,18 @@ Printer &quot;%1&quot; not found.</translation>
         <translation>、</translation>
     </message>
     <message>
+        <source>修改信道 %1 %2</source>
+        <translation>修改信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation>修改整机设置</translation>
+    </message>
+    <message>
         <source>页码</source>
         <translation>页码</translation>
     </message>
@@ -269,25 +285,8 @@ Cannot print on &quot;%1&quot;.</source>
 Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>导入 %1 个信道</source>
-        <translation>正在写频。现在中断会使对讲机内的数据不完整。
-要在写频及校验完成后关闭程序，还是中断写频？</translation>
-    </message>
-    <message>
-        <source>修改信道 %1 %2</source>
-        <translation>修改信道 %1 %2</translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation>修改%1</translation>
-    </message>
-    <message>
-        <source>修改整机设置</source>
-        <translation>修改整机设置</translation>
-    </message>
-    <message>
         <source>读频</source>
-        <translation type="unfinished">读频</translation>
+        <translation>读频</translation>
     </message>
 </context>
 <context>
@@ -342,12 +341,11 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>1.txt</source>
-        <translation>读频</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation>正在写频。现在中断会使对讲机内的数据不完整。
-要在写频及校验完成后关闭程序，还是中断写频？</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>COM 端口</source>
@@ -355,11 +353,11 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CTCSS</source>
-        <translation>COM 端口</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation>COM 端口</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>DTMF</source>
@@ -367,7 +365,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished">关于 MR-415DK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>保存</source>
@@ -435,7 +433,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation>保存</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>PDF</source>
@@ -471,7 +469,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>help/</source>
-        <translation>校验</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -621,7 +619,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation>%1 %2，%3：%4</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
@@ -638,6 +636,14 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>编辑(D)</source>
         <translation>编辑(D)</translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation>撤销上一步更改</translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation>重做撤销的更改</translation>
     </message>
     <message>
         <source>编辑信道	Ctrl+G</source>
@@ -658,6 +664,10 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>设置侧键功能</source>
         <translation>设置侧键功能</translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
+        <translation>可选功能	Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>设置整机参数功能</source>
@@ -777,11 +787,31 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation>退出(&amp;X)</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>工具栏</source>
         <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation>修改可选功能</translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation>修改侧键功能</translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation>修改 DTMF</translation>
     </message>
     <message>
         <source>写频后校验(&amp;V)</source>
@@ -822,38 +852,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
         <translation>把同一配置写入多台对讲机，每台可有自己的 ANI</translation>
-    </message>
-    <message>
-        <source>撤销上一步更改</source>
-        <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>重做撤销的更改</source>
-        <translation>重做撤销的更改</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>修改可选功能</source>
-        <translation>修改可选功能</translation>
-    </message>
-    <message>
-        <source>修改侧键功能</source>
-        <translation>修改侧键功能</translation>
-    </message>
-    <message>
-        <source>修改 DTMF</source>
-        <translation>修改 DTMF</translation>
-    </message>
-    <message>
-        <source>可选功能	Ctrl+Shift+O</source>
-        <translation>校验</translation>
     </message>
 </context>
 <context>
