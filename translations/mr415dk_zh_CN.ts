@@ -152,7 +152,154 @@ Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 MR-415DK</source>
+        <translation>关于 MR-415DK</translation>
+    </message>
+    <message>
+        <source>Korvan写频软件</source>
+        <translation>Korvan写频软件</translation>
+    </message>
+    <message>
+        <source>版本 %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CBackupWordDlg</name>
+    <message>
+        <source>表单中的密码与对讲机原有的密码不同。
+写频前备份要用对讲机当前的密码读取对讲机，请输入该密码；
+或者不备份，直接写频。</source>
+        <translation>表单中的密码与对讲机原有的密码不同。
+写频前备份要用对讲机当前的密码读取对讲机，请输入该密码；
+或者不备份，直接写频。</translation>
+    </message>
+    <message>
+        <source>对讲机当前的密码</source>
+        <translation>对讲机当前的密码</translation>
+    </message>
+    <message>
+        <source>备份后写频</source>
+        <translation>备份后写频</translation>
+    </message>
+    <message>
+        <source>不备份，直接写频</source>
+        <translation>不备份，直接写频</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CDtmfDlg</name>
+    <message>
+        <source>DTMF 设置</source>
+        <translation>DTMF 设置</translation>
+    </message>
+    <message>
+        <source>首位数码延迟时间</source>
+        <translation>首位数码延迟时间</translation>
+    </message>
+    <message>
+        <source>数码间隔时间</source>
+        <translation>数码间隔时间</translation>
+    </message>
+    <message>
+        <source>数码延迟时间</source>
+        <translation>数码延迟时间</translation>
+    </message>
+</context>
+<context>
+    <name>CExitConfirmDlg</name>
+    <message>
+        <source>Korvan规划软件</source>
+        <translation>Korvan规划软件</translation>
+    </message>
+    <message>
+        <source>退出应用程序，所有未保存数据将会丢失  。
+		确认要退出。</source>
+        <translation>退出应用程序，所有未保存数据将会丢失  。
+		确认要退出。</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+</context>
+<context>
+    <name>CHaldenApp</name>
+    <message>
+        <source>没有安装打印机，无法打印。
+No printer is installed.</source>
+        <translation>没有安装打印机，无法打印。
+No printer is installed.</translation>
+    </message>
+    <message>
+        <source>没有默认打印机，无法打印。
+There is no default printer.</source>
+        <translation>没有默认打印机，无法打印。
+There is no default printer.</translation>
+    </message>
+    <message>
+        <source>找不到打印机“%1”。
+Printer &quot;%1&quot; not found.</source>
+        <translation>找不到打印机“%1”。
+Printer &quot;%1&quot; not found.</translation>
+    </message>
+    <message>
+        <source>是否保存对 %1 的更改？</source>
+        <translation>是否保存对 %1 的更改？</translation>
+    </message>
+</context>
+<context>
+    <name>CHaldenView</name>
+    <message>
+        <source>请点击组合框右边的箭头按钮以进行选择</source>
+        <translation>请点击组合框右边的箭头按钮以进行选择</translation>
+    </message>
+    <message>
+        <source>请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键</source>
+        <translation>请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键</translation>
+    </message>
+    <message>
+        <source>如需帮助，请按F1键</source>
+        <translation>如需帮助，请按F1键</translation>
+    </message>
+    <message>
+        <source>整机设置</source>
+        <translation>整机设置</translation>
+    </message>
+    <message>
+        <source>信道：</source>
+        <translation>信道：</translation>
+    </message>
+    <message>
+        <source>信道表</source>
+        <translation>信道表</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation>命令字</translation>
+    </message>
+    <message>
+        <source>PTTID</translation>
     </message>
     <message>
         <source>ANI</source>
@@ -341,7 +488,184 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>1.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>正在写频。现在中断会使对讲机内的数据不完整。
+要在写频及校验完成后关闭程序，还是中断写频？</source>
+        <translation>正在写频。现在中断会使对讲机内的数据不完整。
+要在写频及校验完成后关闭程序，还是中断写频？</translation>
+    </message>
+    <message>
+        <source>完成后关闭</source>
+        <translation>完成后关闭</translation>
+    </message>
+    <message>
+        <source>中断写频</source>
+        <translation>中断写频</translation>
+    </message>
+    <message>
+        <source>不关闭</source>
+        <translation>不关闭</translation>
+    </message>
+    <message>
+        <source>……另有 %1 行
+</source>
+        <translation>……另有 %1 行
+</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是 CHIRP CSV 信道表：%2</source>
+        <translation>文件“%1”不是 CHIRP CSV 信道表：%2</translation>
+    </message>
+    <message>
+        <source>文件“%1”中没有可导入的信道。</source>
+        <translation>文件“%1”中没有可导入的信道。</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法导入：
+</source>
+        <translation>
+
+以下行无法导入：
+</translation>
+    </message>
+    <message>
+        <source>从“%1”导入 %2 个信道，覆盖信道表中的同号信道。</source>
+        <translation>从“%1”导入 %2 个信道，覆盖信道表中的同号信道。</translation>
+    </message>
+    <message>
+        <source>
+
+文件未写明以下内容，将按此导入：
+</source>
+        <translation>
+
+文件未写明以下内容，将按此导入：
+</translation>
+    </message>
+    <message>
+        <source>
+
+以下列不导入：
+</source>
+        <translation>
+
+以下列不导入：
+</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法导入，将被略过：
+</source>
+        <translation>
+
+以下行无法导入，将被略过：
+</translation>
+    </message>
+    <message>
+        <source>导入 %1 个信道</source>
+        <translation>导入 %1 个信道</translation>
+    </message>
+    <message>
+        <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
+        <translation>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</translation>
+    </message>
+    <message>
+        <source>信道 %1 的发射信令 %2 CHIRP 无法表示，未导出。</source>
+        <translation>信道 %1 的发射信令 %2 CHIRP 无法表示，未导出。</translation>
+    </message>
+    <message>
+        <source>信道 %1 只有发射频率，CHIRP 无法表示，未导出。</source>
+        <translation>信道 %1 只有发射频率，CHIRP 无法表示，未导出。</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>修改信道 %1 %2</source>
+        <translation>修改信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation>修改整机设置</translation>
+    </message>
+    <message>
+        <source>页码</source>
+        <translation>页码</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>无法在“%1”上打印。
+Cannot print on &quot;%1&quot;.</source>
+        <translation>无法在“%1”上打印。
+Cannot print on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>帮助首页</source>
+        <translation>帮助首页</translation>
+    </message>
+    <message>
+        <source>文件：新建、打开、保存</source>
+        <translation>文件：新建、打开、保存</translation>
+    </message>
+    <message>
+        <source>信道表的编辑</source>
+        <translation>信道表的编辑</translation>
+    </message>
+    <message>
+        <source>整机设置</source>
+        <translation>整机设置</translation>
+    </message>
+    <message>
+        <source>读频与写频、端口设置</source>
+        <translation>读频与写频、端口设置</translation>
+    </message>
+    <message>
+        <source>快捷键一览</source>
+        <translation>快捷键一览</translation>
+    </message>
+    <message>
+        <source>CSV 导入与导出</source>
+        <translation>CSV 导入与导出</translation>
+    </message>
+    <message>
+        <source>打印与 PDF</source>
+        <translation>打印与 PDF</translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation>写频后校验</translation>
+    </message>
+    <message>
+        <source>写频前备份</source>
+        <translation>写频前备份</translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation>批量写频</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>1.txt</translation>
     </message>
     <message>
         <source>ANI</source>
@@ -353,7 +677,11 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CTCSS</source>
-        <translation type="unfinished"></translation>
+        <translation>COM 端口</source>
+        <translation>COM 端口</translation>
+    </message>
+    <message>
+        <source>CTCSS</translation>
     </message>
     <message>
         <source>DCS</source>
@@ -433,7 +761,71 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>功率调试</source>
+        <translation>功率调试</translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation>宽/窄</translation>
+    </message>
+    <message>
+        <source>快捷键</source>
+        <translation>快捷键</translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation>命令字</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>信令</source>
+        <translation>信令</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>最近文件</source>
+        <translation>最近文件</translation>
+    </message>
+    <message>
+        <source>CSV</translation>
     </message>
     <message>
         <source>PDF</source>
@@ -469,7 +861,35 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>help/</source>
-        <translation type="unfinished"></translation>
+        <translation>校验</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>MR-415DK 中文写频软件 帮助</source>
+        <translation>MR-415DK 中文写频软件 帮助</translation>
+    </message>
+    <message>
+        <source>目录</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>输入要查找的关键字</source>
+        <translation>输入要查找的关键字</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>索引</translation>
+    </message>
+    <message>
+        <source>help/</translation>
     </message>
 </context>
 <context>
@@ -619,7 +1039,150 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2，%3：%4</source>
+        <translation>%1 %2，%3：%4</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>MR-415DK 中文写频软件</source>
+        <translation>MR-415DK 中文写频软件</translation>
+    </message>
+    <message>
+        <source>For Help，Please Press F1</source>
+        <translation>For Help，Please Press F1</translation>
+    </message>
+    <message>
+        <source>整机设置与信道表</source>
+        <translation>整机设置与信道表</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)	Ctrl+N</source>
+        <translation>新建(&amp;N)	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>建立新文档</source>
+        <translation>建立新文档</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...	Ctrl+O</source>
+        <translation>打开(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>打开一个现有文档</source>
+        <translation>打开一个现有文档</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)	Ctrl+S</source>
+        <translation>保存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>保存活动文档</source>
+        <translation>保存活动文档</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>另存为(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>将活动文档以一个新文件名保存</source>
+        <translation>将活动文档以一个新文件名保存</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>导入 CSV...</source>
+        <translation>导入 CSV...</translation>
+    </message>
+    <message>
+        <source>从 CHIRP CSV 文件导入信道到信道表</source>
+        <translation>从 CHIRP CSV 文件导入信道到信道表</translation>
+    </message>
+    <message>
+        <source>导出 CSV...</source>
+        <translation>导出 CSV...</translation>
+    </message>
+    <message>
+        <source>将信道表导出为 CHIRP CSV 文件</source>
+        <translation>将信道表导出为 CHIRP CSV 文件</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...	Ctrl+P</source>
+        <translation>打印(&amp;P)...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>打印活动文档</source>
+        <translation>打印活动文档</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>打印预览(&amp;V)</source>
+        <translation>打印预览(&amp;V)</translation>
+    </message>
+    <message>
+        <source>显示整页</source>
+        <translation>显示整页</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>打印设置(&amp;R)...</source>
+        <translation>打印设置(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>改变打印机及打印选项</source>
+        <translation>改变打印机及打印选项</translation>
+    </message>
+    <message>
+        <source>打印设置</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>导出 PDF...</source>
+        <translation>导出 PDF...</translation>
+    </message>
+    <message>
+        <source>将整机设置报告保存为 PDF 文件</source>
+        <translation>将整机设置报告保存为 PDF 文件</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>最近文件</source>
+        <translation>最近文件</translation>
+    </message>
+    <message>
+        <source>打开该文档</source>
+        <translation>打开该文档</translation>
+    </message>
+    <message>
+        <source>Open this document</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
@@ -787,7 +1350,171 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档</source>
+        <translation>退出应用程序；提示保存文档</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>编辑(D)</source>
+        <translation>编辑(D)</translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation>撤销上一步更改</translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation>重做撤销的更改</translation>
+    </message>
+    <message>
+        <source>编辑信道	Ctrl+G</source>
+        <translation>编辑信道	Ctrl+G</translation>
+    </message>
+    <message>
+        <source>编辑信道数据 </source>
+        <translation>编辑信道数据 </translation>
+    </message>
+    <message>
+        <source>编辑</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>侧键功能	Ctrl+K</source>
+        <translation>侧键功能	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>设置侧键功能</source>
+        <translation>设置侧键功能</translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
+        <translation>可选功能	Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>设置整机参数功能</source>
+        <translation>设置整机参数功能</translation>
+    </message>
+    <message>
+        <source>编程(&amp;E)</source>
+        <translation>编程(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;读频(&amp;U)	Ctrl+R</source>
+        <translation>&amp;读频(&amp;U)	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>读取对讲机频率</source>
+        <translation>读取对讲机频率</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
+    </message>
+    <message>
+        <source>写频	Ctrl+W</source>
+        <translation>写频	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>写频率数据至对讲机</source>
+        <translation>写频率数据至对讲机</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>写频</translation>
+    </message>
+    <message>
+        <source>高功率调试</source>
+        <translation>高功率调试</translation>
+    </message>
+    <message>
+        <source>低功率调试</source>
+        <translation>低功率调试</translation>
+    </message>
+    <message>
+        <source>端口设置</source>
+        <translation>端口设置</translation>
+    </message>
+    <message>
+        <source>选择串口1</source>
+        <translation>选择串口1</translation>
+    </message>
+    <message>
+        <source>选择串口2</source>
+        <translation>选择串口2</translation>
+    </message>
+    <message>
+        <source>选择串口3</source>
+        <translation>选择串口3</translation>
+    </message>
+    <message>
+        <source>选择串口4</source>
+        <translation>选择串口4</translation>
+    </message>
+    <message>
+        <source>查看(&amp;V)</source>
+        <translation>查看(&amp;V)</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏</source>
+        <translation>显示或隐藏工具栏</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>状态栏(&amp;S)</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏</source>
+        <translation>显示或隐藏状态栏</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>帮助主题(&amp;H)</source>
+        <translation>帮助主题(&amp;H)</translation>
+    </message>
+    <message>
+        <source>列出帮助主题</source>
+        <translation>列出帮助主题</translation>
+    </message>
+    <message>
+        <source>关于 本软件(&amp;A)...</source>
+        <translation>关于 本软件(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Displ显示程序信息，版本号和版权</source>
+        <translation>Displ显示程序信息，版本号和版权</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>在线调试</source>
+        <translation>在线调试</translation>
+    </message>
+    <message>
+        <source>实时修改对讲机发射功率，静燥等级，电池低压报警</source>
+        <translation>实时修改对讲机发射功率，静燥等级，电池低压报警</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows</translation>
     </message>
     <message>
         <source>工具栏</source>
@@ -858,7 +1585,74 @@ Cannot print on &quot;%1&quot;.</translation>
     <name>COnlineTuningDlg</name>
     <message>
         <source>Please Choose Frequency first</source>
-        <translation type="unfinished"></translation>
+        <translation>工具栏</source>
+        <translation>工具栏</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation>修改可选功能</translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation>修改侧键功能</translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation>修改 DTMF</translation>
+    </message>
+    <message>
+        <source>写频后校验(&amp;V)</source>
+        <translation>写频后校验(&amp;V)</translation>
+    </message>
+    <message>
+        <source>写频后读回对讲机数据并与写入的数据比较</source>
+        <translation>写频后读回对讲机数据并与写入的数据比较</translation>
+    </message>
+    <message>
+        <source>写频前备份(&amp;B)</source>
+        <translation>写频前备份(&amp;B)</translation>
+    </message>
+    <message>
+        <source>写频前先读取对讲机数据并保存到备份文件夹</source>
+        <translation>写频前先读取对讲机数据并保存到备份文件夹</translation>
+    </message>
+    <message>
+        <source>没有可以打开文件夹的程序，无法打开备份文件夹。
+备份文件夹的路径（可选中复制）：
+%1</source>
+        <translation>没有可以打开文件夹的程序，无法打开备份文件夹。
+备份文件夹的路径（可选中复制）：
+%1</translation>
+    </message>
+    <message>
+        <source>打开备份文件夹...</source>
+        <translation>打开备份文件夹...</translation>
+    </message>
+    <message>
+        <source>打开保存写频前备份的文件夹</source>
+        <translation>打开保存写频前备份的文件夹</translation>
+    </message>
+    <message>
+        <source>批量写频...</source>
+        <translation>批量写频...</translation>
+    </message>
+    <message>
+        <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
+        <translation>把同一配置写入多台对讲机，每台可有自己的 ANI</translation>
+    </message>
+</context>
+<context>
+    <name>COnlineTuningDlg</name>
+    <message>
+        <source>Please Choose Frequency first</translation>
     </message>
     <message>
         <source>Debug Frequency</source>
