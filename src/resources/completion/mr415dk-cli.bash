@@ -48,7 +48,7 @@ _mr415dk_cli()
             COMPREPLY=($(compgen -W "$("${words[0]}" plans 2>/dev/null | cut -f1)" -- "$cur"))
             return
             ;;
-        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at | --since)
+        --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at | --since | --ani | --ani-from | --ani-step)
             return
             ;;
         --log)
@@ -90,7 +90,7 @@ _mr415dk_cli()
     case $command in
         ports) options="--json" ;;
         read) options="--port --all-ports --command-word --yes --trace --log -o" ;;
-        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log --force" ;;
+        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log --force --preview --confirm --ani --ani-from --ani-step" ;;
         restore) options="--port --yes --trace --force" ;;
         audit) options="--since --json --csv" ;;
         show | diff | settings) options="--json" ;;
