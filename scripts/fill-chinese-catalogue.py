@@ -11,7 +11,7 @@ import re
 import sys
 
 CJK = re.compile(r"[\u3000-\u303f\u3400-\u9fff\uff00-\uffef]")
-MESSAGE = re.compile(r"(<message[^>]*>\s*<source>(.*?)</source>(?:(?!</message>).)*?)<translation type=\"unfinished\">\s*</translation>", re.S)
+MESSAGE = re.compile(r"(<message[^>]*>\s*<source>([^<]*)</source>(?:(?!</message>).)*?)<translation type=\"unfinished\">\s*</translation>", re.S)
 
 
 def fill(match: re.Match) -> str:
