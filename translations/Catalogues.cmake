@@ -15,4 +15,4 @@ set(MR_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=MR_TR_NOOP -locatio
                        -disable-heuristic similartext -disable-heuristic number)
 # Catalogues still being translated: the check leaves them out until they are complete. Take a
 # catalogue off this list once its texts are all translated.
-set(MR_CATALOGUES_IN_PROGRESS mr415dk_zh_CN mr415dk_en)
+set(MR_CATALOGUES_IN_PROGRESS)

@@ -5,19 +5,19 @@
     <name>CAboutBoxDlg</name>
     <message>
         <source>关于 MR-415DK</source>
-        <translation type="unfinished"></translation>
+        <translation>About MR-415DK</translation>
     </message>
     <message>
         <source>Korvan写频软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvan Programming Software</translation>
     </message>
     <message>
         <source>版本 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -26,62 +26,65 @@
         <source>表单中的密码与对讲机原有的密码不同。
 写频前备份要用对讲机当前的密码读取对讲机，请输入该密码；
 或者不备份，直接写频。</source>
-        <translation type="unfinished"></translation>
+        <translation>The password in the form differs from the one the radio holds.
+The backup before writing reads the radio with its current password; enter it,
+or write without a backup.</translation>
     </message>
     <message>
         <source>对讲机当前的密码</source>
-        <translation type="unfinished"></translation>
+        <translation>The radio's current password</translation>
     </message>
     <message>
         <source>备份后写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Back up, then write</translation>
     </message>
     <message>
         <source>不备份，直接写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Write without backup</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>CDtmfDlg</name>
     <message>
         <source>DTMF 设置</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF Settings</translation>
     </message>
     <message>
         <source>首位数码延迟时间</source>
-        <translation type="unfinished"></translation>
+        <translation>First digit delay</translation>
     </message>
     <message>
         <source>数码间隔时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Digit interval</translation>
     </message>
     <message>
         <source>数码延迟时间</source>
-        <translation type="unfinished"></translation>
+        <translation>Digit delay</translation>
     </message>
 </context>
 <context>
     <name>CExitConfirmDlg</name>
     <message>
         <source>Korvan规划软件</source>
-        <translation type="unfinished"></translation>
+        <translation>Korvan Programming Software</translation>
     </message>
     <message>
         <source>退出应用程序，所有未保存数据将会丢失  。
 		确认要退出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit the program? All unsaved data will be lost.
+		Do you really want to exit?</translation>
     </message>
     <message>
         <source>是</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <source>否</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -89,1071 +92,1051 @@
     <message>
         <source>没有安装打印机，无法打印。
 No printer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No printer is installed.</translation>
     </message>
     <message>
         <source>没有默认打印机，无法打印。
 There is no default printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no default printer.</translation>
     </message>
     <message>
         <source>找不到打印机“%1”。
-Printer &quot;%1&quot; not found.</source>
-        <translation type="unfinished"></translation>
+Printer "%1" not found.</source>
+        <translation>Printer "%1" not found.</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改？</source>
-        <translation type="unfinished"></translation>
+        <translation>Save changes to %1?</translation>
     </message>
 </context>
 <context>
     <name>CHaldenView</name>
     <message>
         <source>请点击组合框右边的箭头按钮以进行选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Click the arrow at the right of the list to choose</translation>
     </message>
     <message>
         <source>请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键</source>
-        <translation type="unfinished"></translation>
+        <translation>Click a cell to edit it, or just type the digits. For help, press F1</translation>
     </message>
     <message>
         <source>如需帮助，请按F1键</source>
-        <translation type="unfinished"></translation>
+        <translation>For help, press F1</translation>
     </message>
     <message>
         <source>整机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio settings</translation>
     </message>
     <message>
         <source>信道：</source>
-        <translation type="unfinished"></translation>
+        <translation>Channels:</translation>
     </message>
     <message>
         <source>信道表</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel table</translation>
     </message>
     <message>
         <source>机型</source>
-        <translation type="unfinished"></translation>
+        <translation>Model</translation>
     </message>
     <message>
         <source>频段</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>命令字</source>
-        <translation type="unfinished"></translation>
+        <translation>Command word</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT ID</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI</translation>
     </message>
     <message>
         <source>Please input 0-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter 0-F</translation>
     </message>
     <message>
         <source>正在写频。现在中断会使对讲机内的数据不完整。
 要在写频及校验完成后关闭程序，还是中断写频？</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing to the radio. Stopping now leaves the radio's data incomplete.
+Close the program when the write and its check are done, or stop the write?</translation>
     </message>
     <message>
         <source>完成后关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close when done</translation>
     </message>
     <message>
         <source>中断写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop writing</translation>
     </message>
     <message>
         <source>不关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Don't close</translation>
     </message>
     <message>
         <source>……另有 %1 行
 </source>
-        <translation type="unfinished"></translation>
+        <translation>... and %1 more rows
+</translation>
     </message>
     <message>
         <source>文件“%1”不是 CHIRP CSV 信道表：%2</source>
-        <translation type="unfinished"></translation>
+        <translation>The file "%1" is not a CHIRP CSV channel list: %2</translation>
     </message>
     <message>
         <source>文件“%1”中没有可导入的信道。</source>
-        <translation type="unfinished"></translation>
+        <translation>The file "%1" holds no channel that can be imported.</translation>
     </message>
     <message>
         <source>
 
 以下行无法导入：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+These rows cannot be imported:
+</translation>
     </message>
     <message>
         <source>从“%1”导入 %2 个信道，覆盖信道表中的同号信道。</source>
-        <translation type="unfinished"></translation>
+        <translation>Import %2 channels from "%1", replacing the channels with the same numbers in the table.</translation>
     </message>
     <message>
         <source>
 
 文件未写明以下内容，将按此导入：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+The file does not say the following; it is imported as:
+</translation>
     </message>
     <message>
         <source>
 
 以下列不导入：
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+These columns are not imported:
+</translation>
     </message>
     <message>
         <source>
 
 以下行无法导入，将被略过：
 </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>导入 %1 个信道</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+These rows cannot be imported and will be skipped:
+</translation>
     </message>
     <message>
         <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1: CHIRP cannot hold the receive signalling %2; not exported.</translation>
     </message>
     <message>
         <source>信道 %1 的发射信令 %2 CHIRP 无法表示，未导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1: CHIRP cannot hold the transmit signalling %2; not exported.</translation>
     </message>
     <message>
         <source>信道 %1 只有发射频率，CHIRP 无法表示，未导出。</source>
-        <translation type="unfinished"></translation>
+        <translation>Channel %1 has only a transmit frequency, which CHIRP cannot hold; not exported.</translation>
     </message>
     <message>
         <source>、</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改信道 %1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改整机设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>页码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印预览</source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>无法在“%1”上打印。
-Cannot print on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+Cannot print on "%1".</source>
+        <translation>Cannot print on "%1".</translation>
     </message>
     <message>
-        <source>读频</source>
-        <translation type="unfinished"></translation>
+        <source>页码</source>
+        <translation>Page number</translation>
+    </message>
+    <message>
+        <source>打印预览</source>
+        <translation>Print Preview</translation>
     </message>
 </context>
 <context>
     <name>CHelpWindow</name>
     <message>
         <source>帮助首页</source>
-        <translation type="unfinished"></translation>
+        <translation>Help home</translation>
     </message>
     <message>
         <source>文件：新建、打开、保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Files: new, open, save</translation>
     </message>
     <message>
         <source>信道表的编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Editing the channel table</translation>
     </message>
     <message>
         <source>整机设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio settings</translation>
     </message>
     <message>
         <source>读频与写频、端口设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading and writing the radio, port settings</translation>
     </message>
     <message>
         <source>快捷键一览</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV 导入与导出</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>打印与 PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>写频后校验</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>写频前备份</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>批量写频</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcut keys</translation>
     </message>
     <message>
         <source>1.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>1.txt</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI</translation>
     </message>
     <message>
         <source>COM 端口</source>
-        <translation type="unfinished"></translation>
+        <translation>COM port</translation>
     </message>
     <message>
         <source>CTCSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CTCSS</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>PTT ID</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>发射功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit power</translation>
     </message>
     <message>
         <source>繁忙锁定</source>
-        <translation type="unfinished"></translation>
+        <translation>Busy lock</translation>
     </message>
     <message>
         <source>功率调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Power tuning</translation>
     </message>
     <message>
         <source>宽/窄</source>
-        <translation type="unfinished"></translation>
+        <translation>Wide/narrow</translation>
     </message>
     <message>
         <source>快捷键</source>
-        <translation type="unfinished"></translation>
+        <translation>Shortcut keys</translation>
     </message>
     <message>
         <source>命令字</source>
-        <translation type="unfinished"></translation>
+        <translation>Command word</translation>
     </message>
     <message>
         <source>频段</source>
-        <translation type="unfinished"></translation>
+        <translation>Band</translation>
     </message>
     <message>
         <source>扫描添加</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan add</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>信令</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalling</translation>
     </message>
     <message>
         <source>读频</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>最近文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校验</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>备份</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>MR-415DK 中文写频软件 帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>MR-415DK Programming Software Help</translation>
     </message>
     <message>
         <source>目录</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>输入要查找的关键字</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the keyword to find</translation>
     </message>
     <message>
         <source>索引</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>CSV 导入与导出</source>
+        <translation>CSV import and export</translation>
+    </message>
+    <message>
+        <source>打印与 PDF</source>
+        <translation>Printing and PDF</translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation>Verify after writing</translation>
+    </message>
+    <message>
+        <source>写频前备份</source>
+        <translation>Backup before writing</translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation>Programming several radios</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
     </message>
     <message>
         <source>help/</source>
-        <translation type="unfinished"></translation>
+        <translation>help/en/</translation>
     </message>
 </context>
 <context>
     <name>CMSFlexGrid</name>
     <message>
         <source>%1 %2，%3：%4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, %3: %4</translation>
     </message>
 </context>
 <context>
     <name>CMainFrame</name>
     <message>
         <source>MR-415DK 中文写频软件</source>
-        <translation type="unfinished"></translation>
+        <translation>MR-415DK Programming Software</translation>
     </message>
     <message>
         <source>For Help，Please Press F1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>整机设置与信道表</source>
-        <translation type="unfinished"></translation>
+        <translation>For help, press F1</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>新建(&amp;N)	Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New	Ctrl+N</translation>
     </message>
     <message>
         <source>建立新文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a new document</translation>
     </message>
     <message>
         <source>新建</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <source>打开(&amp;O)...	Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...	Ctrl+O</translation>
     </message>
     <message>
         <source>打开一个现有文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Open an existing document</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>保存(&amp;S)	Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the active document</translation>
     </message>
     <message>
         <source>保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>另存为(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>将活动文档以一个新文件名保存</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the active document under a new name</translation>
     </message>
     <message>
         <source>另存为</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>导入 CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Import CSV...</translation>
     </message>
     <message>
         <source>从 CHIRP CSV 文件导入信道到信道表</source>
-        <translation type="unfinished"></translation>
+        <translation>Import channels from a CHIRP CSV file into the channel table</translation>
     </message>
     <message>
         <source>导出 CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export CSV...</translation>
     </message>
     <message>
         <source>将信道表导出为 CHIRP CSV 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Export the channel table as a CHIRP CSV file</translation>
     </message>
     <message>
         <source>打印(&amp;P)...	Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
         <source>打印活动文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Print the active document</translation>
     </message>
     <message>
         <source>打印</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>打印预览(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view</translation>
     </message>
     <message>
         <source>显示整页</source>
-        <translation type="unfinished"></translation>
+        <translation>Display full pages</translation>
     </message>
     <message>
         <source>打印预览</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview</translation>
     </message>
     <message>
         <source>打印设置(&amp;R)...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rint Setup...</translation>
     </message>
     <message>
         <source>改变打印机及打印选项</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the printer and printing options</translation>
     </message>
     <message>
         <source>打印设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Setup</translation>
     </message>
     <message>
         <source>导出 PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF...</translation>
     </message>
     <message>
         <source>将整机设置报告保存为 PDF 文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the radio settings report as a PDF file</translation>
     </message>
     <message>
         <source>导出 PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Export PDF</translation>
     </message>
     <message>
         <source>最近文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent files</translation>
     </message>
     <message>
         <source>打开该文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this document</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this document</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>退出应用程序；提示保存文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Quit the program; prompts to save the document</translation>
     </message>
     <message>
         <source>退出</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>编辑(D)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销上一步更改</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做撤销的更改</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;dit</translation>
     </message>
     <message>
         <source>编辑信道	Ctrl+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit channels	Ctrl+G</translation>
     </message>
     <message>
         <source>编辑信道数据 </source>
-        <translation type="unfinished"></translation>
+        <translation>Edit the channel data</translation>
     </message>
     <message>
         <source>编辑</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>侧键功能	Ctrl+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Side keys	Ctrl+K</translation>
     </message>
     <message>
         <source>设置侧键功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the side key functions</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <source>可选功能	Ctrl+O</source>
+        <translation>Optional functions	Ctrl+O</translation>
     </message>
     <message>
         <source>设置整机参数功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Set the radio's optional functions</translation>
     </message>
     <message>
         <source>编程(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Program</translation>
     </message>
     <message>
         <source>&amp;读频(&amp;U)	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Read from radio (&amp;U)	Ctrl+R</translation>
     </message>
     <message>
         <source>读取对讲机频率</source>
-        <translation type="unfinished"></translation>
+        <translation>Read the data from the radio</translation>
     </message>
     <message>
         <source>读频</source>
-        <translation type="unfinished"></translation>
+        <translation>Read</translation>
     </message>
     <message>
         <source>写频	Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to radio	Ctrl+W</translation>
     </message>
     <message>
         <source>写频率数据至对讲机</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the data to the radio</translation>
     </message>
     <message>
         <source>写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>高功率调试</source>
-        <translation type="unfinished"></translation>
+        <translation>High power tuning</translation>
     </message>
     <message>
         <source>低功率调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Low power tuning</translation>
     </message>
     <message>
         <source>端口设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>选择串口1</source>
-        <translation type="unfinished"></translation>
+        <translation>Use serial port 1</translation>
     </message>
     <message>
         <source>选择串口2</source>
-        <translation type="unfinished"></translation>
+        <translation>Use serial port 2</translation>
     </message>
     <message>
         <source>选择串口3</source>
-        <translation type="unfinished"></translation>
+        <translation>Use serial port 3</translation>
     </message>
     <message>
         <source>选择串口4</source>
-        <translation type="unfinished"></translation>
+        <translation>Use serial port 4</translation>
     </message>
     <message>
         <source>查看(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>工具栏(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbar</translation>
     </message>
     <message>
         <source>显示或隐藏工具栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the toolbar</translation>
     </message>
     <message>
         <source>状态栏(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>显示或隐藏状态栏</source>
-        <translation type="unfinished"></translation>
+        <translation>Show or hide the status bar</translation>
     </message>
     <message>
         <source>帮助(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>帮助主题(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help Topics</translation>
     </message>
     <message>
         <source>列出帮助主题</source>
-        <translation type="unfinished"></translation>
+        <translation>List the help topics</translation>
     </message>
     <message>
         <source>关于 本软件(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About this program...</translation>
     </message>
     <message>
         <source>Displ显示程序信息，版本号和版权</source>
-        <translation type="unfinished"></translation>
+        <translation>Display program information, version number and copyright</translation>
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>在线调试</source>
-        <translation type="unfinished"></translation>
+        <translation>Online tuning</translation>
     </message>
     <message>
         <source>实时修改对讲机发射功率，静燥等级，电池低压报警</source>
-        <translation type="unfinished"></translation>
+        <translation>Change the radio's transmit power, squelch level and low-battery alarm in real time</translation>
     </message>
     <message>
         <source>帮助</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Display help for the buttons, menus and windows clicked on</translation>
     </message>
     <message>
         <source>工具栏</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改可选功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改侧键功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>修改 DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>写频后校验(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verify after writing</translation>
     </message>
     <message>
         <source>写频后读回对讲机数据并与写入的数据比较</source>
-        <translation type="unfinished"></translation>
+        <translation>After writing, read the radio's data back and compare it with what was written</translation>
     </message>
     <message>
         <source>写频前备份(&amp;B)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back up before writing</translation>
     </message>
     <message>
         <source>写频前先读取对讲机数据并保存到备份文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Before writing, read the radio's data and save it to the backup folder</translation>
     </message>
     <message>
         <source>没有可以打开文件夹的程序，无法打开备份文件夹。
 备份文件夹的路径（可选中复制）：
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No program can open folders here, so the backup folder cannot be opened.
+The backup folder's path (select it to copy):
+%1</translation>
     </message>
     <message>
         <source>打开备份文件夹...</source>
-        <translation type="unfinished"></translation>
+        <translation>Open backup folder...</translation>
     </message>
     <message>
         <source>打开保存写频前备份的文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the folder that holds the backups made before writing</translation>
+    </message>
+    <message>
+        <source>整机设置与信道表</source>
+        <translation>Radio settings and channel table</translation>
+    </message>
+    <message>
+        <source>界面语言在程序重新启动后完全切换。现在重新启动程序吗？</source>
+        <translation>The interface language changes fully when the program starts again. Restart the program now?</translation>
     </message>
     <message>
         <source>批量写频...</source>
-        <translation type="unfinished"></translation>
+        <translation>Program several radios...</translation>
     </message>
     <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>Write the same data to several radios, each with its own ANI</translation>
+    </message>
+    <message>
+        <source>写频前预览</source>
+        <translation>Preview before writing</translation>
+    </message>
+    <message>
+        <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
+        <translation>Before writing, read the radio, list what would change, and write only when confirmed</translation>
     </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>
     <message>
         <source>Please Choose Frequency first</source>
-        <translation type="unfinished"></translation>
+        <translation>Please choose a frequency first</translation>
     </message>
     <message>
         <source>Debug Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning frequencies</translation>
     </message>
     <message>
         <source>Debug Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning items</translation>
     </message>
     <message>
         <source>Exit Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit tuning</translation>
     </message>
     <message>
         <source>Current Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current position: </translation>
     </message>
     <message>
         <source> There are no Visible information</source>
-        <translation type="unfinished"></translation>
+        <translation>There is nothing shown to reset</translation>
     </message>
     <message>
         <source>Online Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Online Tuning</translation>
     </message>
     <message>
         <source>Tuning points and items</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning points and items</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Back to the factory values of what is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Back to the factory values of what is shown</translation>
     </message>
     <message>
         <source>Test channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Test channel</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>%1: tone or code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: tone or code</translation>
     </message>
     <message>
         <source>RX frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>RX frequency</translation>
     </message>
     <message>
         <source>TX frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>TX frequency</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>Option</translation>
     </message>
     <message>
         <source>Tuning value</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuning value</translation>
     </message>
     <message>
         <source>Write to radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Write to radio</translation>
     </message>
 </context>
 <context>
     <name>COptionalFunctionsDlg</name>
     <message>
         <source>可选功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional Functions</translation>
     </message>
     <message>
         <source>发射限时</source>
-        <translation type="unfinished"></translation>
+        <translation>Time-out timer</translation>
     </message>
     <message>
         <source>声控增益电平</source>
-        <translation type="unfinished"></translation>
+        <translation>VOX level</translation>
     </message>
     <message>
         <source>静噪等级</source>
-        <translation type="unfinished"></translation>
+        <translation>Squelch level</translation>
     </message>
     <message>
         <source>报警音提示</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm tone</translation>
     </message>
     <message>
         <source>报号选择</source>
-        <translation type="unfinished"></translation>
+        <translation>Voice prompt</translation>
     </message>
     <message>
         <source>电池省电</source>
-        <translation type="unfinished"></translation>
+        <translation>Battery save</translation>
     </message>
     <message>
         <source>发射功率</source>
-        <translation type="unfinished"></translation>
+        <translation>Transmit power</translation>
     </message>
     <message>
         <source>频带宽度</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandwidth</translation>
     </message>
     <message>
         <source>扰频器激活</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrambler</translation>
     </message>
 </context>
 <context>
     <name>CPowerTuningDlg</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>最小值</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>最大值</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>当前状态:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current value:</translation>
     </message>
 </context>
 <context>
     <name>CSideKeyDlg</name>
     <message>
         <source>侧键功能</source>
-        <translation type="unfinished"></translation>
+        <translation>Side Keys</translation>
     </message>
     <message>
         <source>侧键功能2： </source>
-        <translation type="unfinished"></translation>
+        <translation>Side key 2: </translation>
     </message>
     <message>
         <source>短按</source>
-        <translation type="unfinished"></translation>
+        <translation>Short press</translation>
     </message>
     <message>
         <source>侧键%1 - 短按</source>
-        <translation type="unfinished"></translation>
+        <translation>Side key %1 - short press</translation>
     </message>
     <message>
         <source>长按</source>
-        <translation type="unfinished"></translation>
+        <translation>Long press</translation>
     </message>
     <message>
         <source>侧键%1 - 长按</source>
-        <translation type="unfinished"></translation>
+        <translation>Side key %1 - long press</translation>
     </message>
     <message>
         <source>侧键功能3：</source>
-        <translation type="unfinished"></translation>
+        <translation>Side key 3:</translation>
     </message>
 </context>
 <context>
     <name>CStationDlg</name>
     <message>
         <source>当前文档</source>
-        <translation type="unfinished"></translation>
+        <translation>Current document</translation>
     </message>
     <message>
         <source>文件:</source>
-        <translation type="unfinished"></translation>
+        <translation>File:</translation>
     </message>
     <message>
         <source>按序列分配 ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI from a sequence</translation>
     </message>
     <message>
         <source>写频前备份</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup before writing</translation>
     </message>
     <message>
         <source>写频后校验</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify after writing</translation>
     </message>
     <message>
         <source>版本询问时继续</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue at the version question</translation>
     </message>
     <message>
         <source>包括内置串口</source>
-        <translation type="unfinished"></translation>
+        <translation>Include built-in serial ports</translation>
     </message>
     <message>
         <source>自动</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic</translation>
     </message>
     <message>
         <source>批量写频</source>
-        <translation type="unfinished"></translation>
+        <translation>Programming several radios</translation>
     </message>
     <message>
         <source>主镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>Master data</translation>
     </message>
     <message>
         <source>浏览...</source>
-        <translation type="unfinished"></translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>主镜像文件</source>
-        <translation type="unfinished"></translation>
+        <translation>Master data file</translation>
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>起始</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>ANI 起始</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI start</translation>
     </message>
     <message>
         <source>步长</source>
-        <translation type="unfinished"></translation>
+        <translation>Step</translation>
     </message>
     <message>
         <source>ANI 步长</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI step</translation>
     </message>
     <message>
         <source>全部写入</source>
-        <translation type="unfinished"></translation>
+        <translation>Write all</translation>
     </message>
     <message>
         <source>全部取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel all</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>没有可写入的主镜像</source>
-        <translation type="unfinished"></translation>
+        <translation>No master data to write</translation>
     </message>
     <message>
         <source>ANI 序列无效</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid ANI sequence</translation>
     </message>
     <message>
         <source>ANI 序列已用完</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI sequence used up</translation>
     </message>
     <message>
         <source>已写入 %1    失败 %2    剩余 ANI %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Written %1    Failed %2    ANIs left %3</translation>
     </message>
 </context>
 <context>
     <name>CStationTile</name>
     <message>
         <source>空闲</source>
-        <translation type="unfinished"></translation>
+        <translation>Idle</translation>
     </message>
     <message>
         <source>正在读</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading</translation>
     </message>
     <message>
         <source>正在写</source>
-        <translation type="unfinished"></translation>
+        <translation>Writing</translation>
     </message>
     <message>
         <source>正在校验</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifying</translation>
     </message>
     <message>
         <source>完成</source>
-        <translation type="unfinished"></translation>
+        <translation>Done</translation>
     </message>
     <message>
         <source>失败</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed</translation>
     </message>
     <message>
         <source>写入</source>
-        <translation type="unfinished"></translation>
+        <translation>Write</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>未连接</source>
-        <translation type="unfinished"></translation>
+        <translation>Not connected</translation>
     </message>
 </context>
 <context>
     <name>mr::DialogPlacer</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

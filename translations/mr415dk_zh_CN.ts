@@ -103,9 +103,9 @@ There is no default printer.</translation>
     </message>
     <message>
         <source>找不到打印机“%1”。
-Printer &quot;%1&quot; not found.</source>
+Printer "%1" not found.</source>
         <translation>找不到打印机“%1”。
-Printer &quot;%1&quot; not found.</translation>
+Printer "%1" not found.</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改？</source>
@@ -152,15 +152,15 @@ Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>PTTID</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI</translation>
     </message>
     <message>
         <source>Please input 0-F</source>
-        <translation type="unfinished"></translation>
+        <translation>Please input 0-F</translation>
     </message>
     <message>
         <source>正在写频。现在中断会使对讲机内的数据不完整。
@@ -239,10 +239,6 @@ Printer &quot;%1&quot; not found.</translation>
 </translation>
     </message>
     <message>
-        <source>导入 %1 个信道</source>
-        <translation>导入 %1 个信道</translation>
-    </message>
-    <message>
         <source>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</source>
         <translation>信道 %1 的接收信令 %2 CHIRP 无法表示，未导出。</translation>
     </message>
@@ -259,16 +255,10 @@ Printer &quot;%1&quot; not found.</translation>
         <translation>、</translation>
     </message>
     <message>
-        <source>修改信道 %1 %2</source>
-        <translation>修改信道 %1 %2</translation>
-    </message>
-    <message>
-        <source>修改%1</source>
-        <translation>修改%1</translation>
-    </message>
-    <message>
-        <source>修改整机设置</source>
-        <translation>修改整机设置</translation>
+        <source>无法在“%1”上打印。
+Cannot print on "%1".</source>
+        <translation>无法在“%1”上打印。
+Cannot print on "%1".</translation>
     </message>
     <message>
         <source>页码</source>
@@ -277,16 +267,6 @@ Printer &quot;%1&quot; not found.</translation>
     <message>
         <source>打印预览</source>
         <translation>打印预览</translation>
-    </message>
-    <message>
-        <source>无法在“%1”上打印。
-Cannot print on &quot;%1&quot;.</source>
-        <translation>无法在“%1”上打印。
-Cannot print on &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>读频</source>
-        <translation>读频</translation>
     </message>
 </context>
 <context>
@@ -316,36 +296,12 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>快捷键一览</translation>
     </message>
     <message>
-        <source>CSV 导入与导出</source>
-        <translation>CSV 导入与导出</translation>
-    </message>
-    <message>
-        <source>打印与 PDF</source>
-        <translation>打印与 PDF</translation>
-    </message>
-    <message>
-        <source>写频后校验</source>
-        <translation>写频后校验</translation>
-    </message>
-    <message>
-        <source>写频前备份</source>
-        <translation>写频前备份</translation>
-    </message>
-    <message>
-        <source>批量写频</source>
-        <translation>批量写频</translation>
-    </message>
-    <message>
-        <source>界面语言</source>
-        <translation>界面语言</translation>
-    </message>
-    <message>
         <source>1.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>1.txt</translation>
     </message>
     <message>
         <source>ANI</source>
-        <translation type="unfinished"></translation>
+        <translation>ANI</translation>
     </message>
     <message>
         <source>COM 端口</source>
@@ -353,19 +309,19 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>CTCSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CTCSS</translation>
     </message>
     <message>
         <source>DCS</source>
-        <translation type="unfinished"></translation>
+        <translation>DCS</translation>
     </message>
     <message>
         <source>DTMF</source>
-        <translation type="unfinished"></translation>
+        <translation>DTMF</translation>
     </message>
     <message>
         <source>PTTID</source>
-        <translation type="unfinished"></translation>
+        <translation>PTTID</translation>
     </message>
     <message>
         <source>保存</source>
@@ -432,26 +388,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>最近文件</translation>
     </message>
     <message>
-        <source>CSV</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>校验</source>
-        <translation>校验</translation>
-    </message>
-    <message>
-        <source>备份</source>
-        <translation>备份</translation>
-    </message>
-    <message>
-        <source>语言</source>
-        <translation>语言</translation>
-    </message>
-    <message>
         <source>MR-415DK 中文写频软件 帮助</source>
         <translation>MR-415DK 中文写频软件 帮助</translation>
     </message>
@@ -468,8 +404,52 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>索引</translation>
     </message>
     <message>
+        <source>CSV 导入与导出</source>
+        <translation>CSV 导入与导出</translation>
+    </message>
+    <message>
+        <source>打印与 PDF</source>
+        <translation>打印与 PDF</translation>
+    </message>
+    <message>
+        <source>写频后校验</source>
+        <translation>写频后校验</translation>
+    </message>
+    <message>
+        <source>写频前备份</source>
+        <translation>写频前备份</translation>
+    </message>
+    <message>
+        <source>批量写频</source>
+        <translation>批量写频</translation>
+    </message>
+    <message>
+        <source>界面语言</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>CSV</source>
+        <translation>CSV</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>校验</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>备份</source>
+        <translation>备份</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>语言</translation>
+    </message>
+    <message>
         <source>help/</source>
-        <translation type="unfinished"></translation>
+        <translation>help/</translation>
     </message>
 </context>
 <context>
@@ -488,10 +468,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>For Help，Please Press F1</source>
         <translation>For Help，Please Press F1</translation>
-    </message>
-    <message>
-        <source>整机设置与信道表</source>
-        <translation>整机设置与信道表</translation>
     </message>
     <message>
         <source>文件(&amp;F)</source>
@@ -619,7 +595,7 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Open this document</source>
-        <translation type="unfinished"></translation>
+        <translation>Open this document</translation>
     </message>
     <message>
         <source>退出(&amp;X)</source>
@@ -636,14 +612,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>编辑(D)</source>
         <translation>编辑(D)</translation>
-    </message>
-    <message>
-        <source>撤销上一步更改</source>
-        <translation>撤销上一步更改</translation>
-    </message>
-    <message>
-        <source>重做撤销的更改</source>
-        <translation>重做撤销的更改</translation>
     </message>
     <message>
         <source>编辑信道	Ctrl+G</source>
@@ -666,8 +634,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>设置侧键功能</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+Shift+O</source>
-        <translation>可选功能	Ctrl+Shift+O</translation>
+        <source>可选功能	Ctrl+O</source>
+        <translation>可选功能	Ctrl+O</translation>
     </message>
     <message>
         <source>设置整机参数功能</source>
@@ -787,31 +755,11 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Display help for clicked on buttons, menus and windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Display help for clicked on buttons, menus and windows</translation>
     </message>
     <message>
         <source>工具栏</source>
         <translation>工具栏</translation>
-    </message>
-    <message>
-        <source>撤销</source>
-        <translation>撤销</translation>
-    </message>
-    <message>
-        <source>重做</source>
-        <translation>重做</translation>
-    </message>
-    <message>
-        <source>修改可选功能</source>
-        <translation>修改可选功能</translation>
-    </message>
-    <message>
-        <source>修改侧键功能</source>
-        <translation>修改侧键功能</translation>
-    </message>
-    <message>
-        <source>修改 DTMF</source>
-        <translation>修改 DTMF</translation>
     </message>
     <message>
         <source>写频后校验(&amp;V)</source>
@@ -846,6 +794,14 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>打开保存写频前备份的文件夹</translation>
     </message>
     <message>
+        <source>整机设置与信道表</source>
+        <translation>整机设置与信道表</translation>
+    </message>
+    <message>
+        <source>界面语言在程序重新启动后完全切换。现在重新启动程序吗？</source>
+        <translation>界面语言在程序重新启动后完全切换。现在重新启动程序吗？</translation>
+    </message>
+    <message>
         <source>批量写频...</source>
         <translation>批量写频...</translation>
     </message>
@@ -853,88 +809,96 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
         <translation>把同一配置写入多台对讲机，每台可有自己的 ANI</translation>
     </message>
+    <message>
+        <source>写频前预览</source>
+        <translation>写频前预览</translation>
+    </message>
+    <message>
+        <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
+        <translation>写频前先读取对讲机，列出将改变的内容，确认后才写入</translation>
+    </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>
     <message>
         <source>Please Choose Frequency first</source>
-        <translation type="unfinished"></translation>
+        <translation>Please Choose Frequency first</translation>
     </message>
     <message>
         <source>Debug Frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug Frequency</translation>
     </message>
     <message>
         <source>Debug Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug Item</translation>
     </message>
     <message>
         <source>Exit Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit Debug</translation>
     </message>
     <message>
         <source>Current Position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Current Position:</translation>
     </message>
     <message>
         <source> There are no Visible information</source>
-        <translation type="unfinished"></translation>
+        <translation> There are no Visible information</translation>
     </message>
     <message>
         <source>Online Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>在线调试</translation>
     </message>
     <message>
         <source>Tuning points and items</source>
-        <translation type="unfinished"></translation>
+        <translation>调试频点与项目</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>默认值</translation>
     </message>
     <message>
         <source>Back to the factory values of what is shown</source>
-        <translation type="unfinished"></translation>
+        <translation>将所显示的内容恢复为出厂值</translation>
     </message>
     <message>
         <source>Test channel</source>
-        <translation type="unfinished"></translation>
+        <translation>测试信道</translation>
     </message>
     <message>
         <source>Tone</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟亚音</translation>
     </message>
     <message>
         <source>Code</source>
-        <translation type="unfinished"></translation>
+        <translation>数字亚音</translation>
     </message>
     <message>
         <source>%1: tone or code</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：亚音</translation>
     </message>
     <message>
         <source>RX frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>接收频率</translation>
     </message>
     <message>
         <source>TX frequency</source>
-        <translation type="unfinished"></translation>
+        <translation>发射频率</translation>
     </message>
     <message>
         <source>Step</source>
-        <translation type="unfinished"></translation>
+        <translation>步进</translation>
     </message>
     <message>
         <source>Option</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Tuning value</source>
-        <translation type="unfinished"></translation>
+        <translation>调试值</translation>
     </message>
     <message>
         <source>Write to radio</source>
-        <translation type="unfinished"></translation>
+        <translation>写入对讲机</translation>
     </message>
 </context>
 <context>

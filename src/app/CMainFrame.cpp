@@ -288,6 +288,8 @@ void CMainFrame::CreateMenus()
     statusItem->setCheckable(true);
     viewMenu->addAction(toolbarItem);
     viewMenu->addAction(statusItem);
+    viewMenu->addSeparator();
+    AddLanguageMenu(viewMenu);
     connect(viewMenu, &QMenu::aboutToShow, this, [this, toolbarItem, statusItem] {
         toolbarItem->setChecked(m_wndToolBar->isVisible());
         statusItem->setChecked(statusBar()->isVisible());

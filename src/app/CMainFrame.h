@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <functional>
 
+#include "model/LanguageChoice.h"
+
 class CHaldenApp;
 class CHaldenDoc;
 class CHaldenView;
@@ -82,6 +84,9 @@ private:
     QAction* AddOpenBackupsItem();
     // The programming station (CMainFrameStation.cpp).
     QAction* AddStationItem();
+    // The interface language (CMainFrameLanguage.cpp).
+    void AddLanguageMenu(QMenu* parent);
+    void ChooseLanguage(mr::Language language);
     void CreateToolBar();
     void CreateStatusBar();
     void RegisterHandlers();

@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QUrl>
 
-#include "frontend/AppSettings.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
+#include "frontend/AppSettings.h"
 #include "model/Backups.h"
 
 namespace {
@@ -48,8 +48,8 @@ QAction* CMainFrame::AddBackupBeforeWriteItem()
 
 QAction* CMainFrame::AddPreviewBeforeWriteItem()
 {
-    return RememberedOption(AddCommand(mr::kCmdPreviewBeforeWrite, QStringLiteral("写频前预览"),
-                                       QStringLiteral("写频前先读取对讲机，列出将改变的内容，确认后才写入")),
+    return RememberedOption(AddCommand(mr::kCmdPreviewBeforeWrite, tr("写频前预览"),
+                                       tr("写频前先读取对讲机，列出将改变的内容，确认后才写入")),
                             mr::kSettingPreviewBeforeWrite, false,
                             [this](bool on) { m_pView->SetPreviewBeforeWrite(on); });
 }

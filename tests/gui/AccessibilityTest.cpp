@@ -1,10 +1,13 @@
 // Every window and dialog of the program can be worked from the keyboard and read by a screen
 // reader: each control that takes the keyboard focus has an accessible name, each button can
 // be reached by Tab or a shortcut, and every toolbar command is in a menu or has a shortcut.
+// Run once in each language (MR415DK_LANG); in English, no command shows a Chinese word but
+// the language menu, which names each language in its own words.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QComboBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include "desktop/CProgressDlg.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/Translations.h"
 #include "link/RadioPort.h"
 #include "model/ImageLayout.h"
 
@@ -74,6 +78,43 @@ QStringList Problems(QWidget* top)
     return problems;
 }
 
+bool HasChinese(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
+            return true;
+    return false;
+}
+
+// The texts of top's commands: menu titles, items, their status-bar hints and the toolbar's
+// tips. (The lists, the table and the dialogs also show the core's words, which the command
+// line's catalogue translates; they join this scan once that catalogue is complete.)
+QStringList ChineseCommandTexts(QWidget* top)
+{
+    QStringList texts;
+    for (QMenu* menu : top->findChildren<QMenu*>()) {
+        if (menu->objectName() == QLatin1String("languageMenu"))
+            continue;  // each language named in its own words
+        texts << menu->title();
+        for (QAction* action : menu->actions())
+            if (!action->menu() || action->menu()->objectName() != QLatin1String("languageMenu"))
+                texts << action->text() << action->statusTip() << action->toolTip();
+    }
+    for (QToolBar* bar : top->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions())
+            texts << action->toolTip() << action->statusTip();
+    QStringList chinese;
+    for (const QString& text : texts)
+        if (HasChinese(text))
+            chinese << text;
+    return chinese;
+}
+
+bool English()
+{
+    return mr::CurrentLanguage() == mr::Language::kEnglish;
+}
+
 RadioImage RadioWithPower()
 {
     RadioImage image = NewDocumentImage();
@@ -94,6 +135,10 @@ private slots:
         UseTemporarySettings(m_dir);
         QDir::setCurrent(m_dir.path());
         QAccessible::setActive(true);
+        mr::Language language = mr::Language::kChinese;
+        std::string error;
+        QVERIFY2(mr::ChooseLanguage(std::nullopt, false, language, error), error.c_str());
+        QVERIFY(mr::UseLanguage(language));
     }
 
     void init()
@@ -137,6 +182,9 @@ private slots:
                 QVERIFY2(onKey, qPrintable(action->toolTip()));
             }
         QVERIFY(checked > 0);  // online tuning and help are on the toolbar only
+        if (English())
+            QVERIFY2(ChineseCommandTexts(m_frame).isEmpty(),
+                     qPrintable(ChineseCommandTexts(m_frame).join(QLatin1Char('|'))));
     }
 
     // A cell of the table is announced with its channel and its column's header.

@@ -102,7 +102,7 @@ private slots:
                               "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
         QCOMPARE(MenuTexts(menus[3]->menu()),
                  (QStringList{"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
-        QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)"}));
+        QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)", "-", "语言 / Language"}));
         QCOMPARE(MenuTexts(menus[5]->menu()), (QStringList{"帮助主题(&H)", "-", "关于 本软件(&A)..."}));
         QVERIFY(!m_frame->Command(kCmdRecentFile1)->isVisible());
         // No menu item carries a key of its own: keys come from the accelerator table only.
