@@ -32,7 +32,7 @@ or write without a backup.</translation>
     </message>
     <message>
         <source>对讲机当前的密码</source>
-        <translation>The radio's current password</translation>
+        <translation>The radio&apos;s current password</translation>
     </message>
     <message>
         <source>备份后写频</source>
@@ -101,8 +101,8 @@ There is no default printer.</source>
     </message>
     <message>
         <source>找不到打印机“%1”。
-Printer "%1" not found.</source>
-        <translation>Printer "%1" not found.</translation>
+Printer &quot;%1&quot; not found.</source>
+        <translation>Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改？</source>
@@ -162,7 +162,7 @@ Printer "%1" not found.</source>
     <message>
         <source>正在写频。现在中断会使对讲机内的数据不完整。
 要在写频及校验完成后关闭程序，还是中断写频？</source>
-        <translation>Writing to the radio. Stopping now leaves the radio's data incomplete.
+        <translation>Writing to the radio. Stopping now leaves the radio&apos;s data incomplete.
 Close the program when the write and its check are done, or stop the write?</translation>
     </message>
     <message>
@@ -175,7 +175,7 @@ Close the program when the write and its check are done, or stop the write?</tra
     </message>
     <message>
         <source>不关闭</source>
-        <translation>Don't close</translation>
+        <translation>Don&apos;t close</translation>
     </message>
     <message>
         <source>……另有 %1 行
@@ -185,11 +185,11 @@ Close the program when the write and its check are done, or stop the write?</tra
     </message>
     <message>
         <source>文件“%1”不是 CHIRP CSV 信道表：%2</source>
-        <translation>The file "%1" is not a CHIRP CSV channel list: %2</translation>
+        <translation>The file &quot;%1&quot; is not a CHIRP CSV channel list: %2</translation>
     </message>
     <message>
         <source>文件“%1”中没有可导入的信道。</source>
-        <translation>The file "%1" holds no channel that can be imported.</translation>
+        <translation>The file &quot;%1&quot; holds no channel that can be imported.</translation>
     </message>
     <message>
         <source>
@@ -203,7 +203,7 @@ These rows cannot be imported:
     </message>
     <message>
         <source>从“%1”导入 %2 个信道，覆盖信道表中的同号信道。</source>
-        <translation>Import %2 channels from "%1", replacing the channels with the same numbers in the table.</translation>
+        <translation>Import %2 channels from &quot;%1&quot;, replacing the channels with the same numbers in the table.</translation>
     </message>
     <message>
         <source>
@@ -253,8 +253,8 @@ These rows cannot be imported and will be skipped:
     </message>
     <message>
         <source>无法在“%1”上打印。
-Cannot print on "%1".</source>
-        <translation>Cannot print on "%1".</translation>
+Cannot print on &quot;%1&quot;.</source>
+        <translation>Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>页码</source>
@@ -263,6 +263,26 @@ Cannot print on "%1".</source>
     <message>
         <source>打印预览</source>
         <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>导入 %1 个信道</source>
+        <translation>Import %1 channels</translation>
+    </message>
+    <message>
+        <source>修改信道 %1 %2</source>
+        <translation>Change channel %1 %2</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation>Change radio settings</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
     </message>
 </context>
 <context>
@@ -630,12 +650,8 @@ Cannot print on "%1".</source>
         <translation>Set the side key functions</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+O</source>
-        <translation>Optional functions	Ctrl+O</translation>
-    </message>
-    <message>
         <source>设置整机参数功能</source>
-        <translation>Set the radio's optional functions</translation>
+        <translation>Set the radio&apos;s optional functions</translation>
     </message>
     <message>
         <source>编程(&amp;E)</source>
@@ -743,7 +759,7 @@ Cannot print on "%1".</source>
     </message>
     <message>
         <source>实时修改对讲机发射功率，静燥等级，电池低压报警</source>
-        <translation>Change the radio's transmit power, squelch level and low-battery alarm in real time</translation>
+        <translation>Change the radio&apos;s transmit power, squelch level and low-battery alarm in real time</translation>
     </message>
     <message>
         <source>帮助</source>
@@ -763,7 +779,7 @@ Cannot print on "%1".</source>
     </message>
     <message>
         <source>写频后读回对讲机数据并与写入的数据比较</source>
-        <translation>After writing, read the radio's data back and compare it with what was written</translation>
+        <translation>After writing, read the radio&apos;s data back and compare it with what was written</translation>
     </message>
     <message>
         <source>写频前备份(&amp;B)</source>
@@ -771,14 +787,14 @@ Cannot print on "%1".</source>
     </message>
     <message>
         <source>写频前先读取对讲机数据并保存到备份文件夹</source>
-        <translation>Before writing, read the radio's data and save it to the backup folder</translation>
+        <translation>Before writing, read the radio&apos;s data and save it to the backup folder</translation>
     </message>
     <message>
         <source>没有可以打开文件夹的程序，无法打开备份文件夹。
 备份文件夹的路径（可选中复制）：
 %1</source>
         <translation>No program can open folders here, so the backup folder cannot be opened.
-The backup folder's path (select it to copy):
+The backup folder&apos;s path (select it to copy):
 %1</translation>
     </message>
     <message>
@@ -812,6 +828,38 @@ The backup folder's path (select it to copy):
     <message>
         <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
         <translation>Before writing, read the radio, list what would change, and write only when confirmed</translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation>Undo the last change</translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation>Redo the undone change</translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
+        <translation>Optional functions	Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation>Change optional functions</translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation>Change side keys</translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation>Change DTMF</translation>
     </message>
 </context>
 <context>

@@ -103,9 +103,9 @@ There is no default printer.</translation>
     </message>
     <message>
         <source>找不到打印机“%1”。
-Printer "%1" not found.</source>
+Printer &quot;%1&quot; not found.</source>
         <translation>找不到打印机“%1”。
-Printer "%1" not found.</translation>
+Printer &quot;%1&quot; not found.</translation>
     </message>
     <message>
         <source>是否保存对 %1 的更改？</source>
@@ -256,9 +256,9 @@ Printer "%1" not found.</translation>
     </message>
     <message>
         <source>无法在“%1”上打印。
-Cannot print on "%1".</source>
+Cannot print on &quot;%1&quot;.</source>
         <translation>无法在“%1”上打印。
-Cannot print on "%1".</translation>
+Cannot print on &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>页码</source>
@@ -267,6 +267,26 @@ Cannot print on "%1".</translation>
     <message>
         <source>打印预览</source>
         <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>导入 %1 个信道</source>
+        <translation>导入 %1 个信道</translation>
+    </message>
+    <message>
+        <source>修改信道 %1 %2</source>
+        <translation>修改信道 %1 %2</translation>
+    </message>
+    <message>
+        <source>修改%1</source>
+        <translation>修改%1</translation>
+    </message>
+    <message>
+        <source>修改整机设置</source>
+        <translation>修改整机设置</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>读频</translation>
     </message>
 </context>
 <context>
@@ -634,10 +654,6 @@ Cannot print on "%1".</translation>
         <translation>设置侧键功能</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+O</source>
-        <translation>可选功能	Ctrl+O</translation>
-    </message>
-    <message>
         <source>设置整机参数功能</source>
         <translation>设置整机参数功能</translation>
     </message>
@@ -816,6 +832,38 @@ Cannot print on "%1".</translation>
     <message>
         <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
         <translation>写频前先读取对讲机，列出将改变的内容，确认后才写入</translation>
+    </message>
+    <message>
+        <source>撤销上一步更改</source>
+        <translation>撤销上一步更改</translation>
+    </message>
+    <message>
+        <source>重做撤销的更改</source>
+        <translation>重做撤销的更改</translation>
+    </message>
+    <message>
+        <source>可选功能	Ctrl+Shift+O</source>
+        <translation>可选功能	Ctrl+Shift+O</translation>
+    </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>修改可选功能</source>
+        <translation>修改可选功能</translation>
+    </message>
+    <message>
+        <source>修改侧键功能</source>
+        <translation>修改侧键功能</translation>
+    </message>
+    <message>
+        <source>修改 DTMF</source>
+        <translation>修改 DTMF</translation>
     </message>
 </context>
 <context>
