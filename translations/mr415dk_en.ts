@@ -284,6 +284,40 @@ Cannot print on &quot;%1&quot;.</source>
         <source>读频</source>
         <translation>Read</translation>
     </message>
+    <message>
+        <source>上移 %1 个信道</source>
+        <translation>Move up %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>下移 %1 个信道</source>
+        <translation>Move down %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>移动 %1 个信道</source>
+        <translation>Move %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>插入信道 %1</source>
+        <translation>Insert channel %1</translation>
+    </message>
+    <message>
+        <source>信道 16 已被使用：插入信道会把它挤出信道表。
+请先删除或清除信道 16。</source>
+        <translation>Channel 16 is in use: inserting a channel would push it out of the table.
+Delete or clear channel 16 first.</translation>
+    </message>
+    <message>
+        <source>删除 %1 个信道</source>
+        <translation>Delete %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>清除 %1 个信道</source>
+        <translation>Clear %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>按接收频率排序信道</source>
+        <translation>Sort channels by receive frequency</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -490,10 +524,6 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <source>新建(&amp;N)	Ctrl+N</source>
-        <translation>&amp;New	Ctrl+N</translation>
-    </message>
-    <message>
         <source>建立新文档</source>
         <translation>Create a new document</translation>
     </message>
@@ -502,20 +532,12 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>New</translation>
     </message>
     <message>
-        <source>打开(&amp;O)...	Ctrl+O</source>
-        <translation>&amp;Open...	Ctrl+O</translation>
-    </message>
-    <message>
         <source>打开一个现有文档</source>
         <translation>Open an existing document</translation>
     </message>
     <message>
         <source>打开</source>
         <translation>Open</translation>
-    </message>
-    <message>
-        <source>保存(&amp;S)	Ctrl+S</source>
-        <translation>&amp;Save	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
@@ -552,10 +574,6 @@ Cannot print on &quot;%1&quot;.</source>
     <message>
         <source>将信道表导出为 CHIRP CSV 文件</source>
         <translation>Export the channel table as a CHIRP CSV file</translation>
-    </message>
-    <message>
-        <source>打印(&amp;P)...	Ctrl+P</source>
-        <translation>&amp;Print...	Ctrl+P</translation>
     </message>
     <message>
         <source>打印活动文档</source>
@@ -630,20 +648,12 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>E&amp;dit</translation>
     </message>
     <message>
-        <source>编辑信道	Ctrl+G</source>
-        <translation>Edit channels	Ctrl+G</translation>
-    </message>
-    <message>
         <source>编辑信道数据 </source>
         <translation>Edit the channel data</translation>
     </message>
     <message>
         <source>编辑</source>
         <translation>Edit</translation>
-    </message>
-    <message>
-        <source>侧键功能	Ctrl+K</source>
-        <translation>Side keys	Ctrl+K</translation>
     </message>
     <message>
         <source>设置侧键功能</source>
@@ -658,10 +668,6 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>&amp;Program</translation>
     </message>
     <message>
-        <source>&amp;读频(&amp;U)	Ctrl+R</source>
-        <translation>Read from radio (&amp;U)	Ctrl+R</translation>
-    </message>
-    <message>
         <source>读取对讲机频率</source>
         <translation>Read the data from the radio</translation>
     </message>
@@ -670,16 +676,12 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>Read</translation>
     </message>
     <message>
-        <source>写频	Ctrl+W</source>
-        <translation>Write to radio	Ctrl+W</translation>
-    </message>
-    <message>
         <source>写频率数据至对讲机</source>
         <translation>Write the data to the radio</translation>
     </message>
     <message>
         <source>写频</source>
-        <translation>Write</translation>
+        <translation>Write to radio</translation>
     </message>
     <message>
         <source>高功率调试</source>
@@ -838,10 +840,6 @@ The backup folder&apos;s path (select it to copy):
         <translation>Redo the undone change</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+Shift+O</source>
-        <translation>Optional functions	Ctrl+Shift+O</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>Undo</translation>
     </message>
@@ -860,6 +858,114 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>修改 DTMF</source>
         <translation>Change DTMF</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>&amp;Print...</translation>
+    </message>
+    <message>
+        <source>编辑信道</source>
+        <translation>Edit channels</translation>
+    </message>
+    <message>
+        <source>侧键功能</source>
+        <translation>Side keys</translation>
+    </message>
+    <message>
+        <source>可选功能</source>
+        <translation>Optional functions</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF </source>
+        <translation>&amp;DTMF </translation>
+    </message>
+    <message>
+        <source>&amp;读频(&amp;U)</source>
+        <translation>Read from radio (&amp;U)</translation>
+    </message>
+    <message>
+        <source>COM1(&amp;P)</source>
+        <translation>COM1(&amp;P)</translation>
+    </message>
+    <message>
+        <source>COM2(&amp;Q)</source>
+        <translation>COM2(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>COM3(&amp;S)</source>
+        <translation>COM3(&amp;S)</translation>
+    </message>
+    <message>
+        <source>COM4(&amp;T)</source>
+        <translation>COM4(&amp;T)</translation>
+    </message>
+    <message>
+        <source>全选信道(&amp;A)</source>
+        <translation>Select &amp;all channels</translation>
+    </message>
+    <message>
+        <source>选中全部 16 个信道</source>
+        <translation>Select all 16 channels</translation>
+    </message>
+    <message>
+        <source>上移信道</source>
+        <translation>Move channels up</translation>
+    </message>
+    <message>
+        <source>将选中的信道上移一位</source>
+        <translation>Move the selected channels up one place</translation>
+    </message>
+    <message>
+        <source>下移信道</source>
+        <translation>Move channels down</translation>
+    </message>
+    <message>
+        <source>将选中的信道下移一位</source>
+        <translation>Move the selected channels down one place</translation>
+    </message>
+    <message>
+        <source>插入信道(&amp;I)</source>
+        <translation>&amp;Insert channel</translation>
+    </message>
+    <message>
+        <source>在当前行插入一个空信道，其后的信道下移</source>
+        <translation>Insert an empty channel at the current row; the channels after it move down</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>Delete channels</translation>
+    </message>
+    <message>
+        <source>删除选中的信道，其后的信道上移</source>
+        <translation>Delete the selected channels; the channels after them move up</translation>
+    </message>
+    <message>
+        <source>清除信道</source>
+        <translation>Clear channels</translation>
+    </message>
+    <message>
+        <source>清空选中的信道</source>
+        <translation>Empty the selected channels</translation>
+    </message>
+    <message>
+        <source>按接收频率排序</source>
+        <translation>Sort by receive frequency</translation>
+    </message>
+    <message>
+        <source>按接收频率从低到高排列信道，空信道排在最后</source>
+        <translation>Order the channels by receive frequency, lowest first, empty channels last</translation>
     </message>
 </context>
 <context>

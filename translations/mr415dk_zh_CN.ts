@@ -288,6 +288,40 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>读频</source>
         <translation>读频</translation>
     </message>
+    <message>
+        <source>上移 %1 个信道</source>
+        <translation>上移 %1 个信道</translation>
+    </message>
+    <message>
+        <source>下移 %1 个信道</source>
+        <translation>下移 %1 个信道</translation>
+    </message>
+    <message>
+        <source>移动 %1 个信道</source>
+        <translation>移动 %1 个信道</translation>
+    </message>
+    <message>
+        <source>插入信道 %1</source>
+        <translation>插入信道 %1</translation>
+    </message>
+    <message>
+        <source>信道 16 已被使用：插入信道会把它挤出信道表。
+请先删除或清除信道 16。</source>
+        <translation>信道 16 已被使用：插入信道会把它挤出信道表。
+请先删除或清除信道 16。</translation>
+    </message>
+    <message>
+        <source>删除 %1 个信道</source>
+        <translation>删除 %1 个信道</translation>
+    </message>
+    <message>
+        <source>清除 %1 个信道</source>
+        <translation>清除 %1 个信道</translation>
+    </message>
+    <message>
+        <source>按接收频率排序信道</source>
+        <translation>按接收频率排序信道</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -494,10 +528,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>文件(&amp;F)</translation>
     </message>
     <message>
-        <source>新建(&amp;N)	Ctrl+N</source>
-        <translation>新建(&amp;N)	Ctrl+N</translation>
-    </message>
-    <message>
         <source>建立新文档</source>
         <translation>建立新文档</translation>
     </message>
@@ -506,20 +536,12 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>新建</translation>
     </message>
     <message>
-        <source>打开(&amp;O)...	Ctrl+O</source>
-        <translation>打开(&amp;O)...	Ctrl+O</translation>
-    </message>
-    <message>
         <source>打开一个现有文档</source>
         <translation>打开一个现有文档</translation>
     </message>
     <message>
         <source>打开</source>
         <translation>打开</translation>
-    </message>
-    <message>
-        <source>保存(&amp;S)	Ctrl+S</source>
-        <translation>保存(&amp;S)	Ctrl+S</translation>
     </message>
     <message>
         <source>保存活动文档</source>
@@ -556,10 +578,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>将信道表导出为 CHIRP CSV 文件</source>
         <translation>将信道表导出为 CHIRP CSV 文件</translation>
-    </message>
-    <message>
-        <source>打印(&amp;P)...	Ctrl+P</source>
-        <translation>打印(&amp;P)...	Ctrl+P</translation>
     </message>
     <message>
         <source>打印活动文档</source>
@@ -634,20 +652,12 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>编辑(D)</translation>
     </message>
     <message>
-        <source>编辑信道	Ctrl+G</source>
-        <translation>编辑信道	Ctrl+G</translation>
-    </message>
-    <message>
         <source>编辑信道数据 </source>
         <translation>编辑信道数据 </translation>
     </message>
     <message>
         <source>编辑</source>
         <translation>编辑</translation>
-    </message>
-    <message>
-        <source>侧键功能	Ctrl+K</source>
-        <translation>侧键功能	Ctrl+K</translation>
     </message>
     <message>
         <source>设置侧键功能</source>
@@ -662,20 +672,12 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>编程(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;读频(&amp;U)	Ctrl+R</source>
-        <translation>&amp;读频(&amp;U)	Ctrl+R</translation>
-    </message>
-    <message>
         <source>读取对讲机频率</source>
         <translation>读取对讲机频率</translation>
     </message>
     <message>
         <source>读频</source>
         <translation>读频</translation>
-    </message>
-    <message>
-        <source>写频	Ctrl+W</source>
-        <translation>写频	Ctrl+W</translation>
     </message>
     <message>
         <source>写频率数据至对讲机</source>
@@ -842,10 +844,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>重做撤销的更改</translation>
     </message>
     <message>
-        <source>可选功能	Ctrl+Shift+O</source>
-        <translation>可选功能	Ctrl+Shift+O</translation>
-    </message>
-    <message>
         <source>撤销</source>
         <translation>撤销</translation>
     </message>
@@ -864,6 +862,114 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>修改 DTMF</source>
         <translation>修改 DTMF</translation>
+    </message>
+    <message>
+        <source>新建(&amp;N)</source>
+        <translation>新建(&amp;N)</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)...</source>
+        <translation>打开(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>打印(&amp;P)...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>编辑信道</source>
+        <translation>编辑信道</translation>
+    </message>
+    <message>
+        <source>侧键功能</source>
+        <translation>侧键功能</translation>
+    </message>
+    <message>
+        <source>可选功能</source>
+        <translation>可选功能</translation>
+    </message>
+    <message>
+        <source>&amp;DTMF </source>
+        <translation>&amp;DTMF </translation>
+    </message>
+    <message>
+        <source>&amp;读频(&amp;U)</source>
+        <translation>&amp;读频(&amp;U)</translation>
+    </message>
+    <message>
+        <source>COM1(&amp;P)</source>
+        <translation>COM1(&amp;P)</translation>
+    </message>
+    <message>
+        <source>COM2(&amp;Q)</source>
+        <translation>COM2(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>COM3(&amp;S)</source>
+        <translation>COM3(&amp;S)</translation>
+    </message>
+    <message>
+        <source>COM4(&amp;T)</source>
+        <translation>COM4(&amp;T)</translation>
+    </message>
+    <message>
+        <source>全选信道(&amp;A)</source>
+        <translation>全选信道(&amp;A)</translation>
+    </message>
+    <message>
+        <source>选中全部 16 个信道</source>
+        <translation>选中全部 16 个信道</translation>
+    </message>
+    <message>
+        <source>上移信道</source>
+        <translation>上移信道</translation>
+    </message>
+    <message>
+        <source>将选中的信道上移一位</source>
+        <translation>将选中的信道上移一位</translation>
+    </message>
+    <message>
+        <source>下移信道</source>
+        <translation>下移信道</translation>
+    </message>
+    <message>
+        <source>将选中的信道下移一位</source>
+        <translation>将选中的信道下移一位</translation>
+    </message>
+    <message>
+        <source>插入信道(&amp;I)</source>
+        <translation>插入信道(&amp;I)</translation>
+    </message>
+    <message>
+        <source>在当前行插入一个空信道，其后的信道下移</source>
+        <translation>在当前行插入一个空信道，其后的信道下移</translation>
+    </message>
+    <message>
+        <source>删除信道</source>
+        <translation>删除信道</translation>
+    </message>
+    <message>
+        <source>删除选中的信道，其后的信道上移</source>
+        <translation>删除选中的信道，其后的信道上移</translation>
+    </message>
+    <message>
+        <source>清除信道</source>
+        <translation>清除信道</translation>
+    </message>
+    <message>
+        <source>清空选中的信道</source>
+        <translation>清空选中的信道</translation>
+    </message>
+    <message>
+        <source>按接收频率排序</source>
+        <translation>按接收频率排序</translation>
+    </message>
+    <message>
+        <source>按接收频率从低到高排列信道，空信道排在最后</source>
+        <translation>按接收频率从低到高排列信道，空信道排在最后</translation>
     </message>
 </context>
 <context>

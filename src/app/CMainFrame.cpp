@@ -22,7 +22,6 @@
 #include "app/CHaldenApp.h"
 #include "app/CHelpWindow.h"
 #include "app/CRecentFileList.h"
-#include "app/CommandBusyRule.h"
 #include "app/CommandIds.h"
 #include "app/Icons.h"
 #include "app/LockKeys.h"
@@ -32,6 +31,7 @@
 #include "dialogs/CSideKeyDlg.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
 
 using namespace mr;
 
@@ -42,37 +42,6 @@ constexpr int kRequestedWidth = 800;
 constexpr int kRequestedHeight = 1100;
 constexpr int kIndicatorPollMs = 250;
 }  // namespace
-
-const QList<CMainFrame::Accelerator>& CMainFrame::Accelerators()
-{
-    // Keys bind only what this table says, whatever a menu item's text shows.
-    static const QList<Accelerator> table = {
-        {Qt::CTRL | Qt::Key_C, kCmdPortCom1},
-        {Qt::CTRL | Qt::Key_D, kCmdPortCom2},
-        {Qt::CTRL | Qt::Key_E, kCmdPortCom3},
-        {Qt::CTRL | Qt::Key_F, kCmdPortCom4},
-        {Qt::CTRL | Qt::Key_G, kCmdEditChannel},
-        {Qt::CTRL | Qt::Key_N, kCmdFileNew},
-        {Qt::CTRL | Qt::Key_O, kCmdFileOpen},
-        {Qt::CTRL | Qt::Key_P, kCmdFilePrint},
-        {Qt::CTRL | Qt::Key_R, kCmdRead},
-        {Qt::CTRL | Qt::Key_S, kCmdFileSave},
-        {Qt::CTRL | Qt::Key_T, kCmdOnlineTuning},
-        {QKeyCombination(Qt::Key_F1), kCmdHelp},
-        {Qt::SHIFT | Qt::Key_F1, kCmdHelpContents},
-        {QKeyCombination(Qt::Key_F6), kCmdNextPane},
-        {Qt::SHIFT | Qt::Key_F6, kCmdPrevPane},
-        {Qt::CTRL | Qt::Key_W, kCmdWrite},
-        {Qt::CTRL | Qt::Key_Z, kCmdEditUndo},
-        {Qt::CTRL | Qt::Key_Y, kCmdEditRedo},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, kCmdEditRedo},
-        // The settings dialogs: keys no other command has, shown in their items.
-        {Qt::CTRL | Qt::Key_K, kCmdSideKey},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_O, kCmdOptionalFunctions},
-        {Qt::CTRL | Qt::SHIFT | Qt::Key_D, kCmdDtmf},
-    };
-    return table;
-}
 
 CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
 {
@@ -94,10 +63,11 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     // Queued: the exchange that ended unwinds before the window asks its exit question.
     connect(m_pView, &CHaldenView::ReadyToClose, this, &QWidget::close, Qt::QueuedConnection);
 
-    RegisterHandlers();
+    CreateActions();
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    LoadRememberedOptions();
     const QUndoStack* history = document->UndoStack();
     for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
         connect(history, signal, this, &CMainFrame::UpdateUndoItems);
@@ -121,234 +91,6 @@ CMainFrame::~CMainFrame()
 {
     if (qApp)
         qApp->removeEventFilter(this);
-}
-
-QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& prompt, const QString& tip)
-{
-    auto* action = new QAction(text, this);
-    action->setStatusTip(prompt);
-    action->setToolTip(tip.isEmpty() ? QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0) : tip);
-    action->setData(id);
-    connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
-    m_actions.insert(id, action);
-    return action;
-}
-
-void CMainFrame::RegisterHandlers()
-{
-    CHaldenApp* app = m_pApp;
-    CHaldenView* view = m_pView;
-    m_handlers = {
-        {kCmdFileNew, [app] { app->OnFileNew(); }},
-        {kCmdFileOpen, [app] { app->OnFileOpen(); }},
-        {kCmdFileSave, [app] { app->OnFileSave(); }},
-        {kCmdFileSaveAs, [app] { app->OnFileSaveAs(); }},
-        {kCmdFilePrint, [app, view] { view->OnFilePrint(app->Printer()); }},
-        {kCmdFilePrintPreview,
-         [this, app, view] { view->OnFilePrintPreview(app->Printer(), [this] { return ConfirmExit(); }); }},
-        {kCmdFileExportPdf, [app, view] { view->OnFileExportPdf(app->Printer()); }},
-        {kCmdFilePrintSetup, [app] { app->OnFilePrintSetup(); }},
-        {kCmdRecentFile1, [app] { app->OnOpenRecentFirst(); }},
-        {kCmdRecentFile1 + 1, [app] { app->OnOpenRecentFile(1); }},
-        {kCmdRecentFile1 + 2, [app] { app->OnOpenRecentFile(2); }},
-        {kCmdRecentFile1 + 3, [app] { app->OnOpenRecentFile(3); }},
-        {kCmdAppExit, [this] { close(); }},
-        {kCmdImportCsv, [view] { view->OnImportCsv(); }},
-        {kCmdExportCsv, [view] { view->OnExportCsv(); }},
-        {kCmdEditUndo, [view] { view->OnUndo(); }},
-        {kCmdEditRedo, [view] { view->OnRedo(); }},
-        {kCmdEditChannel, [view] { view->OnEditChannel(); }},
-        {kCmdSideKey, [this] { OnSideKeys(); }},
-        {kCmdOptionalFunctions, [this] { OnOptionalFunctions(); }},
-        {kCmdDtmf, [this] { OnDtmf(); }},
-        // A read replaces the document: unsaved changes are offered for saving first.
-        {kCmdRead,
-         [app, view] {
-             if (app->SaveModified())
-                 view->OnRead();
-         }},
-        {kCmdWrite, [view] { view->OnWrite(); }},
-        {kCmdHighPowerTuning, [view] { view->OnHighPowerTune(); }},
-        {kCmdLowPowerTuning, [view] { view->OnLowPowerTune(); }},
-        {kCmdOnlineTuning, [view] { view->OnOnlineTuning(); }},
-        {kCmdPortCom1,
-         [this, view] {
-             view->OnPortCom1();
-             UpdatePortChecks();
-         }},
-        {kCmdPortCom2,
-         [this, view] {
-             view->OnPortCom2();
-             UpdatePortChecks();
-         }},
-        {kCmdPortCom3,
-         [this, view] {
-             view->OnPortCom3();
-             UpdatePortChecks();
-         }},
-        {kCmdPortCom4,
-         [this, view] {
-             view->OnPortCom4();
-             UpdatePortChecks();
-         }},
-        {kCmdViewToolbar, [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); }},
-        {kCmdViewStatusBar, [this] { statusBar()->setVisible(!statusBar()->isVisible()); }},
-        {kCmdHelpFinder, [this] { OnHelpTopics(); }},
-        {kCmdHelpContents, [this] { OnHelpContents(); }},
-        {kCmdHelp, [this] { OnHelpContents(); }},
-        {kCmdAppAbout, [app] { app->OnAbout(); }},
-    };
-}
-
-bool CMainFrame::ExecuteCommand(int id)
-{
-    const auto handler = m_handlers.constFind(id);
-    if (handler == m_handlers.constEnd())
-        return false;  // next/previous pane: a single-pane window has nothing to do
-    // A greyed command stays off for its accelerator too (Ctrl+T while a transfer runs), and
-    // so does a command without an item that the busy rule does not keep.
-    if (const QAction* action = m_actions.value(id); action && !action->isEnabled())
-        return true;
-    if (m_pView->IsLinkBusy() && !RunsWhileRadioBusy(id))
-        return true;
-    (*handler)();
-    return true;
-}
-
-void CMainFrame::CreateMenus()
-{
-    QMenuBar* bar = menuBar();
-
-    m_pFileMenu = bar->addMenu(tr("文件(&F)"));
-    m_pFileMenu->addAction(AddCommand(kCmdFileNew, tr("新建(&N)\tCtrl+N"), tr("建立新文档"), tr("新建")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileOpen, tr("打开(&O)...\tCtrl+O"), tr("打开一个现有文档"), tr("打开")));
-    m_pFileMenu->addAction(AddCommand(kCmdFileSave, tr("保存(&S)\tCtrl+S"), tr("保存活动文档"), tr("保存")));
-    m_pFileMenu->addAction(
-        AddCommand(kCmdFileSaveAs, tr("另存为(&A)..."), tr("将活动文档以一个新文件名保存"), tr("另存为")));
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdImportCsv, tr("导入 CSV..."), tr("从 CHIRP CSV 文件导入信道到信道表")));
-    m_pFileMenu->addAction(AddCommand(kCmdExportCsv, tr("导出 CSV..."), tr("将信道表导出为 CHIRP CSV 文件")));
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrint, tr("打印(&P)...\tCtrl+P"), tr("打印活动文档"), tr("打印")));
-    m_pFileMenu->addAction(AddCommand(kCmdFilePrintPreview, tr("打印预览(&V)"), tr("显示整页"), tr("打印预览")));
-    m_pFileMenu->addAction(
-        AddCommand(kCmdFilePrintSetup, tr("打印设置(&R)..."), tr("改变打印机及打印选项"), tr("打印设置")));
-    m_pFileMenu->addAction(
-        AddCommand(kCmdFileExportPdf, tr("导出 PDF..."), tr("将整机设置报告保存为 PDF 文件"), tr("导出 PDF")));
-    m_pFileMenu->addSeparator();
-    m_pRecentPlaceholder = m_pFileMenu->addAction(tr("最近文件"));
-    m_pRecentPlaceholder->setStatusTip(tr("打开该文档"));
-    m_pRecentPlaceholder->setEnabled(false);
-    for (int i = 0; i < CRecentFileList::kMaxEntries; ++i) {
-        QAction* entry =
-            AddCommand(kCmdRecentFile1 + i, QString(), i == 0 ? tr("打开该文档") : tr("Open this document"));
-        m_pFileMenu->addAction(entry);
-    }
-    m_pFileMenu->addSeparator();
-    m_pFileMenu->addAction(AddCommand(kCmdAppExit, tr("退出(&X)"), tr("退出应用程序；提示保存文档"), tr("退出")));
-    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::RefreshRecentFiles);
-
-    QMenu* edit = bar->addMenu(tr("编辑(D)"));
-    edit->addAction(AddCommand(kCmdEditUndo, QString(), tr("撤销上一步更改")));
-    edit->addAction(AddCommand(kCmdEditRedo, QString(), tr("重做撤销的更改")));
-    edit->addSeparator();
-    edit->addAction(AddCommand(kCmdEditChannel, tr("编辑信道\tCtrl+G"), tr("编辑信道数据 "), tr("编辑")));
-    edit->addAction(AddCommand(kCmdSideKey, tr("侧键功能\tCtrl+K"), tr("设置侧键功能")));
-    edit->addSeparator();
-    edit->addAction(AddCommand(kCmdOptionalFunctions, tr("可选功能\tCtrl+Shift+O"), tr("设置整机参数功能")));
-    edit->addAction(AddCommand(kCmdDtmf, QStringLiteral("&DTMF \tCtrl+Shift+D"), QString()));
-
-    QMenu* program = bar->addMenu(tr("编程(&E)"));
-    program->addAction(AddCommand(kCmdRead, tr("&读频(&U)\tCtrl+R"), tr("读取对讲机频率"), tr("读频")));
-    program->addSeparator();
-    program->addAction(AddCommand(kCmdWrite, tr("写频\tCtrl+W"), tr("写频率数据至对讲机"), tr("写频")));
-    program->addAction(AddVerifyAfterWriteItem());
-    program->addAction(AddBackupBeforeWriteItem());
-    program->addAction(AddPreviewBeforeWriteItem());
-    program->addAction(AddOpenBackupsItem());
-    program->addAction(AddStationItem());
-    program->addSeparator();
-    program->addAction(AddCommand(kCmdHighPowerTuning, tr("高功率调试"), QString()));
-    program->addAction(AddCommand(kCmdLowPowerTuning, tr("低功率调试"), QString()));
-
-    QMenu* ports = bar->addMenu(tr("端口设置"));
-    // The tooltip of each port names the device it stands for on this machine.
-    ports->setToolTipsVisible(true);
-    ports->addAction(AddCommand(kCmdPortCom1, QStringLiteral("COM1(&P)\tCtrl+C"), tr("选择串口1")));
-    ports->addAction(AddCommand(kCmdPortCom2, QStringLiteral("COM2(&Q)\tCtrl+D"), tr("选择串口2")));
-    ports->addAction(AddCommand(kCmdPortCom3, QStringLiteral("COM3(&S)\tCtrl+E"), tr("选择串口3")));
-    ports->addAction(AddCommand(kCmdPortCom4, QStringLiteral("COM4(&T)\tCtrl+F"), tr("选择串口4")));
-    connect(ports, &QMenu::aboutToShow, this, &CMainFrame::UpdatePortChecks);
-    connect(ports, &QMenu::aboutToShow, this, &CMainFrame::DescribePorts);
-
-    QMenu* viewMenu = bar->addMenu(tr("查看(&V)"));
-    QAction* toolbarItem = AddCommand(kCmdViewToolbar, tr("工具栏(&T)"), tr("显示或隐藏工具栏"));
-    QAction* statusItem = AddCommand(kCmdViewStatusBar, tr("状态栏(&S)"), tr("显示或隐藏状态栏"));
-    toolbarItem->setCheckable(true);
-    statusItem->setCheckable(true);
-    viewMenu->addAction(toolbarItem);
-    viewMenu->addAction(statusItem);
-    viewMenu->addSeparator();
-    AddLanguageMenu(viewMenu);
-    connect(viewMenu, &QMenu::aboutToShow, this, [this, toolbarItem, statusItem] {
-        toolbarItem->setChecked(m_wndToolBar->isVisible());
-        statusItem->setChecked(statusBar()->isVisible());
-    });
-
-    QMenu* help = bar->addMenu(tr("帮助(&H)"));
-    help->addAction(AddCommand(kCmdHelpFinder, tr("帮助主题(&H)"), tr("列出帮助主题")));
-    help->addSeparator();
-    help->addAction(
-        AddCommand(kCmdAppAbout, tr("关于 本软件(&A)..."), tr("Displ显示程序信息，版本号和版权"), tr("关于")));
-
-    // Toolbar-only commands.
-    AddCommand(kCmdOnlineTuning, tr("在线调试"), tr("实时修改对讲机发射功率，静燥等级，电池低压报警"), tr("在线调试"));
-    AddCommand(kCmdHelpContents, tr("帮助"), tr("Display help for clicked on buttons, menus and windows"), tr("帮助"));
-}
-
-void CMainFrame::CreateToolBar()
-{
-    m_wndToolBar = new QToolBar(tr("工具栏"), this);
-    m_wndToolBar->setObjectName(QStringLiteral("toolBar"));
-    m_wndToolBar->setIconSize(QSize(18, 18));
-    m_wndToolBar->setMovable(true);
-    m_wndToolBar->setFloatable(true);
-    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
-    struct Button {
-        int command;
-        ToolbarPicture picture;
-    };
-    static const Button buttons[] = {
-        {kCmdFileNew, ToolbarPicture::kNew},
-        {kCmdFileOpen, ToolbarPicture::kOpen},
-        {kCmdFileSave, ToolbarPicture::kSave},
-        {0, ToolbarPicture::kNew},
-        {kCmdEditUndo, ToolbarPicture::kUndo},
-        {kCmdEditRedo, ToolbarPicture::kRedo},
-        {0, ToolbarPicture::kNew},
-        {kCmdRead, ToolbarPicture::kRead},
-        {kCmdWrite, ToolbarPicture::kWrite},
-        {kCmdOnlineTuning, ToolbarPicture::kOnlineTuning},
-        {0, ToolbarPicture::kNew},
-        {kCmdEditChannel, ToolbarPicture::kEdit},
-        {0, ToolbarPicture::kNew},
-        {kCmdFilePrint, ToolbarPicture::kPrint},
-        {kCmdHelpContents, ToolbarPicture::kHelp},
-        {kCmdAppAbout, ToolbarPicture::kAbout},
-    };
-    for (const Button& b : buttons) {
-        if (b.command == 0) {
-            m_wndToolBar->addSeparator();
-            continue;
-        }
-        QAction* action = m_actions.value(b.command);
-        action->setIcon(QIcon(ToolbarPixmap(b.picture)));
-        m_wndToolBar->addAction(action);
-    }
-    // Menus keep their items' texts only.
-    for (QAction* action : std::as_const(m_actions))
-        action->setIconVisibleInMenu(false);
-    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
 }
 
 void CMainFrame::CreateStatusBar()
@@ -427,41 +169,6 @@ void CMainFrame::UpdatePortChecks()
     m_pView->OnUpdatePortCom4(m_actions.value(kCmdPortCom4));
 }
 
-void CMainFrame::EnableLinkCommands(bool busy)
-{
-    // While the radio is busy, the commands the busy rule does not keep are greyed in the
-    // menu and on the toolbar (their keys are refused in ExecuteCommand). A command that
-    // gets an enabled state of its own must combine it with this rule here.
-    for (auto item = m_actions.cbegin(); item != m_actions.cend(); ++item)
-        item.value()->setEnabled(!busy || RunsWhileRadioBusy(item.key()));
-    m_bLinkBusy = busy;
-    UpdateUndoItems();
-}
-
-void CMainFrame::UpdateUndoItems()
-{
-    // The items name the step they take back or make again; undoing changes the document,
-    // which a running exchange owns until it ends.
-    const QUndoStack* history = m_pView->GetDocument()->UndoStack();
-    struct Item {
-        int command;
-        QString verb;
-        const char* mnemonic;
-        const char* key;
-        bool can;
-        QString step;
-    };
-    const Item items[] = {{kCmdEditUndo, tr("撤销"), "(&U)", "Ctrl+Z", history->canUndo(), history->undoText()},
-                          {kCmdEditRedo, tr("重做"), "(&R)", "Ctrl+Y", history->canRedo(), history->redoText()}};
-    for (const Item& item : items) {
-        QAction* action = m_actions.value(item.command);
-        const QString name = item.step.isEmpty() ? item.verb : item.verb + QLatin1Char(' ') + item.step;
-        action->setText(name + QString::fromUtf8(item.mnemonic) + QLatin1Char('\t') + QString::fromUtf8(item.key));
-        action->setToolTip(name);
-        action->setEnabled(item.can && !m_bLinkBusy);
-    }
-}
-
 void CMainFrame::DescribePorts()
 {
     m_pView->DescribePortItems({m_actions.value(kCmdPortCom1), m_actions.value(kCmdPortCom2),
@@ -492,6 +199,17 @@ void CMainFrame::ClampAndCentre()
     QRect frame = frameGeometry();
     frame.moveCenter(available.center());
     move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange || !m_pIdleText)
+        return;
+    setWindowTitle(tr(kCaption));
+    m_pFormArea->setAccessibleName(tr("整机设置与信道表"));
+    m_pIdleText->setText(tr(kIdleText));
+    RetranslateCommands();
 }
 
 void CMainFrame::showEvent(QShowEvent* event)
@@ -534,19 +252,19 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
         return QMainWindow::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const QKeyCombination pressed(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
-    for (const Accelerator& accelerator : Accelerators()) {
-        if (accelerator.key != pressed)
-            continue;
-        // The accelerator table comes before the focused control, so every command keeps its
-        // key wherever the focus is: Ctrl+C in a field selects COM1 rather than copying.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
-        ExecuteCommand(accelerator.command);
+    const int command = CommandForKey(pressed);
+    // A table's key elsewhere (Del in a field, Alt+Down on a list) is the control's own.
+    const bool inTable = widget == m_pView->Grid() || widget == m_pView->Grid()->viewport();
+    if (command == 0 || ((FindCommand(command)->options & kTableKey) && !inTable))
+        return QMainWindow::eventFilter(watched, event);
+    // The accelerator table comes before the focused control, so every command keeps its
+    // key wherever the focus is: Ctrl+C in a field selects COM1 rather than copying.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    ExecuteCommand(command);
+    return true;
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event)

@@ -1,11 +1,14 @@
 #pragma once
 // The main window: menu, accelerators, toolbar, status bar and the form. Every command of
-// the menu, the toolbar and the keyboard goes through ExecuteCommand by its number.
+// the menu, the toolbar and the keyboard goes through ExecuteCommand by its number; all of
+// them are defined once, in the command table (CMainFrameCommands.cpp).
+#include <QKeyCombination>
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
-#include <functional>
+#include <vector>
 
+#include "app/Icons.h"
 #include "model/LanguageChoice.h"
 
 class CHaldenApp;
@@ -21,12 +24,43 @@ class QToolBar;
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
-    // The accelerator table: key and the command it runs.
+    // The menu a command's item stands in.
+    enum class MenuName { kNone, kFile, kEdit, kProgram, kPorts, kView, kHelp };
+    enum CommandOption : unsigned {
+        kSeparatorBefore = 1,  // a separator above the item
+        kCheckable = 2,        // the item carries a check mark
+        kOwnText = 4,          // the window sets the item's text itself (recent files, undo)
+        kTableKey = 8,         // the key runs it only while the channel table has the keyboard
+        kTableMenu = 16,       // also in the channel table's own (right-click) menu
+    };
+    // One command of the window. Texts are source texts, translated when shown.
+    struct CommandDef {
+        int id;
+        MenuName menu = MenuName::kNone;  // kNone: on the toolbar or a key only
+        const char* text = nullptr;       // the item, mnemonic included, without the key
+        const char* prompt = nullptr;     // the status-bar hint
+        const char* tip = nullptr;        // the toolbar tip; by default the text without mnemonic
+        QKeyCombination key{};            // runs the command and is shown in its item
+        QKeyCombination otherKey{};       // runs it too, not shown
+        bool runsWhileBusy = false;       // stays available while an exchange holds the radio
+        unsigned options = 0;             // CommandOption
+        int button = 0;                   // place on the toolbar (tens: group); 0 for none
+        mr::ToolbarPicture picture = mr::ToolbarPicture::kNew;
+        void (*run)(CMainFrame&) = nullptr;  // nullptr: nothing to do
+    };
+    static const std::vector<CommandDef>& CommandTable();
+    static const CommandDef* FindCommand(int id);
+    // Whether the command stays available while the radio is busy.
+    static bool RunsWhileRadioBusy(int id);
+
+    // The accelerator table, made from the command table: key and the command it runs.
     struct Accelerator {
         QKeyCombination key;
         int command;
     };
     static const QList<Accelerator>& Accelerators();
+    // The command a key runs; 0 for none.
+    static int CommandForKey(QKeyCombination key);
 
     CMainFrame(CHaldenApp* app, CHaldenDoc* document);
     ~CMainFrame() override;
@@ -36,8 +70,9 @@ public:
     QAction* Command(int id) const { return m_actions.value(id); }
     // Runs a command as its menu item, button or key would. False when it has no handler.
     bool ExecuteCommand(int id);
-    // Every command of the window: those with an item and those reached by a key only.
-    QList<int> Commands() const { return m_handlers.keys(); }
+    // Every command of the window that has something to do: those with an item and those
+    // reached by a key only.
+    QList<int> Commands() const;
 
     QToolBar* ToolBar() const { return m_wndToolBar; }
     // Text of the status bar's message pane as the user sees it now.
@@ -60,6 +95,11 @@ public:
     void OnSideKeys();
     void OnDtmf();
 
+    // The programming station window (CMainFrameStation.cpp).
+    void OnStation();
+    // The folder of the backups, in the desktop's file manager (CMainFrameOptions.cpp).
+    void OnOpenBackups();
+
     // The exit question: true for "是".
     bool ConfirmExit();
 
@@ -67,7 +107,12 @@ public:
     void OnHelpTopics();
     void OnHelpContents();
 
+signals:
+    // A command was asked for (by its item, button or key), whether or not it may run now.
+    void CommandInvoked(int id);
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,15 +120,20 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QAction* AddCommand(int id, const QString& text, const QString& prompt, const QString& tip = QString());
+    static const char* MenuTitle(MenuName menu);
+    // The item's text as shown: the translated text, then the key.
+    static QString ItemText(const CommandDef& def);
+    void CreateActions();
     void CreateMenus();
-    // The remembered options of the programming menu (CMainFrameOptions.cpp).
-    QAction* AddVerifyAfterWriteItem();
-    QAction* AddBackupBeforeWriteItem();
-    QAction* AddPreviewBeforeWriteItem();
-    QAction* AddOpenBackupsItem();
-    // The programming station (CMainFrameStation.cpp).
-    QAction* AddStationItem();
+    // Texts of the items, buttons and menus in the current language.
+    void RetranslateCommands();
+    // Runs a command's handler unless it is greyed or the radio's being busy forbids it.
+    void RunCommand(int id);
+    void ChoosePort(int number);
+    // The remembered options of the programming menu (CMainFrameOptions.cpp): set from the
+    // settings at start, and applied and stored when the user changes one.
+    void LoadRememberedOptions();
+    void OnRememberedOption(int id);
     // The interface language (CMainFrameLanguage.cpp).
     void AddLanguageMenu(QMenu* parent);
     void ChooseLanguage(mr::Language language);
@@ -101,10 +151,9 @@ private:
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_pIdleText = nullptr;
     QLabel* m_pIndicators[3] = {nullptr, nullptr, nullptr};
-    QMenu* m_pFileMenu = nullptr;
+    QMap<MenuName, QMenu*> m_menus;
     QAction* m_pRecentPlaceholder = nullptr;
     QMap<int, QAction*> m_actions;
-    QMap<int, std::function<void()>> m_handlers;
     QPointer<CHelpWindow> m_pHelpWindow;
     QPointer<CStationDlg> m_pStation;
     bool m_bLinkBusy = false;

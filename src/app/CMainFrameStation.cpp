@@ -8,29 +8,25 @@
 #include "editor/CHaldenView.h"
 #include "frontend/AppSettings.h"
 
-QAction* CMainFrame::AddStationItem()
+void CMainFrame::OnStation()
 {
-    QAction* item = AddCommand(mr::kCmdStation, tr("批量写频..."), tr("把同一配置写入多台对讲机，每台可有自己的 ANI"));
-    connect(item, &QAction::triggered, this, [this] {
-        if (m_pStation) {
-            m_pStation->raise();
-            m_pStation->activateWindow();
-            return;
-        }
-        CStationDlg::Setup setup;
-        // What a write from the window would send now: the table and header stored first.
-        setup.documentImage = [this] {
-            m_pView->CommitCellEditor();
-            m_pView->StoreImage();
-            return m_pView->GetDocument()->Image();
-        };
-        setup.opener = m_pView->LineOpener();
-        const auto settings = mr::OpenAppSettings();
-        setup.verify = settings->value(QString::fromUtf8(mr::kSettingVerifyAfterWrite), true).toBool();
-        setup.backup = settings->value(QString::fromUtf8(mr::kSettingBackupBeforeWrite), false).toBool();
-        m_pStation = new CStationDlg(std::move(setup), this);
-        m_pStation->setAttribute(Qt::WA_DeleteOnClose);
-        m_pStation->show();
-    });
-    return item;
+    if (m_pStation) {
+        m_pStation->raise();
+        m_pStation->activateWindow();
+        return;
+    }
+    CStationDlg::Setup setup;
+    // What a write from the window would send now: the table and header stored first.
+    setup.documentImage = [this] {
+        m_pView->CommitCellEditor();
+        m_pView->StoreImage();
+        return m_pView->GetDocument()->Image();
+    };
+    setup.opener = m_pView->LineOpener();
+    const auto settings = mr::OpenAppSettings();
+    setup.verify = settings->value(QString::fromUtf8(mr::kSettingVerifyAfterWrite), true).toBool();
+    setup.backup = settings->value(QString::fromUtf8(mr::kSettingBackupBeforeWrite), false).toBool();
+    m_pStation = new CStationDlg(std::move(setup), this);
+    m_pStation->setAttribute(Qt::WA_DeleteOnClose);
+    m_pStation->show();
 }

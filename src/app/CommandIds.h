@@ -49,5 +49,13 @@ inline constexpr int kCmdFileExportPdf = 32800;
 // The Edit menu's history of the document.
 inline constexpr int kCmdEditUndo = 32820;
 inline constexpr int kCmdEditRedo = 32821;
+// The Edit menu's selecting and rearranging of channels.
+inline constexpr int kCmdSelectAllChannels = 32840;
+inline constexpr int kCmdMoveChannelsUp = 32841;
+inline constexpr int kCmdMoveChannelsDown = 32842;
+inline constexpr int kCmdInsertChannel = 32843;
+inline constexpr int kCmdDeleteChannels = 32844;
+inline constexpr int kCmdClearChannels = 32845;
+inline constexpr int kCmdSortChannels = 32846;
 
 }  // namespace mr

@@ -132,6 +132,8 @@ void CHaldenView::CreateControls()
     connect(m_grid, &CMSFlexGrid::KeyPress, this, &CHaldenView::OnKeyPressGrid);
     connect(m_grid, &CMSFlexGrid::EnterCell, this, &CHaldenView::OnEnterCell);
     connect(m_grid, &CMSFlexGrid::LeaveCell, this, &CHaldenView::OnLeaveCell);
+    connect(m_grid, &CMSFlexGrid::RowSelectionChanged, this, &CHaldenView::ChannelSelectionChanged);
+    connect(m_grid, &CMSFlexGrid::RowsDragged, this, &CHaldenView::MoveChannelsTo);
 }
 
 void CHaldenView::LayOutForm()
@@ -294,6 +296,7 @@ void CHaldenView::OnInitialUpdate()
 
     m_strAni.clear();
     m_editCell->clear();
+    SelectChannels({});
     for (QWidget* editor : CellEditors())
         editor->hide();
 

@@ -173,6 +173,34 @@ public:
     void OnRedo();
     // ---- end of the history ----
 
+    // ---- Selected channels and their order (CHaldenViewChannels.cpp) ----
+    // The channels whose rows are selected (by their numbers in the table's first column,
+    // with Shift and Ctrl), numbered 1 to 16, ascending. Empty when no row is selected: a
+    // current cell alone selects no channel.
+    std::vector<int> SelectedChannels() const;
+    // Selects the rows of channels (1 to 16); others are left out.
+    void SelectChannels(const std::vector<int>& channels);
+    void OnSelectAllChannels();
+    // Each of these is one step of the history and keeps every byte of the channels it does
+    // not move. Not while the radio is busy; an open cell editor is committed first.
+    // Move the selected channels (or the current one) one place; the selection follows.
+    void OnMoveChannelsUp();
+    void OnMoveChannelsDown();
+    // The selected channels, in channel order, to stand together before channel `before`
+    // (17: at the end), as dragging their rows does.
+    void MoveChannelsTo(const std::vector<int>& channels, int before);
+    // An empty channel at the current row, the channels from there on shifting down;
+    // refused with a message while channel 16 is in use.
+    void OnInsertChannel();
+    // Removes the selected channels (or the current one); those after shift up and the
+    // last ones become empty.
+    void OnDeleteChannels();
+    // Empties the selected channels.
+    void OnClearChannels();
+    // Orders the channels by receive frequency, empty ones last.
+    void OnSortChannels();
+    // ---- end of selected channels ----
+
     // Channel editing (bodies in CHaldenViewEdit.cpp).
     void OnEditChannel();
     void OnDblClickGrid();
@@ -216,6 +244,8 @@ signals:
     void LinkBusyChanged(bool busy);
     // The exchange a close was waiting for has ended: the window may close now.
     void ReadyToClose();
+    // SelectedChannels() changed.
+    void ChannelSelectionChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -227,6 +257,15 @@ private:
     void OnHeaderTyped();
     void OnHeaderEditFinished();
     // ---- end of history ----
+
+    // ---- channel order (CHaldenViewChannels.cpp) ----
+    // The table's channels stored into a copy of the image, change applied to it and, when
+    // it returns true, the result shown and kept as one step named text. Returns whether
+    // the step was taken.
+    bool RearrangeChannels(const QString& text, const std::function<bool(mr::RadioImage&)>& change);
+    // The selected channels, or the current cell's channel when no row is selected.
+    std::vector<int> ChannelsToRearrange() const;
+    // ---- end of channel order ----
 
     // ---- channel editing (CHaldenViewEdit.cpp) ----
     // Commits the open editor; with keepRefused a refused frequency keeps it open.

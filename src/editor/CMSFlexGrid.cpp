@@ -1,10 +1,12 @@
 #include "editor/CMSFlexGrid.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "frontend/DisplayWord.h"
 
@@ -283,9 +285,135 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
     QTableWidget::keyPressEvent(event);
 }
 
+void CMSFlexGrid::SelectRows(std::vector<int> rows)
+{
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [this](int row) { return row < FixedRows() || row >= rowCount(); });
+    if (rows == m_selectedRows)
+        return;
+    const std::vector<int> before = std::exchange(m_selectedRows, std::move(rows));
+    PaintSelection(before);
+    emit RowSelectionChanged();
+}
+
+void CMSFlexGrid::PaintSelection(const std::vector<int>& before)
+{
+    const QBrush fixedBrush = palette().brush(QPalette::Button);
+    for (int row : before) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (QTableWidgetItem* cell = item(row, c)) {
+                cell->setData(Qt::BackgroundRole, c < FixedCols() ? QVariant(fixedBrush) : QVariant());
+                cell->setData(Qt::ForegroundRole, QVariant());
+            }
+        }
+    }
+    for (int row : m_selectedRows) {
+        for (int c = 0; c < columnCount(); ++c) {
+            if (QTableWidgetItem* cell = item(row, c)) {
+                cell->setBackground(palette().brush(QPalette::Highlight));
+                cell->setForeground(palette().brush(QPalette::HighlightedText));
+            }
+        }
+    }
+}
+
+void CMSFlexGrid::PressRowHeader(int row, Qt::KeyboardModifiers modifiers)
+{
+    std::vector<int> rows = m_selectedRows;
+    if (modifiers & Qt::ShiftModifier) {
+        const int from = m_nAnchorRow >= FixedRows() ? m_nAnchorRow : row;
+        rows.clear();
+        for (int r = std::min(from, row); r <= std::max(from, row); ++r)
+            rows.push_back(r);
+    } else if (modifiers & Qt::ControlModifier) {
+        const auto found = std::find(rows.begin(), rows.end(), row);
+        if (found == rows.end())
+            rows.push_back(row);
+        else
+            rows.erase(found);
+        m_nAnchorRow = row;
+    } else {
+        // A press on a selected row may start dragging the whole selection; a plain click
+        // on one row selects it alone (when the button comes up without a drag).
+        m_nAnchorRow = row;
+        if (std::find(rows.begin(), rows.end(), row) != rows.end())
+            m_bDragPossible = true;
+        else
+            rows = {row};
+    }
+    // The row's cells become the current ones, as a click on one of them would.
+    MoveTo(row, m_nCol);
+    SelectRows(std::move(rows));
+}
+
+int CMSFlexGrid::DropBefore(int y) const
+{
+    const int row = rowAt(y);
+    if (row < 0)
+        return y < 0 ? FixedRows() : rowCount();
+    if (row < FixedRows())
+        return FixedRows();
+    // Rows dropped on a row below them go after it, on a row above them before it.
+    const bool below = !m_selectedRows.empty() && row > m_selectedRows.front();
+    return below ? row + 1 : row;
+}
+
+void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_bDragPossible && (event->buttons() & Qt::LeftButton)) {
+        if (!m_bDragging &&
+            (event->position().toPoint() - m_dragStart).manhattanLength() >= QApplication::startDragDistance()) {
+            m_bDragging = true;
+            viewport()->setCursor(Qt::ClosedHandCursor);
+        }
+        return;
+    }
+    QTableWidget::mouseMoveEvent(event);
+}
+
+void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!m_bDragPossible) {
+        QTableWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_bDragPossible = false;
+    if (!std::exchange(m_bDragging, false)) {
+        // A click without a drag on a row of the selection selects that row alone.
+        const int row = rowAt(event->position().toPoint().y());
+        if (row >= FixedRows())
+            SelectRows({row});
+        return;
+    }
+    viewport()->unsetCursor();
+    const int before = DropBefore(event->position().toPoint().y());
+    const std::vector<int> rows = m_selectedRows;
+    // Dropped where they already stand: nothing moves.
+    const bool inPlace = rows.back() - rows.front() + 1 == static_cast<int>(rows.size()) &&
+                         (before == rows.front() || before == rows.back() + 1);
+    if (!inPlace)
+        emit RowsDragged(rows, before);
+}
+
 void CMSFlexGrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid() && index.column() < FixedCols() && index.row() >= FixedRows()) {
+        if (event->button() == Qt::LeftButton) {
+            m_dragStart = event->position().toPoint();
+            PressRowHeader(index.row(), event->modifiers());
+        } else if (event->button() == Qt::RightButton &&
+                   std::find(m_selectedRows.begin(), m_selectedRows.end(), index.row()) == m_selectedRows.end()) {
+            // The table's menu acts on the row clicked unless it is part of the selection.
+            MoveTo(index.row(), m_nCol);
+            SelectRows({index.row()});
+        }
+        return;
+    }
+    // A click on a cell ends a selection of whole rows.
+    if (index.isValid() && index.row() >= FixedRows() && event->button() == Qt::LeftButton)
+        SelectRows({});
     QTableWidget::mousePressEvent(event);
     if (!index.isValid() || index.row() < FixedRows() || index.column() < FixedCols())
         return;

@@ -11,6 +11,11 @@
 // A cell holds the program's own word ("高", "是", a frequency); the user sees it in the
 // chosen language. GetTextMatrix gives back the word as it was put, whatever is shown, and
 // a screen reader hears each cell with its column's header.
+//
+// Whole rows are selected by their header cells (the fixed column): a click selects that
+// row, Shift+click the rows from the last one clicked, Ctrl+click adds or removes one. A
+// click on another cell ends the row selection. Selected rows can be dragged by their
+// headers to another place; the grid only reports where they were dropped.
 #include <QTableWidget>
 #include <vector>
 
@@ -43,6 +48,11 @@ public:
     long GetRowHeight(long row) const;
     void SetRowHeight(long row, long twips);
 
+    // The selected rows (1 to the last row), ascending.
+    const std::vector<int>& SelectedRows() const { return m_selectedRows; }
+    // Replaces the selection; rows outside the table are left out.
+    void SelectRows(std::vector<int> rows);
+
     int FixedRows() const { return 1; }
     int FixedCols() const { return 1; }
     // Width and height the whole table needs without scroll bars, in pixels.
@@ -56,11 +66,17 @@ signals:
     void KeyPress(short& keyAscii);
     // button: 1 left, 2 right, 4 middle; shift: 1 shift, 2 ctrl, 4 alt; x, y in twips.
     void MouseDown(short button, short shift, long x, long y);
+    void RowSelectionChanged();
+    // The selected rows were dragged by their headers and dropped before row `before`
+    // (rowCount(): after the last row).
+    void RowsDragged(const std::vector<int>& rows, int before);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -75,10 +91,20 @@ private:
     QRect CurrentCellRect() const;
     void ShowCell(QTableWidgetItem* cell);
     void ShowAllCells();
+    // A press on a row's header cell: selects, extends or starts a drag.
+    void PressRowHeader(int row, Qt::KeyboardModifiers modifiers);
+    // The row a drag dropped at y (viewport pixels) goes before.
+    int DropBefore(int y) const;
+    void PaintSelection(const std::vector<int>& before);
 
     long m_nRow = 1;
     long m_nCol = 1;
     bool m_bMoving = false;
     bool m_bSized = false;
     std::vector<Qt::Alignment> m_colAlignments;
+    std::vector<int> m_selectedRows;
+    int m_nAnchorRow = 0;  // the row Shift+click extends from
+    QPoint m_dragStart;    // where a press on a selected row's header was
+    bool m_bDragPossible = false;
+    bool m_bDragging = false;
 };

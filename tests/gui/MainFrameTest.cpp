@@ -25,6 +25,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "link/RadioBusy.h"
 #include "model/Version.h"
 
 using namespace mr;
@@ -41,6 +42,23 @@ QStringList MenuTexts(const QMenu* menu)
             texts << action->text();
     }
     return texts;
+}
+
+// Every item of the menu bar, submenus included.
+QList<QAction*> MenuItems(const QMenuBar* bar)
+{
+    QList<QAction*> items;
+    std::function<void(const QMenu*)> collect = [&](const QMenu* menu) {
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                collect(action->menu());
+            else if (!action->isSeparator())
+                items << action;
+        }
+    };
+    for (const QAction* title : bar->actions())
+        collect(title->menu());
+    return items;
 }
 
 QStringList CheckedPorts(CMainFrame* frame)
@@ -95,7 +113,9 @@ private slots:
                               "导入 CSV...", "导出 CSV...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
                               "打印设置(&R)...", "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()),
-                 (QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-",
+                 (QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "全选信道(&A)\tCtrl+A", "上移信道\tAlt+Up",
+                              "下移信道\tAlt+Down", "插入信道(&I)\tIns", "删除信道\tCtrl+Del", "清除信道\tDel",
+                              "按接收频率排序", "-", "编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-",
                               "可选功能\tCtrl+Shift+O", "&DTMF \tCtrl+Shift+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
@@ -201,6 +221,71 @@ private slots:
         QTest::keyClick(m_frame, Qt::Key_F6);
         QTest::keyClick(m_frame, Qt::Key_F6, Qt::ShiftModifier);
         QCOMPARE(m_modals->m_titles.size(), 1);
+    }
+
+    // Every key an item shows runs that item's command; while the radio is busy, exactly the
+    // commands the table keeps stay available, and the others' keys are refused too.
+    void shownKeysAndTheBusyRule()
+    {
+        QSignalSpy invoked(m_frame, &CMainFrame::CommandInvoked);
+        std::optional<RadioBusy::Hold> hold = m_view->RadioBusy().Take();
+        QVERIFY(hold);
+        const ChannelTable table = m_view->TableTexts();
+        int shown = 0;
+        for (QAction* item : MenuItems(m_frame->menuBar())) {
+            const QString keyText = item->text().section(QLatin1Char('\t'), 1);
+            if (keyText.isEmpty())
+                continue;
+            const QKeySequence key = QKeySequence::fromString(keyText, QKeySequence::PortableText);
+            QVERIFY2(key.count() == 1, qPrintable(item->text()));
+            invoked.clear();
+            QTest::keyClick(m_view->Grid(), key[0].key(), key[0].keyboardModifiers());
+            QVERIFY2(invoked.size() == 1 && invoked[0][0].toInt() == item->data().toInt(), qPrintable(item->text()));
+            ++shown;
+        }
+        QVERIFY(shown >= 15);
+        int kept = 0;
+        for (const CMainFrame::CommandDef& def : CMainFrame::CommandTable()) {
+            if (QAction* action = m_frame->Command(def.id)) {
+                QVERIFY2(action->isEnabled() == def.runsWhileBusy, qPrintable(action->text()));
+                kept += def.runsWhileBusy;
+            }
+        }
+        QVERIFY(kept > 0);
+        // Nothing ran: no dialog, no file question, the port unchanged.
+        QCOMPARE(m_modals->m_titles, QStringList());
+        QCOMPARE(m_files->m_nAsked, 0);
+        QCOMPARE(m_view->Port(), QString("COM1"));
+        QVERIFY(m_view->TableTexts() == table);
+        QVERIFY(m_view->SelectedChannels().empty());
+        QVERIFY(!m_app->GetDocument()->IsModified());
+        hold.reset();
+        QVERIFY(m_frame->Command(kCmdFileOpen)->isEnabled());
+    }
+
+    // Choosing another language puts every menu title, item, hint and tip into it at once.
+    void commandsFollowTheLanguage()
+    {
+        m_modals->m_nMessageAnswer = QMessageBox::No;  // no restart
+        auto* languages = m_frame->findChild<QMenu*>(QStringLiteral("languageMenu"));
+        QVERIFY(languages);
+        const auto choose = [&](const char* code) {
+            for (QAction* item : languages->actions())
+                if (item->data().toString() == QLatin1String(code))
+                    item->trigger();
+        };
+        QAction* file = m_frame->menuBar()->actions().first();
+        choose("en");
+        QTRY_COMPARE(file->text(), QString("&File"));
+        QCOMPARE(m_frame->Command(kCmdFileNew)->text(), QString("&New\tCtrl+N"));
+        QCOMPARE(m_frame->Command(kCmdFileNew)->statusTip(), QString("Create a new document"));
+        QCOMPARE(m_frame->Command(kCmdFileNew)->toolTip(), QString("New"));
+        QCOMPARE(m_frame->Command(kCmdEditUndo)->text(), QString("Undo(&U)\tCtrl+Z"));
+        QCOMPARE(m_frame->ToolBar()->windowTitle(), QString("Toolbar"));
+        choose("zh");
+        QTRY_COMPARE(file->text(), QString("文件(&F)"));
+        QCOMPARE(m_frame->Command(kCmdFileNew)->text(), QString("新建(&N)\tCtrl+N"));
+        QCOMPARE(m_frame->Command(kCmdEditUndo)->text(), QString("撤销(&U)\tCtrl+Z"));
     }
 
     void helpCommands()

@@ -1,0 +1,151 @@
+// Selecting whole channels and rearranging them: move, drag, insert, delete, clear and sort.
+// The channels are rearranged in the image, record by record, so that a channel takes every
+// byte of its record with it; the table then shows the result.
+#include <QUndoStack>
+
+#include "desktop/MessageBoxes.h"
+#include "editor/CHaldenDoc.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "model/ChannelOrder.h"
+#include "model/ImageLayout.h"
+
+std::vector<int> CHaldenView::SelectedChannels() const
+{
+    // Row n of the table is channel n.
+    return m_grid->SelectedRows();
+}
+
+void CHaldenView::SelectChannels(const std::vector<int>& channels)
+{
+    m_grid->SelectRows(channels);
+}
+
+void CHaldenView::OnSelectAllChannels()
+{
+    std::vector<int> all;
+    for (int channel = 1; channel <= mr::kChannelCount; ++channel)
+        all.push_back(channel);
+    SelectChannels(all);
+}
+
+std::vector<int> CHaldenView::ChannelsToRearrange() const
+{
+    std::vector<int> channels = SelectedChannels();
+    if (channels.empty() && m_grid->GetRow() >= m_grid->FixedRows())
+        channels.push_back(static_cast<int>(m_grid->GetRow()));
+    return channels;
+}
+
+bool CHaldenView::RearrangeChannels(const QString& text, const std::function<bool(mr::RadioImage&)>& change)
+{
+    // The image a transfer is filling or sending is not to be changed under it.
+    if (IsLinkBusy() || !CommitCellEditorOrKeep())
+        return false;
+    // The table holds the channels as edited; the image holds the bytes no column shows.
+    mr::RadioImage work = m_pDocument->Image();
+    for (int channel = 1; channel <= mr::kChannelCount; ++channel)
+        mr::StoreChannelRow(work, channel, RowTexts(channel));
+    if (!change(work))
+        return false;
+    return RecordStep(text, [&] {
+        m_pDocument->Image() = work;
+        for (int channel = 1; channel <= mr::kChannelCount; ++channel)
+            SetRowTexts(channel, mr::ChannelRowTexts(work, channel));
+    });
+}
+
+namespace {
+QString CountedStep(const char* verb, std::size_t count)
+{
+    return CHaldenView::tr(verb).arg(count);
+}
+}  // namespace
+
+void CHaldenView::OnMoveChannelsUp()
+{
+    const std::vector<int> channels = ChannelsToRearrange();
+    std::vector<int> moved;
+    RearrangeChannels(CountedStep(QT_TR_NOOP("上移 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+        moved = mr::MoveChannelsByOne(image, channels, -1);
+        return !moved.empty();
+    });
+    if (!moved.empty())
+        SelectChannels(moved);
+}
+
+void CHaldenView::OnMoveChannelsDown()
+{
+    const std::vector<int> channels = ChannelsToRearrange();
+    std::vector<int> moved;
+    RearrangeChannels(CountedStep(QT_TR_NOOP("下移 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+        moved = mr::MoveChannelsByOne(image, channels, +1);
+        return !moved.empty();
+    });
+    if (!moved.empty())
+        SelectChannels(moved);
+}
+
+void CHaldenView::MoveChannelsTo(const std::vector<int>& channels, int before)
+{
+    std::vector<int> moved;
+    RearrangeChannels(CountedStep(QT_TR_NOOP("移动 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+        const mr::RadioImage was = image;
+        moved = mr::MoveChannelsTo(image, channels, before);
+        return image != was;
+    });
+    if (!moved.empty())
+        SelectChannels(moved);
+}
+
+void CHaldenView::OnInsertChannel()
+{
+    const int at = static_cast<int>(m_grid->GetRow());
+    if (at < m_grid->FixedRows() || IsLinkBusy())
+        return;
+    bool refused = false;
+    const bool inserted = RearrangeChannels(tr("插入信道 %1").arg(at), [&](mr::RadioImage& image) {
+        refused = !mr::InsertChannel(image, at);
+        return !refused;
+    });
+    if (refused) {
+        mr::Alert(this, tr("信道 16 已被使用：插入信道会把它挤出信道表。\n请先删除或清除信道 16。"));
+        return;
+    }
+    if (inserted)
+        SelectChannels({at});
+}
+
+void CHaldenView::OnDeleteChannels()
+{
+    const std::vector<int> channels = ChannelsToRearrange();
+    if (channels.empty())
+        return;
+    if (RearrangeChannels(CountedStep(QT_TR_NOOP("删除 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+            // From the last, so that each number still names the channel it named.
+            for (auto channel = channels.rbegin(); channel != channels.rend(); ++channel)
+                mr::DeleteChannel(image, *channel);
+            return true;
+        }))
+        SelectChannels({});
+}
+
+void CHaldenView::OnClearChannels()
+{
+    const std::vector<int> channels = SelectedChannels();
+    if (channels.empty() || IsCellEditorOpen())
+        return;
+    RearrangeChannels(CountedStep(QT_TR_NOOP("清除 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+        mr::ClearChannels(image, channels);
+        return true;
+    });
+}
+
+void CHaldenView::OnSortChannels()
+{
+    if (RearrangeChannels(tr("按接收频率排序信道"), [](mr::RadioImage& image) {
+            mr::SortChannelsByRxFrequency(image);
+            return true;
+        }))
+        SelectChannels({});
+}
