@@ -67,13 +67,17 @@ private slots:
         QCOMPARE(m_log.events.first(), QString("leave 4,2"));
     }
 
+    // A column's header does nothing; a row's header selects the row and makes the row's
+    // cell in the current column current, never the header itself.
     void fixedCellsNeverBecomeCurrent()
     {
         QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 0, 3));
-        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 6, 0));
         QVERIFY(m_log.events.isEmpty());
         QCOMPARE(m_grid->GetRow(), 1L);
+        QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, CellCentre(*m_grid, 6, 0));
+        QCOMPARE(m_log.events, (QStringList{"leave 1,1", "enter 6,1"}));
         QCOMPARE(m_grid->GetCol(), 1L);
+        QCOMPARE(m_grid->SelectedRows(), std::vector<int>{6});
     }
 
     void keyboardMovesAndTypedCharacters()

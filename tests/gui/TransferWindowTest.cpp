@@ -277,6 +277,8 @@ private slots:
             for (const int id : m_frame->Commands()) {
                 if (id == kCmdAppExit)
                     continue;  // closing ends the read: closingDuringAReadStopsItFirst
+                if (id == kCmdVerifyAfterWrite || id == kCmdBackupBeforeWrite || id == kCmdPreviewBeforeWrite)
+                    continue;  // the user's remembered choices for the writes of the later cases
                 m_frame->ExecuteCommand(id);
                 ++run;
             }
