@@ -265,6 +265,9 @@ private:
     bool RearrangeChannels(const QString& text, const std::function<bool(mr::RadioImage&)>& change);
     // The selected channels, or the current cell's channel when no row is selected.
     std::vector<int> ChannelsToRearrange() const;
+    // Selects the channels moved from `from` to `to` (the same order; sorted: `from` taken
+    // in channel order), the current cell going with its channel.
+    void FollowChannels(std::vector<int> from, const std::vector<int>& to, bool sorted);
     // ---- end of channel order ----
 
     // ---- channel editing (CHaldenViewEdit.cpp) ----

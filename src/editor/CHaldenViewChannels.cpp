@@ -2,6 +2,7 @@
 // The channels are rearranged in the image, record by record, so that a channel takes every
 // byte of its record with it; the table then shows the result.
 #include <QUndoStack>
+#include <algorithm>
 
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
@@ -55,6 +56,19 @@ bool CHaldenView::RearrangeChannels(const QString& text, const std::function<boo
     });
 }
 
+void CHaldenView::FollowChannels(std::vector<int> from, const std::vector<int>& to, bool sorted)
+{
+    if (to.empty())
+        return;
+    if (sorted)
+        std::sort(from.begin(), from.end());
+    SelectChannels(to);
+    // The current cell goes with its channel.
+    const auto at = std::find(from.begin(), from.end(), static_cast<int>(m_grid->GetRow()));
+    if (at != from.end())
+        m_grid->SetRow(to[static_cast<std::size_t>(at - from.begin())]);
+}
+
 namespace {
 QString CountedStep(const char* verb, std::size_t count)
 {
@@ -70,8 +84,7 @@ void CHaldenView::OnMoveChannelsUp()
         moved = mr::MoveChannelsByOne(image, channels, -1);
         return !moved.empty();
     });
-    if (!moved.empty())
-        SelectChannels(moved);
+    FollowChannels(channels, moved, false);
 }
 
 void CHaldenView::OnMoveChannelsDown()
@@ -82,8 +95,7 @@ void CHaldenView::OnMoveChannelsDown()
         moved = mr::MoveChannelsByOne(image, channels, +1);
         return !moved.empty();
     });
-    if (!moved.empty())
-        SelectChannels(moved);
+    FollowChannels(channels, moved, false);
 }
 
 void CHaldenView::MoveChannelsTo(const std::vector<int>& channels, int before)
@@ -94,8 +106,7 @@ void CHaldenView::MoveChannelsTo(const std::vector<int>& channels, int before)
         moved = mr::MoveChannelsTo(image, channels, before);
         return image != was;
     });
-    if (!moved.empty())
-        SelectChannels(moved);
+    FollowChannels(channels, moved, true);
 }
 
 void CHaldenView::OnInsertChannel()

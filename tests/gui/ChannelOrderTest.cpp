@@ -215,6 +215,9 @@ private slots:
         QCOMPARE(doc->UndoStack()->count(), 1);
         QCOMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), "撤销 " + step);
         QCOMPARE(m_view->SelectedChannels(), selected);
+        // The current cell stays with the channels it was on.
+        if (!selected.empty())
+            QVERIFY(std::count(selected.begin(), selected.end(), m_view->Grid()->GetRow()) == 1);
         QVERIFY(m_app->OnFileSave());
         QCOMPARE(FileBytes(m_path), SavedBytes(wanted));
 
