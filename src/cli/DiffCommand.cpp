@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
 #include "model/ImageDiff.h"
+#include "model/ImageJson.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -26,7 +27,7 @@ int RunDiffCommand(const Args& args)
     const std::vector<ImageDifference> differences = CompareImages(images[0], images[1]);
     std::string out;
     if (parsed.flags.count("--json")) {
-        out = DifferencesJson(differences) + "\n";
+        out = DifferencesTypedJson(images[0], images[1], differences) + "\n";
     } else {
         for (const ImageDifference& d : differences)
             out += DifferenceLine(d) + "\n";

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
@@ -35,21 +36,14 @@ int RunPortsCommand(const Args& args)
         return UsageError("ports takes no file or port argument");
     const SystemRoots roots = RootsFromEnvironment();
     const std::vector<PortDiagnosis> diagnoses = DiagnosePorts(roots);
+    const std::vector<PortMapping> ports = PortMappings(ListSerialDevices(roots.dev, roots.sys / "class" / "tty"));
     if (parsed.flags.count("--json")) {
-        std::printf("%s\n", DiagnosesJson(diagnoses).c_str());
+        std::printf("%s\n", PortsJson(ports, diagnoses).c_str());
         return FinishOutput() ? kExitOk : kExitFailed;
     }
-    const std::vector<SerialDeviceInfo> devices = ListSerialDevices(roots.dev, roots.sys / "class" / "tty");
-    for (int n = 1; n <= kPortCount; ++n) {
-        const std::string name = kPortNames[n - 1];
-        std::string whyNot;
-        const std::string device = ResolvePortName(name, devices, whyNot);
-        const std::string variable = "MR415DK_" + name;
-        const char* value = std::getenv(variable.c_str());
-        const bool fromEnvironment = value != nullptr && *value != '\0';
-        std::printf("%s\t%s%s\n", name.c_str(), device.empty() ? "(no device)" : device.c_str(),
-                    fromEnvironment ? ("\t(" + variable + ")").c_str() : "");
-    }
+    for (const PortMapping& port : ports)
+        std::printf("%s\t%s%s\n", port.name.c_str(), port.device.empty() ? "(no device)" : port.device.c_str(),
+                    port.variable.empty() ? "" : ("\t(" + port.variable + ")").c_str());
     std::printf("\nSerial devices:\n");
     if (diagnoses.empty())
         std::printf("(none found)\n");

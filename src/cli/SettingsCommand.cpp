@@ -4,7 +4,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
-#include "model/JsonText.h"
+#include "model/ImageJson.h"
 #include "model/SettingKeys.h"
 #include "model/SinFile.h"
 
@@ -25,10 +25,7 @@ int RunSettingsCommand(const Args& args)
     }
     std::string out;
     if (parsed.flags.count("--json")) {
-        // {"key":"text",...} in the keys' order.
-        for (const auto& [key, text] : SettingTexts(image))
-            out += (out.empty() ? "{" : ",") + JsonString(key) + ":" + JsonString(text);
-        out += "}\n";
+        out = SettingsJson(image) + "\n";
     } else {
         for (const auto& [key, text] : SettingTexts(image))
             out += key + '\t' + text + '\n';

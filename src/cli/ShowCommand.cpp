@@ -6,30 +6,12 @@
 #include "cli/StandardOutput.h"
 #include "model/FormTexts.h"
 #include "model/HeaderTexts.h"
-#include "model/JsonText.h"
+#include "model/ImageJson.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
 
 namespace {
-
-// {"header":{label:text,...},"channels":[{column header:text,...},...]}
-std::string ShowJson(const RadioImage& image)
-{
-    std::string out = "{\"header\":{";
-    const HeaderTexts header = HeaderFieldTexts(image);
-    for (std::size_t i = 0; i < header.size(); ++i)
-        out += (i ? "," : "") + JsonString(header[i].name) + ":" + JsonString(header[i].text);
-    out += "},\"channels\":[";
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        const ChannelRow row = ChannelRowTexts(image, channel);
-        out += channel > 1 ? ",{" : "{";
-        for (int c = 0; c < kTableColumns; ++c)
-            out += (c ? "," : "") + JsonString(kColumnHeaders[c]) + ":" + JsonString(row[static_cast<std::size_t>(c)]);
-        out += "}";
-    }
-    return out + "]}\n";
-}
 
 std::string ShowText(const RadioImage& image)
 {
@@ -64,7 +46,7 @@ int RunShowCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    const std::string out = parsed.flags.count("--json") ? ShowJson(image) : ShowText(image);
+    const std::string out = parsed.flags.count("--json") ? ShowJson(image) + "\n" : ShowText(image);
     std::fputs(out.c_str(), stdout);
     return FinishOutput() ? kExitOk : kExitFailed;
 }

@@ -239,16 +239,21 @@ std::string DiagnosisText(const PortDiagnosis& d)
     return text;
 }
 
-std::string DiagnosesJson(const std::vector<PortDiagnosis>& diagnoses)
+std::string PortsJson(const std::vector<PortMapping>& ports, const std::vector<PortDiagnosis>& diagnoses)
 {
-    std::string out = "[";
+    const auto text = [](const std::string& value) { return value.empty() ? "null" : JsonString(value); };
+    const auto flag = [](bool value) { return value ? "true" : "false"; };
+    std::string out = "{\"ports\":[";
+    for (std::size_t i = 0; i < ports.size(); ++i)
+        out += (i ? ",{" : "{") + std::string("\"name\":") + JsonString(ports[i].name) +
+               ",\"device\":" + text(ports[i].device) + ",\"override\":" + text(ports[i].variable) + "}";
+    out += "],\"devices\":[";
     for (std::size_t i = 0; i < diagnoses.size(); ++i) {
         const PortDiagnosis& d = diagnoses[i];
         out += i ? ",{" : "{";
-        out += "\"path\":" + JsonString(d.path) + ",\"exists\":" + (d.exists ? "true" : "false") +
-               ",\"byId\":" + JsonString(d.byId) + ",\"description\":" + JsonString(d.description) +
-               ",\"vendorProduct\":" + JsonString(d.vendorProduct) + ",\"mayOpen\":" + (d.mayOpen ? "true" : "false") +
-               ",\"ownerGroup\":" + JsonString(d.ownerGroup) + ",\"holders\":[";
+        out += "\"path\":" + JsonString(d.path) + ",\"exists\":" + flag(d.exists) + ",\"by_id\":" + text(d.byId) +
+               ",\"description\":" + text(d.description) + ",\"vendor_product\":" + text(d.vendorProduct) +
+               ",\"may_open\":" + flag(d.mayOpen) + ",\"owner_group\":" + text(d.ownerGroup) + ",\"holders\":[";
         for (std::size_t h = 0; h < d.holders.size(); ++h)
             out += (h ? ",{" : "{") + std::string("\"pid\":") + std::to_string(d.holders[h].pid) +
                    ",\"name\":" + JsonString(d.holders[h].name) + "}";
@@ -257,7 +262,7 @@ std::string DiagnosesJson(const std::vector<PortDiagnosis>& diagnoses)
             out += (h ? "," : "") + JsonString(d.hints[h]);
         out += "]}";
     }
-    return out + "]";
+    return out + "]}";
 }
 
 }  // namespace mr

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "link/PortNames.h"
 #include "link/RadioPort.h"
 
 namespace mr {
@@ -73,8 +74,10 @@ std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots = {},
 
 // Indented lines for a terminal or a message box's details, one fact per line.
 std::string DiagnosisText(const PortDiagnosis& diagnosis);
-// A JSON array of objects, one per diagnosis.
-std::string DiagnosesJson(const std::vector<PortDiagnosis>& diagnoses);
+// {"ports":[{"name","device","override"},...],"devices":[{"path","exists","by_id",...},...]}:
+// what COM1..COM4 stand for (override names the MR415DK_COMn that chose the device) and every
+// device's diagnosis; null where a port has no device or a device lacks a fact.
+std::string PortsJson(const std::vector<PortMapping>& ports, const std::vector<PortDiagnosis>& diagnoses);
 
 // The udev rule the project installs, by file name.
 inline constexpr const char* kUdevRuleName = "60-mr415dk-programming-cable.rules";

@@ -11,6 +11,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The environment variable that points a port name at a device, and its value.
+std::string PortVariable(const std::string& name)
+{
+    return "MR415DK_" + name;
+}
+
+std::string PortOverride(const std::string& name)
+{
+    const char* value = std::getenv(PortVariable(name).c_str());
+    return value != nullptr ? value : "";
+}
+
 struct Candidate {
     int group;
     long number;
@@ -127,13 +139,27 @@ std::string ResolvePortName(const std::string& name, const std::vector<SerialDev
         whyNot = "unknown port \"" + name + "\" (use COM1..COM4 or a device path)";
         return {};
     }
-    const std::string variable = "MR415DK_" + name;
-    if (const char* value = std::getenv(variable.c_str()); value != nullptr && *value != '\0')
-        return value;
+    const std::string variable = PortVariable(name);
+    if (const std::string device = PortOverride(name); !device.empty())
+        return device;
     if (static_cast<std::size_t>(n) <= devices.size())
         return devices[static_cast<std::size_t>(n - 1)].path;
     whyNot = name + ": no serial device found for it (set " + variable + " or plug in the cable)";
     return {};
+}
+
+std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devices)
+{
+    std::vector<PortMapping> mappings;
+    for (const char* name : kPortNames) {
+        PortMapping mapping{name, {}, {}};
+        std::string whyNot;
+        mapping.device = ResolvePortName(name, devices, whyNot);
+        if (!PortOverride(name).empty())
+            mapping.variable = PortVariable(name);
+        mappings.push_back(std::move(mapping));
+    }
+    return mappings;
 }
 
 std::string ResolvePortName(const std::string& name, std::string& whyNot)

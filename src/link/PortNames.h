@@ -40,6 +40,15 @@ std::vector<SerialDeviceInfo> ListSerialDevices(const std::filesystem::path& dev
 std::string ResolvePortName(const std::string& name, std::string& whyNot);
 std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot);
 
+// What COM1..COM4 stand for now: the device (empty for none) and, when MR415DK_COMn chose it,
+// the variable's name.
+struct PortMapping {
+    std::string name;      // "COM1"
+    std::string device;    // "/dev/ttyUSB0"; empty when the name resolves to nothing
+    std::string variable;  // "MR415DK_COM1" when the environment set the device, else empty
+};
+std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devices);
+
 // 1..4 for "COM1".."COM4" (exactly, upper case), else 0.
 int PortNumber(const std::string& name);
 

@@ -2,17 +2,16 @@
 // Differences between two memory images, told the way the user sees the data: which channel
 // and which column of the table, which header field, which setting; bytes that none of those
 // cover by their offset. The one comparison behind the diff command, the check after a
-// write and the JSON output.
+// write, the write preview and the audit log.
 #include <cstddef>
 #include <string>
 #include <vector>
 
+#include "model/ImageItems.h"
 #include "model/RadioImage.h"
 
 namespace mr {
 
-inline constexpr const char* kPlaceHeader = "header";
-inline constexpr const char* kPlaceSettings = "settings";
 inline constexpr const char* kPlaceOffset = "offset";
 
 struct ImageDifference {
@@ -21,6 +20,7 @@ struct ImageDifference {
     std::string a;       // the field's text in the first image
     std::string b;       // and in the second
     std::size_t offset;  // first byte of the field
+    int item = -1;       // its index in ImageItems(); -1 for bytes no item covers
 };
 
 // Compares the bytes below end (the whole image by default; a write covers only kWriteEnd).
@@ -33,7 +33,8 @@ std::vector<ImageDifference> CompareImages(const RadioImage& a, const RadioImage
 std::string DifferenceLine(const ImageDifference& difference);
 // The line above a list of DifferenceLine lines that names its columns: what A and B are.
 std::string DifferenceHeaderLine(const std::string& aName, const std::string& bName);
-// A JSON array of {"place","field","a","b","offset"} objects.
+// A JSON array of {"place","field","a","b","offset"} objects: the texts as above, the form
+// the audit log keeps.
 std::string DifferencesJson(const std::vector<ImageDifference>& differences);
 
 }  // namespace mr

@@ -68,7 +68,10 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
 
     const RunResult json = RunProgram({kCli, "diff", "--json", (dir / "a.sin").string(), (dir / "b.sin").string()});
     EXPECT_EQ(json.exitCode, 1);
-    EXPECT_EQ(json.out.substr(0, 57), "[{\"place\":\"offset\",\"field\":\"0x200\",\"a\":\"0xFF\",\"b\":\"0x00\",");
+    EXPECT_TRUE(
+        json.out.starts_with("[{\"place\":\"offset\",\"channel\":null,\"key\":null,\"offset\":512,\"a\":255,"
+                             "\"b\":0,"))
+        << json.out;
 
     const RunResult missing = RunProgram({kCli, "diff", (dir / "a.sin").string(), (dir / "none.sin").string()});
     EXPECT_EQ(missing.exitCode, 2);
@@ -215,24 +218,6 @@ TEST(CliManyRadios, UsageErrors)
         const RunResult r = RunProgram(argv);
         EXPECT_EQ(r.exitCode, 2) << r.err;
     }
-}
-
-TEST(CliJson, ShowAndSettingsGiveTheSameTextsAsObjects)
-{
-    TempDir dir;
-    Save(dir / "new.sin", NewDocumentImage());
-    const RunResult show = RunProgram({kCli, "show", "--json", (dir / "new.sin").string()});
-    EXPECT_EQ(show.exitCode, 0) << show.err;
-    EXPECT_TRUE(
-        show.out.starts_with("{\"header\":{\"机型\":\"MR-415DK\",\"频段\":\"136-174MHz\",\"命令字\":\"\",\"PTTID\":"
-                             "\"开始发射\",\"ANI\":\"\"}"))
-        << show.out;
-    EXPECT_TRUE(Contains(show.out, ",\"channels\":[{\"频道\":\"1\",\"接收频率(MHz)\":\"\",")) << show.out;
-
-    const RunResult settings = RunProgram({kCli, "settings", "--json", (dir / "new.sin").string()});
-    EXPECT_EQ(settings.exitCode, 0) << settings.err;
-    EXPECT_TRUE(settings.out.starts_with("{\"timeout\":\"关\",\"vox\":\"无\",\"squelch\":")) << settings.out;
-    EXPECT_EQ(settings.out.back(), '\n');
 }
 
 }  // namespace

@@ -178,9 +178,10 @@ TEST_F(FakeSystem, EveryDeviceListedAndMissingOnesSaySo)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].path, cable);
     EXPECT_EQ(all[1].path, other);
-    const std::string json = DiagnosesJson(all);
-    EXPECT_NE(json.find("\"vendorProduct\":\"1a86:7523\""), std::string::npos) << json;
-    EXPECT_NE(json.find("\"path\":\"" + other + "\",\"exists\":true"), std::string::npos) << json;
+    const std::string json = PortsJson({}, all);
+    EXPECT_NE(json.find("\"vendor_product\":\"1a86:7523\""), std::string::npos) << json;
+    // A device that is no USB adapter has no ids: null, not an empty text.
+    EXPECT_NE(json.find("\"path\":\"" + other + "\",\"exists\":true,\"by_id\":null"), std::string::npos) << json;
 
     const PortDiagnosis gone = DiagnosePort((roots.dev / "ttyUSB9").string(), roots, stranger);
     EXPECT_FALSE(gone.exists);

@@ -4,6 +4,7 @@
 
 #include "model/FormTexts.h"
 #include "model/ImageDiff.h"
+#include "model/ImageJson.h"
 #include "model/JsonText.h"
 
 namespace mr {
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"offset\t0x200\t0xFF\t0x12", "offset\t0x3D7\t0xFF\t0x00"}}),
     [](const ::testing::TestParamInfo<DiffCase>& info) { return std::string(info.param.name); });
 
-TEST(ImageDiff, WholeImageByDefaultAndJsonCarriesTheSameDifferences)
+TEST(ImageDiff, WholeImageByDefaultAndBothJsonFormsCarryTheSameDifferences)
 {
     RadioImage b = kNew;
     b[kHighPowerTune] = 200;
@@ -128,6 +129,12 @@ TEST(ImageDiff, WholeImageByDefaultAndJsonCarriesTheSameDifferences)
               "[{\"place\":\"header\",\"field\":\"ANI\",\"a\":\"FF FF FF FF FF FF FF FF\",\"b\":\"22 FF FF FF FF FF FF "
               "FF\",\"offset\":944},{\"place\":\"offset\",\"field\":\"0x3F9\",\"a\":\"0xFF\",\"b\":\"0xC8\",\"offset\":"
               "1017}]");
+    // Typed: the ANI is null on both sides, so its bytes tell the difference.
+    EXPECT_EQ(DifferencesTypedJson(kNew, b, differences),
+              "[{\"place\":\"header\",\"channel\":null,\"key\":\"ani\",\"offset\":944,\"a\":null,\"b\":null,"
+              "\"a_bytes\":\"FF FF FF FF FF FF FF FF\",\"b_bytes\":\"22 FF FF FF FF FF FF FF\"},{\"place\":\"offset\","
+              "\"channel\":null,\"key\":null,\"offset\":1017,\"a\":255,\"b\":200,\"a_bytes\":\"FF\",\"b_bytes\":"
+              "\"C8\"}]");
 }
 
 TEST(JsonString, EscapesQuotesBackslashesAndControlCharacters)

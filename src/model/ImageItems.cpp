@@ -1,0 +1,199 @@
+#include "model/ImageItems.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "model/FormTexts.h"
+#include "model/HeaderTexts.h"
+#include "model/JsonText.h"
+#include "model/SettingKeys.h"
+#include "model/SettingsTexts.h"
+
+namespace mr {
+
+namespace {
+
+using Bits = std::vector<std::pair<std::size_t, std::uint8_t>>;
+
+Bits Bytes(std::size_t offset, std::size_t length, std::uint8_t mask = 0xFF)
+{
+    Bits bits;
+    for (std::size_t i = 0; i < length; ++i)
+        bits.emplace_back(offset + i, mask);
+    return bits;
+}
+
+// How an item's text becomes its typed value. An empty text (no frequency, no signalling, a
+// list that selects nothing) is null in every kind.
+enum class Kind {
+    kText,    // the text as a string: tones, band, command word, ANI
+    kNumber,  // the text's number: "146.52000", "30s" -> 30, "50ms" -> 50; a list's "off" word is 0
+    kFlag,    // yes/on words true, no/off words false
+    kChoice,  // one of a list's items, named by an ASCII word at the same position
+};
+
+struct Typing {
+    Kind kind = Kind::kText;
+    const ItemList* items = nullptr;  // kChoice: the canonical texts
+    const ItemList* words = nullptr;  // kChoice: their machine words, position for position
+};
+
+std::string TypedValue(const Typing& typing, const std::string& text)
+{
+    if (text.empty())
+        return "null";
+    switch (typing.kind) {
+        case Kind::kText:
+            return JsonString(text);
+        case Kind::kNumber: {
+            const std::size_t end = text.find_first_not_of("0123456789.");
+            return end == 0 ? "0" : text.substr(0, end);
+        }
+        case Kind::kFlag: {
+            static constexpr std::string_view kTrue[] = {kYes, "开", kOn};
+            static constexpr std::string_view kFalse[] = {kNo, "关", kOff};
+            if (std::find(std::begin(kTrue), std::end(kTrue), text) != std::end(kTrue))
+                return "true";
+            if (std::find(std::begin(kFalse), std::end(kFalse), text) != std::end(kFalse))
+                return "false";
+            return "null";
+        }
+        case Kind::kChoice: {
+            const int position = FindItem(*typing.items, text);
+            return position == kNoSelection ? "null" : JsonString(ItemText(*typing.words, position));
+        }
+    }
+    return "null";
+}
+
+const ItemList kPowerTexts = {kHigh, kLow};
+const ItemList kPowerWords = {"high", "low"};
+const ItemList kWidthTexts = {kWide, kNarrow};
+const ItemList kWidthWords = {"wide", "narrow"};
+const ItemList kPttIdTexts(std::begin(kPttIdItems), std::end(kPttIdItems));
+const ItemList kPttIdWords = {"off", "begin", "end", "both"};
+const ItemList kVoiceWords = {"off", "english", "chinese"};
+// Position n names side-key function n.
+const ItemList kSideKeyWords = {"none",        "monitor", "scan", "scan_pause", "power",
+                                "talk_around", "reverse", "vox",  "scrambler"};
+
+Typing SettingTyping(const std::string& key)
+{
+    if (key == "alarm" || key == "battery-save" || key == "end-tone" || key == "scrambler" || key == "dtmf-side-tone")
+        return {Kind::kFlag};
+    if (key == "voice")
+        return {Kind::kChoice, &VoiceItems(), &kVoiceWords};
+    if (key.starts_with("side-key-"))
+        return {Kind::kChoice, &SideKeyItems(), &kSideKeyWords};
+    // timeout (seconds, 0 off), vox (0 off), squelch, power, and the DTMF timings (milliseconds).
+    return {Kind::kNumber};
+}
+
+// Channel keys use '_' where the setting keys of the command line use '-'.
+std::string SnakeCase(std::string key)
+{
+    std::replace(key.begin(), key.end(), '-', '_');
+    return key;
+}
+
+// Bytes 0..5, 8..11 and flag bits of a channel record, column by column of the table.
+void AddChannelItems(std::vector<ImageItem>& items)
+{
+    struct Column {
+        int column;
+        std::size_t offset;
+        std::size_t length;
+        std::uint8_t mask;
+        Typing typing;
+    };
+    static const Column kColumns[] = {
+        {kColRxFreq, kRecRxFreq, kFreqLength, 0xFF, {Kind::kNumber}},
+        {kColTxFreq, kRecTxFreq, kFreqLength, 0xFF, {Kind::kNumber}},
+        {kColRxTone, kRecRxTone, 2, 0xFF, {Kind::kText}},
+        {kColTxTone, kRecTxTone, 2, 0xFF, {Kind::kText}},
+        {kColBusyLock, kRecFlags, 1, kFlagBusyLockOff, {Kind::kFlag}},
+        {kColPower, kRecFlags, 1, kFlagHighPower, {Kind::kChoice, &kPowerTexts, &kPowerWords}},
+        {kColWidth, kRecFlags, 1, kFlagNarrow, {Kind::kChoice, &kWidthTexts, &kWidthWords}},
+        {kColScanAdd, kRecFlags, 1, kFlagScanAdd, {Kind::kFlag}},
+    };
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        for (const Column& c : kColumns) {
+            const int column = c.column;
+            auto text = [channel, column](const RadioImage& image) {
+                return ChannelRowTexts(image, channel)[static_cast<std::size_t>(column)];
+            };
+            items.push_back(
+                {std::to_string(channel), channel, kColumnHeaders[column], kChannelKeys[column],
+                 Bytes(ChannelOffset(channel) + c.offset, c.length, c.mask), text,
+                 [text, typing = c.typing](const RadioImage& image) { return TypedValue(typing, text(image)); }});
+        }
+    }
+}
+
+void AddHeaderItems(std::vector<ImageItem>& items)
+{
+    struct Field {
+        const char* key;
+        Bits bits;
+        Typing typing;
+    };
+    const Field fields[kHeaderFieldCount] = {
+        {"model", Bytes(kModelCode, 1), {Kind::kText}},
+        {"band", Bytes(kBandCode, 1), {Kind::kText}},
+        {"command_word", Bytes(kCommandWord, kCommandWordLength), {Kind::kText}},
+        {"ptt_id", Bytes(kSignalFlags, 1, kSigPttIdMask), {Kind::kChoice, &kPttIdTexts, &kPttIdWords}},
+        {"ani", Bytes(kAniCode, kAniLength), {Kind::kText}},
+    };
+    const HeaderTexts names = HeaderFieldTexts(RadioImage{});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto text = [i](const RadioImage& image) { return HeaderFieldTexts(image)[i].text; };
+        items.push_back(
+            {kPlaceHeader, 0, names[i].name, fields[i].key, fields[i].bits, text,
+             [text, typing = fields[i].typing](const RadioImage& image) { return TypedValue(typing, text(image)); }});
+    }
+}
+
+// The radio-wide settings by the keys of the settings list, each with the bits it stands for.
+// The PTT-ID bits belong to the header.
+void AddSettingsItems(std::vector<ImageItem>& items)
+{
+    const std::vector<SettingPlace>& places = SettingPlaces();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const SettingPlace& place = places[i];
+        auto text = [i](const RadioImage& image) { return SettingTexts(image)[i].second; };
+        items.push_back({kPlaceSettings, 0, place.key, SnakeCase(place.key), Bytes(place.offset, 1, place.mask), text,
+                         [text, typing = SettingTyping(place.key)](const RadioImage& image) {
+                             return TypedValue(typing, text(image));
+                         }});
+    }
+}
+
+}  // namespace
+
+std::string ItemBytes(const ImageItem& item, const RadioImage& image)
+{
+    std::string text;
+    for (const auto& [offset, mask] : item.bits) {
+        char byte[4];
+        std::snprintf(byte, sizeof byte, "%02X", static_cast<unsigned>(image[offset] & mask));
+        if (!text.empty())
+            text += ' ';
+        text += byte;
+    }
+    return text;
+}
+
+const std::vector<ImageItem>& ImageItems()
+{
+    static const std::vector<ImageItem> items = [] {
+        std::vector<ImageItem> all;
+        AddChannelItems(all);
+        AddHeaderItems(all);
+        AddSettingsItems(all);
+        return all;
+    }();
+    return items;
+}
+
+}  // namespace mr
