@@ -485,12 +485,6 @@ TEST(CliSettings, SetRefusesWithoutTouchingAnyFile)
 
 // --- channel lists ---
 
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 void WriteText(const fs::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;

@@ -49,6 +49,8 @@ RadioImage Pattern(std::uint8_t salt);
 void Save(const std::filesystem::path& path, const RadioImage& image);
 RadioImage Load(const std::filesystem::path& path);
 bool Contains(const std::string& text, const std::string& part);
+// A file's bytes as text; empty when it cannot be read.
+std::string ReadText(const std::filesystem::path& path);
 // The lines of text, without their ends.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -2,9 +2,7 @@
 // radio on real pseudo-terminals.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "E2eSupport.h"
 #include "link/LinkTexts.h"
@@ -14,12 +12,6 @@ namespace mr::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(CliVerify, RadioStoringAWrongByteFailsTheWriteUnlessVerifyIsOff)
 {
@@ -160,7 +152,7 @@ TEST(CliManyRadios, TwoWrittenAtOnceOneFailingTheOtherStillSucceeds)
     EXPECT_EQ(summary[0], good + "\t" + good + "\tok\t");
     EXPECT_TRUE(summary[1].starts_with(bad + "\t" + bad + "\tfailed\t")) << summary[1];
 
-    const std::vector<std::string> logged = Lines(ReadFile(log));
+    const std::vector<std::string> logged = Lines(ReadText(log));
     ASSERT_EQ(logged.size(), 2u);
     EXPECT_TRUE(logged[0].starts_with("{\"port\":\"" + good + "\",\"device\":\"" + good + "\",\"start\":\"20"))
         << logged[0];
@@ -171,7 +163,7 @@ TEST(CliManyRadios, TwoWrittenAtOnceOneFailingTheOtherStillSucceeds)
     const std::string survivor = radios[0]->Device();
     EXPECT_EQ(
         RunProgram({kCli, "write", "--port", survivor, "--log", log.string(), (dir / "new.sin").string()}).exitCode, 0);
-    EXPECT_EQ(Lines(ReadFile(log)).size(), 3u);
+    EXPECT_EQ(Lines(ReadText(log)).size(), 3u);
     radios[0]->Stop();
     EXPECT_EQ(radios[1]->WaitExit(10000), 0);
 }

@@ -16,12 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 AuditRecord RecordAt(const std::string& start, const std::string& port)
 {
     AuditRecord r;
@@ -147,7 +141,7 @@ TEST(CliAni, EachRadioGetsTheNextNumberInPortOrderAndTheCheckUsesItsOwnImage)
         EXPECT_TRUE(std::equal(unit.begin(), unit.begin() + kWriteEnd, written.begin())) << i;
         EXPECT_TRUE(summary[i].ends_with("\tANI " + expected[i])) << summary[i];
     }
-    const std::vector<std::string> logged = Lines(ReadFile(dir / "log.jsonl"));
+    const std::vector<std::string> logged = Lines(ReadText(dir / "log.jsonl"));
     ASSERT_EQ(logged.size(), 3u);
     EXPECT_TRUE(Contains(logged[1], "\"ani\":\"0101\"")) << logged[1];
     const AuditLog audit = ReadAuditLog(dir / "data" / "mr415dk" / "audit.jsonl");
