@@ -90,7 +90,7 @@ Typing SettingTyping(const std::string& key)
     return {Kind::kNumber};
 }
 
-// Channel keys use '_' where the setting keys of the command line use '-'.
+// Machine keys use '_' where the command line's setting keys use '-'.
 std::string SnakeCase(std::string key)
 {
     std::replace(key.begin(), key.end(), '-', '_');
