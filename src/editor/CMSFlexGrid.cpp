@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -266,6 +267,16 @@ QSize CMSFlexGrid::ContentSize() const
 
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    // Esc lets go of rows being dragged: nothing moves.
+    if (m_bDragging && event->key() == Qt::Key_Escape) {
+        m_bDragging = false;
+        m_bDragPossible = false;
+        m_nDropBefore = -1;
+        viewport()->unsetCursor();
+        viewport()->update();
+        event->accept();
+        return;
+    }
     const QString text = event->text();
     const bool navigation = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
     // Ctrl with a key is a command key, bound by the window's accelerators or by nothing;
@@ -367,6 +378,11 @@ void CMSFlexGrid::mouseMoveEvent(QMouseEvent* event)
             m_bDragging = true;
             viewport()->setCursor(Qt::ClosedHandCursor);
         }
+        if (m_bDragging) {
+            const int before = DropBefore(event->position().toPoint().y());
+            if (before != std::exchange(m_nDropBefore, before))
+                viewport()->update();
+        }
         return;
     }
     QTableWidget::mouseMoveEvent(event);
@@ -387,6 +403,8 @@ void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     viewport()->unsetCursor();
+    m_nDropBefore = -1;
+    viewport()->update();
     const int before = DropBefore(event->position().toPoint().y());
     const std::vector<int> rows = m_selectedRows;
     // Dropped where they already stand: nothing moves.
@@ -394,6 +412,20 @@ void CMSFlexGrid::mouseReleaseEvent(QMouseEvent* event)
                          (before == rows.front() || before == rows.back() + 1);
     if (!inPlace)
         emit RowsDragged(rows, before);
+}
+
+void CMSFlexGrid::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!m_bDragging || m_nDropBefore < FixedRows())
+        return;
+    // A line between the rows where the dragged ones would land.
+    const int last = rowCount() - 1;
+    const int y =
+        m_nDropBefore <= last ? rowViewportPosition(m_nDropBefore) : rowViewportPosition(last) + rowHeight(last) - 1;
+    QPainter painter(viewport());
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.drawLine(0, y, viewport()->width(), y);
 }
 
 void CMSFlexGrid::mousePressEvent(QMouseEvent* event)

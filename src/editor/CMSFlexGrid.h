@@ -77,6 +77,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -107,4 +108,5 @@ private:
     QPoint m_dragStart;    // where a press on a selected row's header was
     bool m_bDragPossible = false;
     bool m_bDragging = false;
+    int m_nDropBefore = -1;  // where dragged rows would land now, shown by a line
 };

@@ -227,6 +227,25 @@ private slots:
         QCOMPARE(m_modals->m_texts, QStringList());
     }
 
+    // Esc during a drag lets the rows go where they were.
+    void escapeEndsADrag()
+    {
+        CMSFlexGrid* grid = m_view->Grid();
+        QWidget* port = grid->viewport();
+        const ChannelTable table = m_view->TableTexts();
+        const QPoint start = grid->visualRect(grid->model()->index(1, 0)).center();
+        const QPoint end = grid->visualRect(grid->model()->index(6, 0)).center();
+        ClickRowHeader(grid, 1);
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, start);
+        QMouseEvent move(QEvent::MouseMove, end, port->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(port, &move);
+        QTest::keyClick(grid, Qt::Key_Escape);
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, end);
+        QVERIFY(m_view->TableTexts() == table);
+        QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 0);
+        QCOMPARE(m_view->SelectedChannels(), std::vector<int>{1});
+    }
+
     void insertRefusedWhileChannel16IsInUse()
     {
         CMSFlexGrid* grid = m_view->Grid();
