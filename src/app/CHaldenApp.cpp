@@ -17,6 +17,7 @@
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "model/ChannelPlans.h"
 #include "model/ToneTable.h"
 
 // The help pages and desktop files are compiled into the library; a static library needs
@@ -220,6 +221,26 @@ void CHaldenApp::OnFileNew()
     if (!SaveModified())
         return;
     m_pDocument->OnNewDocument();
+    GetView()->OnInitialUpdate();
+}
+
+void CHaldenApp::OnFileNewFromPlan()
+{
+    if (IsLinkBusy())
+        return;
+    QString name;
+    std::string text, error;
+    if (!GetView()->AskChannelPlan(tr("新建自频道方案"), name, text))
+        return;
+    mr::RadioImage image{};
+    if (!mr::NewImageFromChannelPlan(text, image, error)) {
+        mr::Alert(m_pMainWnd.get(), tr("频道方案“%1”不能使用：%2").arg(name, QString::fromStdString(error)));
+        return;
+    }
+    if (!SaveModified())
+        return;
+    m_pDocument->OnNewDocument();
+    m_pDocument->Image() = image;
     GetView()->OnInitialUpdate();
 }
 

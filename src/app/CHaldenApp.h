@@ -61,6 +61,9 @@ public:
     bool SaveModified();
 
     void OnFileNew();
+    // A new document holding a channel plan's channels, with the band the plan needs. The
+    // plan is asked for and checked first, then unsaved changes are offered for saving.
+    void OnFileNewFromPlan();
     void OnFileOpen();
     bool OnFileSave();
     bool OnFileSaveAs();

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "editor/DocumentState.h"
@@ -117,6 +118,33 @@ public:
     // The table's sixteen rows as they stand.
     mr::ChannelTable TableTexts() const;
     // ---- end of channel lists ----
+
+    // ---- Copying and pasting channels (CHaldenViewClipboard.cpp) ----
+    // The channels the selection covers, in channel order; empty when no row is selected.
+    std::vector<int> SelectedChannels() const;
+    // Copy puts the selected channels (the current row's when none is selected) on the
+    // clipboard as tab-separated text of the table's columns and as CHIRP CSV (text/csv).
+    // Cut copies them and then empties them, as one step. A text field with the keyboard
+    // focus (a cell being typed, a header field) copies and cuts its own text instead.
+    void OnCopy();
+    void OnCut();
+    // Whole channels from the clipboard into consecutive channels from the current row on,
+    // as one step, after telling which rows cannot be taken and why; a single value goes
+    // into the current cell through the cell's checks. A text field with the focus pastes
+    // into itself. Nothing while the radio is busy.
+    void OnPaste();
+    // ---- end of copying and pasting ----
+
+    // ---- Channel plans (CHaldenViewPlans.cpp) ----
+    // Asks which plan to use (the shipped ones and the user's), titled title; false when
+    // the user cancels or the plan cannot be read (after saying why).
+    bool AskChannelPlan(const QString& title, QString& name, std::string& text);
+    // The chosen plan's channels in place of the table's, as one step, when the plan fits
+    // the document's band; otherwise a message says which band it needs.
+    void OnApplyChannelPlan();
+    // The table's channels as a plan of the user's (CHIRP CSV in the plans folder).
+    void OnSaveAsChannelPlan();
+    // ---- end of channel plans ----
 
     // ---- Power tuning (CHaldenViewTuning.cpp) ----
     // Open the port, put the radio into programming mode, ask for the value and show the
@@ -251,6 +279,32 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // ---- channel lists (CHaldenViewCsv.cpp) ----
+    // Texts of the question an import or a paste asks before it changes anything.
+    struct RowsQuestion {
+        QString unreadable;   // the text cannot be read at all; %1 the reason
+        QString none;         // no row can be taken
+        QString noneRows;     // heading of the rows that failed, when none can be taken
+        QString question;     // what OK does
+        QString skippedRows;  // heading of the rows left out
+        bool always = true;   // ask even when every row is taken without assumptions
+    };
+    // Tells what cannot be taken and asks; false when nothing is to change.
+    bool ConfirmRows(const mr::ChirpImport& imported, const RowsQuestion& texts);
+    // The rows imported.changed marks into the table.
+    void SetChangedRows(const mr::ChirpImport& imported);
+    // ---- end of channel lists ----
+
+    // ---- copying and pasting (CHaldenViewClipboard.cpp) ----
+    // The selected channels, else the current row's channel.
+    std::vector<int> ChannelsToCopy() const;
+    // The text field copy and cut work on instead of channels, or nullptr.
+    QLineEdit* TextFieldForCopy() const;
+    void CopyChannels(const std::vector<int>& channels);
+    // One value into the current cell, checked as the cell's editor checks it.
+    void PasteIntoCell(const std::string& value);
+    // ---- end of copying and pasting ----
+
     // ---- history (CHaldenViewHistory.cpp) ----
     mr::HeaderFields HeaderShown() const;
     bool PushStep(const QString& text, DocumentState before, int mergeId = -1);
@@ -275,6 +329,9 @@ private:
     bool CommitEditor(bool keepRefused);
     // The row's texts into the table as one step named after the cell.
     void RecordCellStep(long row, long col, const mr::ChannelRow& texts);
+    // A value picked in a list column: with several channels selected, the current row's
+    // among them, every selected channel takes it as one step; otherwise RecordCellStep.
+    void RecordListCellStep(long row, long col, const mr::ChannelRow& texts, const std::string& value);
     // The user changed the open editor's value since it opened.
     bool CellEditorChanged() const;
     void OnEnterKey(QWidget* focus);

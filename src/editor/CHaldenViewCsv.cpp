@@ -47,6 +47,30 @@ mr::ChannelTable CHaldenView::TableTexts() const
     return table;
 }
 
+bool CHaldenView::ConfirmRows(const mr::ChirpImport& imported, const RowsQuestion& texts)
+{
+    if (!imported.fileError.empty()) {
+        mr::Alert(this, texts.unreadable.arg(QString::fromStdString(imported.fileError)));
+        return false;
+    }
+    const QString problems = ProblemList(imported.problems);
+    if (imported.taken == 0) {
+        mr::Alert(this, texts.none + (problems.isEmpty() ? QString() : texts.noneRows + problems));
+        return false;
+    }
+    if (!texts.always && problems.isEmpty() && imported.assumed.empty() && imported.ignored.empty())
+        return true;
+    QString question = texts.question;
+    if (!imported.assumed.empty())
+        question += tr("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
+    if (!imported.ignored.empty())
+        question += tr("\n\n以下列不导入：\n") + NoteList(imported.ignored);
+    if (!problems.isEmpty())
+        question += texts.skippedRows + problems;
+    return mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), question, QMessageBox::Question,
+                           QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) == QMessageBox::Ok;
+}
+
 void CHaldenView::OnImportCsv()
 {
     if (IsLinkBusy())
@@ -62,34 +86,25 @@ void CHaldenView::OnImportCsv()
     }
     const mr::ChirpImport imported = mr::ImportChirpCsv(text, TableTexts(), BandIndex(), false);
     const QString name = QFileInfo(path).fileName();
-    if (!imported.fileError.empty()) {
-        mr::Alert(this, tr("文件“%1”不是 CHIRP CSV 信道表：%2").arg(name, QString::fromStdString(imported.fileError)));
-        return;
-    }
-    const QString problems = ProblemList(imported.problems);
-    if (imported.taken == 0) {
-        mr::Alert(this, tr("文件“%1”中没有可导入的信道。").arg(name) +
-                            (problems.isEmpty() ? QString() : tr("\n\n以下行无法导入：\n") + problems));
-        return;
-    }
-    QString question = tr("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
-    if (!imported.assumed.empty())
-        question += tr("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
-    if (!imported.ignored.empty())
-        question += tr("\n\n以下列不导入：\n") + NoteList(imported.ignored);
-    if (!problems.isEmpty())
-        question += tr("\n\n以下行无法导入，将被略过：\n") + problems;
-    if (mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), question, QMessageBox::Question,
-                        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok) != QMessageBox::Ok)
+    RowsQuestion texts;
+    texts.unreadable = tr("文件“%1”不是 CHIRP CSV 信道表：%2").arg(name);
+    texts.none = tr("文件“%1”中没有可导入的信道。").arg(name);
+    texts.noneRows = tr("\n\n以下行无法导入：\n");
+    texts.question = tr("从“%1”导入 %2 个信道，覆盖信道表中的同号信道。").arg(name).arg(imported.taken);
+    texts.skippedRows = tr("\n\n以下行无法导入，将被略过：\n");
+    if (!ConfirmRows(imported, texts))
         return;
 
-    RecordStep(tr("导入 %1 个信道").arg(imported.taken), [&] {
-        for (int channel = 1; channel <= mr::kChannelCount; ++channel) {
-            const std::size_t slot = static_cast<std::size_t>(channel - 1);
-            if (imported.changed[slot])
-                SetRowTexts(channel, imported.table[slot]);
-        }
-    });
+    RecordStep(tr("导入 %1 个信道").arg(imported.taken), [&] { SetChangedRows(imported); });
+}
+
+void CHaldenView::SetChangedRows(const mr::ChirpImport& imported)
+{
+    for (int channel = 1; channel <= mr::kChannelCount; ++channel) {
+        const std::size_t slot = static_cast<std::size_t>(channel - 1);
+        if (imported.changed[slot])
+            SetRowTexts(channel, imported.table[slot]);
+    }
 }
 
 void CHaldenView::OnExportCsv()

@@ -6,12 +6,14 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
 #include "model/CellRules.h"
+#include "model/ChannelBulkChange.h"
 
 namespace {
 
@@ -114,13 +116,16 @@ bool CHaldenView::CommitEditor(bool keepRefused)
                 return false;
             }
         }
+        RecordCellStep(r, c, row);
     } else if (editor == m_comboTone) {
-        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
+        const std::string typed = m_comboTone->currentText().toStdString();
+        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, typed);
+        RecordListCellStep(r, c, row, mr::ToneListValue(typed));
     } else {
-        mr::CommitFlag(row, static_cast<int>(c), SelectedWord(static_cast<QComboBox*>(editor)).toStdString(),
-                       mr::CommitPath::kLeave);
+        const std::string picked = SelectedWord(static_cast<QComboBox*>(editor)).toStdString();
+        mr::CommitFlag(row, static_cast<int>(c), picked, mr::CommitPath::kLeave);
+        RecordListCellStep(r, c, row, picked);
     }
-    RecordCellStep(r, c, row);
     CloseCellEditor(editor);
     return true;
 }
@@ -139,6 +144,25 @@ void CHaldenView::RecordCellStep(long row, long col, const mr::ChannelRow& texts
 {
     const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]).remove(QStringLiteral("(MHz)"));
     RecordStep(tr("修改信道 %1 %2").arg(row).arg(column), [&] { SetRowTexts(row, texts); });
+}
+
+void CHaldenView::RecordListCellStep(long row, long col, const mr::ChannelRow& texts, const std::string& value)
+{
+    const std::vector<int> selected = SelectedChannels();
+    if (selected.size() < 2 || std::find(selected.begin(), selected.end(), row) == selected.end()) {
+        RecordCellStep(row, col, texts);
+        return;
+    }
+    const mr::BulkChange change = mr::SetColumnOfChannels(TableTexts(), selected, static_cast<int>(col), value);
+    if (!change.error.empty()) {
+        mr::Alert(this, Text(change.error));
+        return;
+    }
+    const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]);
+    RecordStep(tr("修改 %1 个信道的%2").arg(selected.size()).arg(column), [&] {
+        for (int channel : selected)
+            SetRowTexts(channel, change.table[static_cast<std::size_t>(channel - 1)]);
+    });
 }
 
 bool CHaldenView::CellEditorChanged() const
@@ -301,8 +325,9 @@ void CHaldenView::OnEnterKey(QWidget* focus)
     // The tone editor's focus is its edit field (or the box itself, its focus proxy).
     if (!m_comboTone->isHidden() && (focus == m_comboTone || m_comboTone->isAncestorOf(focus))) {
         mr::ChannelRow row = RowTexts(r);
-        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, m_comboTone->currentText().toStdString());
-        RecordCellStep(r, c, row);
+        const std::string typed = m_comboTone->currentText().toStdString();
+        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, typed);
+        RecordListCellStep(r, c, row, mr::ToneListValue(typed));
         CloseCellEditor(m_comboTone);
         m_grid->SetCol(c + 1);
         ShowCellEditor(kCharEnter, nullptr);
@@ -312,8 +337,9 @@ void CHaldenView::OnEnterKey(QWidget* focus)
     if (focus == m_comboBusyLock || focus == m_comboPower || focus == m_comboWidth || focus == m_comboScanAdd) {
         auto* list = static_cast<QComboBox*>(focus);
         mr::ChannelRow row = RowTexts(r);
-        mr::CommitFlag(row, static_cast<int>(c), SelectedWord(list).toStdString(), mr::CommitPath::kEnter);
-        RecordCellStep(r, c, row);
+        const std::string picked = SelectedWord(list).toStdString();
+        mr::CommitFlag(row, static_cast<int>(c), picked, mr::CommitPath::kEnter);
+        RecordListCellStep(r, c, row, picked);
         CloseCellEditor(list);
         if (r < mr::kChannelCount) {
             m_grid->SetRow(r + 1);

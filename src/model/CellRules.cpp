@@ -162,13 +162,16 @@ CommitResult CommitFrequency(ChannelRow& row, int col, const std::string& typed,
     return result;
 }
 
-std::string ToneCommitValue(const ChannelRow& row, const std::string& typed)
+std::string ToneListValue(const std::string& typed)
 {
-    if (!HasFrequency(row))
-        return {};
     // The list's own spelling, so the store recognises "d023n" as D023N.
     const int index = ToneTable::Instance().FindNoCase(typed);
     return index >= 0 ? ToneTable::Instance().At(index) : ToneTable::Instance().At(0);
+}
+
+std::string ToneCommitValue(const ChannelRow& row, const std::string& typed)
+{
+    return HasFrequency(row) ? ToneListValue(typed) : std::string();
 }
 
 void CommitFlag(ChannelRow& row, int col, const std::string& listText, CommitPath path)

@@ -61,8 +61,11 @@ void FillNewChannelDefaults(ChannelRow& row);
 // Commits typed text into frequency column col (1 or 2) of row.
 CommitResult CommitFrequency(ChannelRow& row, int col, const std::string& typed, int bandIndex, CommitPath path);
 
+// The tone list's entry a text matches ignoring case, else "OFF": what the tone editor picks.
+std::string ToneListValue(const std::string& typed);
+
 // Value a tone editor commits into column 3 or 4: empty on a row without a frequency,
-// else the list entry the text matches ignoring case, else "OFF".
+// else ToneListValue of the text.
 std::string ToneCommitValue(const ChannelRow& row, const std::string& typed);
 
 // Commits a flag list's text into column 5..8. Leaving the cell empties it on a row
