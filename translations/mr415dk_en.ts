@@ -108,6 +108,14 @@ Printer &quot;%1&quot; not found.</source>
         <source>是否保存对 %1 的更改？</source>
         <translation>Save changes to %1?</translation>
     </message>
+    <message>
+        <source>新建自频道方案</source>
+        <translation>New from channel plan</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”不能使用：%2</source>
+        <translation>The channel plan “%1” cannot be used: %2</translation>
+    </message>
 </context>
 <context>
     <name>CHaldenView</name>
@@ -317,6 +325,134 @@ Delete or clear channel 16 first.</translation>
     <message>
         <source>按接收频率排序信道</source>
         <translation>Sort channels by receive frequency</translation>
+    </message>
+    <message>
+        <source>已复制 %1 个信道</source>
+        <translation>%1 channel(s) copied</translation>
+    </message>
+    <message>
+        <source>剪切 %1 个信道</source>
+        <translation>Cut %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道或数值。</source>
+        <translation>The clipboard holds no channels and no value to paste.</translation>
+    </message>
+    <message>
+        <source>无法粘贴：%1</source>
+        <translation>Cannot paste: %1</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道。</source>
+        <translation>The clipboard holds no channel that can be pasted.</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法粘贴：
+</source>
+        <translation>
+
+These rows cannot be pasted:
+</translation>
+    </message>
+    <message>
+        <source>从信道 %1 起粘贴 %2 个信道，覆盖这些信道原有的内容。</source>
+        <translation>Paste %2 channel(s) from channel %1 on, replacing what those channels hold.</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法粘贴，将被略过，其信道保持不变：
+</source>
+        <translation>
+
+These rows cannot be pasted and are skipped; their channels stay as they are:
+</translation>
+    </message>
+    <message>
+        <source>粘贴 %1 个信道</source>
+        <translation>Paste %1 channel(s)</translation>
+    </message>
+    <message>
+        <source>“%1”不能粘贴到信道 %2 的%3：%4</source>
+        <translation>“%1” cannot be pasted into %3 of channel %2: %4</translation>
+    </message>
+    <message>
+        <source>修改 %1 个信道的%2</source>
+        <translation>Change %2 of %1 channels</translation>
+    </message>
+    <message>
+        <source>频道方案（自带的方案，以及保存在 %1 中的方案）：</source>
+        <translation>Channel plan (those that come with the program, and those saved in %1):</translation>
+    </message>
+    <message>
+        <source>无法读取频道方案“%1”：%2</source>
+        <translation>Cannot read the channel plan “%1”: %2</translation>
+    </message>
+    <message>
+        <source>应用频道方案</source>
+        <translation>Apply Channel Plan</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”的信道在 %2 频段，本文档的频段是 %3，不能应用。
+请先把频段改为 %2，或用“新建自频道方案”建立新文档。</source>
+        <translation>The channels of the plan “%1” are in the band %2, and this document&apos;s band is %3: the plan cannot be applied.
+Change the band to %2 first, or start a new document with “New from channel plan”.</translation>
+    </message>
+    <message>
+        <source>（未选）</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”不能使用：%2</source>
+        <translation>The channel plan “%1” cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”中没有信道。</source>
+        <translation>The channel plan “%1” holds no channels.</translation>
+    </message>
+    <message>
+        <source>用频道方案“%1”的 %2 个信道替换信道表中的全部信道。</source>
+        <translation>Replace every channel of the table with the %2 channel(s) of the plan “%1”.</translation>
+    </message>
+    <message>
+        <source>应用频道方案 %1</source>
+        <translation>Apply channel plan %1</translation>
+    </message>
+    <message>
+        <source>信道表中没有可保存的信道。</source>
+        <translation>The channel table holds no channel to save.</translation>
+    </message>
+    <message>
+        <source>另存为频道方案</source>
+        <translation>Save as Channel Plan</translation>
+    </message>
+    <message>
+        <source>方案名称（保存到 %1）：</source>
+        <translation>Plan name (saved in %1):</translation>
+    </message>
+    <message>
+        <source>以下信道 CHIRP CSV 无法表示，方案中将没有它们：
+%1
+
+仍然保存频道方案“%2”吗？</source>
+        <translation>CHIRP CSV cannot hold these channels, so the plan will not have them:
+%1
+
+Save the channel plan “%2” anyway?</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”已存在。要替换它吗？</source>
+        <translation>The channel plan “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”未保存：%2</source>
+        <translation>The channel plan “%1” was not saved: %2</translation>
+    </message>
+    <message>
+        <source>已保存频道方案“%1”</source>
+        <translation>Channel plan “%1” saved</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1102,54 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>按接收频率从低到高排列信道，空信道排在最后</source>
         <translation>Order the channels by receive frequency, lowest first, empty channels last</translation>
+    </message>
+    <message>
+        <source>新建自频道方案</source>
+        <translation>New from channel plan</translation>
+    </message>
+    <message>
+        <source>以一个频道方案的信道和所需频段建立新文档</source>
+        <translation>Start a new document with the channels of a channel plan and the band it needs</translation>
+    </message>
+    <message>
+        <source>应用频道方案...</source>
+        <translation>Apply channel plan...</translation>
+    </message>
+    <message>
+        <source>用一个频道方案的信道替换信道表中的信道</source>
+        <translation>Replace the table&apos;s channels with those of a channel plan</translation>
+    </message>
+    <message>
+        <source>另存为频道方案...</source>
+        <translation>Save as channel plan...</translation>
+    </message>
+    <message>
+        <source>将信道表保存为自己的频道方案</source>
+        <translation>Save the channel table as a channel plan of your own</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>将选中的信道复制到剪贴板，然后清空它们</source>
+        <translation>Copy the selected channels to the clipboard, then empty them</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>将选中的信道复制到剪贴板（表格文本与 CHIRP CSV）</source>
+        <translation>Copy the selected channels to the clipboard (table text and CHIRP CSV)</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</source>
+        <translation>Paste the clipboard&apos;s channels from the current row on, or one value into the current cell</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,14 @@ Printer &quot;%1&quot; not found.</translation>
         <source>是否保存对 %1 的更改？</source>
         <translation>是否保存对 %1 的更改？</translation>
     </message>
+    <message>
+        <source>新建自频道方案</source>
+        <translation>新建自频道方案</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”不能使用：%2</source>
+        <translation>频道方案“%1”不能使用：%2</translation>
+    </message>
 </context>
 <context>
     <name>CHaldenView</name>
@@ -321,6 +329,134 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>按接收频率排序信道</source>
         <translation>按接收频率排序信道</translation>
+    </message>
+    <message>
+        <source>已复制 %1 个信道</source>
+        <translation>已复制 %1 个信道</translation>
+    </message>
+    <message>
+        <source>剪切 %1 个信道</source>
+        <translation>剪切 %1 个信道</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道或数值。</source>
+        <translation>剪贴板中没有可粘贴的信道或数值。</translation>
+    </message>
+    <message>
+        <source>无法粘贴：%1</source>
+        <translation>无法粘贴：%1</translation>
+    </message>
+    <message>
+        <source>剪贴板中没有可粘贴的信道。</source>
+        <translation>剪贴板中没有可粘贴的信道。</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法粘贴：
+</source>
+        <translation>
+
+以下行无法粘贴：
+</translation>
+    </message>
+    <message>
+        <source>从信道 %1 起粘贴 %2 个信道，覆盖这些信道原有的内容。</source>
+        <translation>从信道 %1 起粘贴 %2 个信道，覆盖这些信道原有的内容。</translation>
+    </message>
+    <message>
+        <source>
+
+以下行无法粘贴，将被略过，其信道保持不变：
+</source>
+        <translation>
+
+以下行无法粘贴，将被略过，其信道保持不变：
+</translation>
+    </message>
+    <message>
+        <source>粘贴 %1 个信道</source>
+        <translation>粘贴 %1 个信道</translation>
+    </message>
+    <message>
+        <source>“%1”不能粘贴到信道 %2 的%3：%4</source>
+        <translation>“%1”不能粘贴到信道 %2 的%3：%4</translation>
+    </message>
+    <message>
+        <source>修改 %1 个信道的%2</source>
+        <translation>修改 %1 个信道的%2</translation>
+    </message>
+    <message>
+        <source>频道方案（自带的方案，以及保存在 %1 中的方案）：</source>
+        <translation>频道方案（自带的方案，以及保存在 %1 中的方案）：</translation>
+    </message>
+    <message>
+        <source>无法读取频道方案“%1”：%2</source>
+        <translation>无法读取频道方案“%1”：%2</translation>
+    </message>
+    <message>
+        <source>应用频道方案</source>
+        <translation>应用频道方案</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”的信道在 %2 频段，本文档的频段是 %3，不能应用。
+请先把频段改为 %2，或用“新建自频道方案”建立新文档。</source>
+        <translation>频道方案“%1”的信道在 %2 频段，本文档的频段是 %3，不能应用。
+请先把频段改为 %2，或用“新建自频道方案”建立新文档。</translation>
+    </message>
+    <message>
+        <source>（未选）</source>
+        <translation>（未选）</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”不能使用：%2</source>
+        <translation>频道方案“%1”不能使用：%2</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”中没有信道。</source>
+        <translation>频道方案“%1”中没有信道。</translation>
+    </message>
+    <message>
+        <source>用频道方案“%1”的 %2 个信道替换信道表中的全部信道。</source>
+        <translation>用频道方案“%1”的 %2 个信道替换信道表中的全部信道。</translation>
+    </message>
+    <message>
+        <source>应用频道方案 %1</source>
+        <translation>应用频道方案 %1</translation>
+    </message>
+    <message>
+        <source>信道表中没有可保存的信道。</source>
+        <translation>信道表中没有可保存的信道。</translation>
+    </message>
+    <message>
+        <source>另存为频道方案</source>
+        <translation>另存为频道方案</translation>
+    </message>
+    <message>
+        <source>方案名称（保存到 %1）：</source>
+        <translation>方案名称（保存到 %1）：</translation>
+    </message>
+    <message>
+        <source>以下信道 CHIRP CSV 无法表示，方案中将没有它们：
+%1
+
+仍然保存频道方案“%2”吗？</source>
+        <translation>以下信道 CHIRP CSV 无法表示，方案中将没有它们：
+%1
+
+仍然保存频道方案“%2”吗？</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”已存在。要替换它吗？</source>
+        <translation>频道方案“%1”已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>频道方案“%1”未保存：%2</source>
+        <translation>频道方案“%1”未保存：%2</translation>
+    </message>
+    <message>
+        <source>已保存频道方案“%1”</source>
+        <translation>已保存频道方案“%1”</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1106,54 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>按接收频率从低到高排列信道，空信道排在最后</source>
         <translation>按接收频率从低到高排列信道，空信道排在最后</translation>
+    </message>
+    <message>
+        <source>新建自频道方案</source>
+        <translation>新建自频道方案</translation>
+    </message>
+    <message>
+        <source>以一个频道方案的信道和所需频段建立新文档</source>
+        <translation>以一个频道方案的信道和所需频段建立新文档</translation>
+    </message>
+    <message>
+        <source>应用频道方案...</source>
+        <translation>应用频道方案...</translation>
+    </message>
+    <message>
+        <source>用一个频道方案的信道替换信道表中的信道</source>
+        <translation>用一个频道方案的信道替换信道表中的信道</translation>
+    </message>
+    <message>
+        <source>另存为频道方案...</source>
+        <translation>另存为频道方案...</translation>
+    </message>
+    <message>
+        <source>将信道表保存为自己的频道方案</source>
+        <translation>将信道表保存为自己的频道方案</translation>
+    </message>
+    <message>
+        <source>剪切(&amp;T)</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>将选中的信道复制到剪贴板，然后清空它们</source>
+        <translation>将选中的信道复制到剪贴板，然后清空它们</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>将选中的信道复制到剪贴板（表格文本与 CHIRP CSV）</source>
+        <translation>将选中的信道复制到剪贴板（表格文本与 CHIRP CSV）</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</source>
+        <translation>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</translation>
     </message>
 </context>
 <context>

@@ -258,7 +258,8 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     if (command == 0 || ((FindCommand(command)->options & kTableKey) && !inTable))
         return QMainWindow::eventFilter(watched, event);
     // The accelerator table comes before the focused control, so every command keeps its
-    // key wherever the focus is: Ctrl+C in a field selects COM1 rather than copying.
+    // key wherever the focus is: Ctrl+D in a field selects COM2. Copy, cut and paste hand a
+    // field's text to the field themselves.
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;

@@ -43,12 +43,20 @@ inline constexpr int kCmdPreviewBeforeWrite = 32805;
 // The File menu's channel lists.
 inline constexpr int kCmdImportCsv = 32810;
 inline constexpr int kCmdExportCsv = 32811;
+// The File menu's channel plans.
+inline constexpr int kCmdFileNewFromPlan = 32812;
+inline constexpr int kCmdApplyPlan = 32813;
+inline constexpr int kCmdSaveAsPlan = 32814;
 
 // Commands of this program that the radio's resources never had.
 inline constexpr int kCmdFileExportPdf = 32800;
 // The Edit menu's history of the document.
 inline constexpr int kCmdEditUndo = 32820;
 inline constexpr int kCmdEditRedo = 32821;
+// The Edit menu's clipboard.
+inline constexpr int kCmdEditCut = 32822;
+inline constexpr int kCmdEditCopy = 32823;
+inline constexpr int kCmdEditPaste = 32824;
 // The Edit menu's selecting and rearranging of channels.
 inline constexpr int kCmdSelectAllChannels = 32840;
 inline constexpr int kCmdMoveChannelsUp = 32841;

@@ -134,6 +134,9 @@ void CHaldenView::CreateControls()
     connect(m_grid, &CMSFlexGrid::LeaveCell, this, &CHaldenView::OnLeaveCell);
     connect(m_grid, &CMSFlexGrid::RowSelectionChanged, this, &CHaldenView::ChannelSelectionChanged);
     connect(m_grid, &CMSFlexGrid::RowsDragged, this, &CHaldenView::MoveChannelsTo);
+    // A value picked in a list column goes to every selected channel.
+    m_grid->SetColumnsForSelection(
+        {mr::kColRxTone, mr::kColTxTone, mr::kColBusyLock, mr::kColPower, mr::kColWidth, mr::kColScanAdd});
 }
 
 void CHaldenView::LayOutForm()

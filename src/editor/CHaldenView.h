@@ -120,8 +120,6 @@ public:
     // ---- end of channel lists ----
 
     // ---- Copying and pasting channels (CHaldenViewClipboard.cpp) ----
-    // The channels the selection covers, in channel order; empty when no row is selected.
-    std::vector<int> SelectedChannels() const;
     // Copy puts the selected channels (the current row's when none is selected) on the
     // clipboard as tab-separated text of the table's columns and as CHIRP CSV (text/csv).
     // Cut copies them and then empties them, as one step. A text field with the keyboard
@@ -296,8 +294,6 @@ private:
     // ---- end of channel lists ----
 
     // ---- copying and pasting (CHaldenViewClipboard.cpp) ----
-    // The selected channels, else the current row's channel.
-    std::vector<int> ChannelsToCopy() const;
     // The text field copy and cut work on instead of channels, or nullptr.
     QLineEdit* TextFieldForCopy() const;
     void CopyChannels(const std::vector<int>& channels);

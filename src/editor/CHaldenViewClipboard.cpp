@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <algorithm>
@@ -47,25 +46,6 @@ QString ClipboardText()
 
 }  // namespace
 
-std::vector<int> CHaldenView::SelectedChannels() const
-{
-    std::vector<int> channels;
-    for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-        if (index.row() >= 1 && index.row() <= mr::kChannelCount)
-            channels.push_back(index.row());
-    std::sort(channels.begin(), channels.end());
-    channels.erase(std::unique(channels.begin(), channels.end()), channels.end());
-    return channels;
-}
-
-std::vector<int> CHaldenView::ChannelsToCopy() const
-{
-    std::vector<int> channels = SelectedChannels();
-    if (channels.empty() && m_grid->GetRow() >= 1)
-        channels.push_back(static_cast<int>(m_grid->GetRow()));
-    return channels;
-}
-
 void CHaldenView::CopyChannels(const std::vector<int>& channels)
 {
     const mr::ChannelTable table = TableTexts();
@@ -91,7 +71,7 @@ void CHaldenView::OnCopy()
     }
     // A value picked in an open list is part of what the table shows.
     CommitCellEditor();
-    const std::vector<int> channels = ChannelsToCopy();
+    const std::vector<int> channels = ChannelsToRearrange();
     if (channels.empty())
         return;
     CopyChannels(channels);
@@ -107,17 +87,14 @@ void CHaldenView::OnCut()
         return;
     }
     CommitCellEditor();
-    const std::vector<int> channels = ChannelsToCopy();
+    const std::vector<int> channels = ChannelsToRearrange();
     if (channels.empty())
         return;
     CopyChannels(channels);
-    // A cut channel becomes a new document's empty channel, the bytes the table does not
-    // show included.
-    RecordStep(tr("剪切 %1 个信道").arg(channels.size()), [&] {
-        mr::ClearChannels(m_pDocument->Image(), channels);
-        const mr::ChannelTable emptied = mr::ChannelTableOf(m_pDocument->Image());
-        for (int channel : channels)
-            SetRowTexts(channel, emptied[static_cast<std::size_t>(channel - 1)]);
+    // A cut channel becomes an empty channel, the bytes the table does not show included.
+    RearrangeChannels(tr("剪切 %1 个信道").arg(channels.size()), [&](mr::RadioImage& image) {
+        mr::ClearChannels(image, channels);
+        return true;
     });
 }
 
@@ -149,7 +126,7 @@ void CHaldenView::OnPaste()
     }
 
     // From the first selected channel, or the current row's when none is selected.
-    const std::vector<int> target = ChannelsToCopy();
+    const std::vector<int> target = ChannelsToRearrange();
     if (target.empty())
         return;
     const int first = target.front();

@@ -443,10 +443,15 @@ void CMSFlexGrid::mousePressEvent(QMouseEvent* event)
         }
         return;
     }
-    // A click on a cell ends a selection of whole rows.
-    if (index.isValid() && index.row() >= FixedRows() && event->button() == Qt::LeftButton)
-        SelectRows({});
+    const auto contains = [](const std::vector<int>& list, int value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
+    };
+    const bool endsSelection = index.isValid() && index.row() >= FixedRows() && event->button() == Qt::LeftButton &&
+                               !(contains(m_selectedRows, index.row()) && contains(m_selectionColumns, index.column()));
     QTableWidget::mousePressEvent(event);
+    // A click on a cell ends a selection of whole rows.
+    if (endsSelection)
+        SelectRows({});
     if (!index.isValid() || index.row() < FixedRows() || index.column() < FixedCols())
         return;
     short button = 0;

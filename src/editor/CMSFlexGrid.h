@@ -52,6 +52,10 @@ public:
     const std::vector<int>& SelectedRows() const { return m_selectedRows; }
     // Replaces the selection; rows outside the table are left out.
     void SelectRows(std::vector<int> rows);
+    // Columns whose value the owner gives to every selected row: a click on such a cell of
+    // a selected row keeps the selection. A click on any other cell ends it, once the cell
+    // left has been told (LeaveCell still sees the selection).
+    void SetColumnsForSelection(std::vector<int> columns) { m_selectionColumns = std::move(columns); }
 
     int FixedRows() const { return 1; }
     int FixedCols() const { return 1; }
@@ -104,6 +108,7 @@ private:
     bool m_bSized = false;
     std::vector<Qt::Alignment> m_colAlignments;
     std::vector<int> m_selectedRows;
+    std::vector<int> m_selectionColumns;
     int m_nAnchorRow = 0;  // the row Shift+click extends from
     QPoint m_dragStart;    // where a press on a selected row's header was
     bool m_bDragPossible = false;

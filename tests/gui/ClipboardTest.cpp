@@ -275,13 +275,15 @@ private slots:
     // them with a frequency, as one step; a typed frequency goes into its own channel only.
     void bulkChangeSetsEverySelectedChannel()
     {
-        Select({1, 2, 3});
-        ClickGridCell(m_view->Grid(), 1, 6);  // the power column's list
-        Select({1, 2, 3});
+        ClickRowHeader(1);
+        ClickRowHeader(3, Qt::ShiftModifier);
+        ClickGridCell(m_view->Grid(), 1, 6);  // the power column's list, in a selected row
+        QCOMPARE(m_view->SelectedChannels(), (std::vector<int>{1, 2, 3}));
         auto* power = qobject_cast<QComboBox*>(QApplication::focusWidget());
         QVERIFY(power);
         power->setCurrentIndex(power->findData(QStringLiteral("低")));
-        PressKey(Qt::Key_Return);
+        ClickGridCell(m_view->Grid(), 5, 1);  // leaving the cell commits it
+        QCOMPARE(m_view->SelectedChannels(), std::vector<int>{});
         QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 1);
         QCOMPARE(m_app->GetDocument()->UndoStack()->undoText(), QString("修改 3 个信道的发射功率"));
         const QByteArray changed = Saved();
@@ -294,9 +296,20 @@ private slots:
         m_view->OnUndo();
         QCOMPARE(Saved(), m_original);
 
-        Select({1, 2});
+        // The Enter key commits a list for the selection too; a frequency typed goes into
+        // its own channel only.
+        ClickRowHeader(1);
+        ClickRowHeader(2, Qt::ControlModifier);
+        ClickGridCell(m_view->Grid(), 2, 8);
+        auto* scan = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        QVERIFY(scan);
+        scan->setCurrentIndex(scan->findData(QStringLiteral("否")));
+        PressKey(Qt::Key_Return);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(1, 8), QString("否"));
+        QCOMPARE(m_view->Grid()->GetTextMatrix(2, 8), QString("否"));
+        ClickRowHeader(1);
+        ClickRowHeader(2, Qt::ControlModifier);
         ClickGridCell(m_view->Grid(), 2, 1);
-        Select({1, 2});
         TypeText("147");
         PressKey(Qt::Key_Return);
         QCOMPARE(m_view->Grid()->GetTextMatrix(2, 1), QString("147.00000"));
@@ -391,13 +404,13 @@ private slots:
     }
 
 private:
-    void Select(const std::vector<int>& channels)
+    void Select(const std::vector<int>& channels) { m_view->SelectChannels(channels); }
+    // A click on a row's header, as the user selects channels.
+    void ClickRowHeader(int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         CMSFlexGrid* grid = m_view->Grid();
-        QItemSelection selection;
-        for (int channel : channels)
-            selection.select(grid->model()->index(channel, 0), grid->model()->index(channel, kTableColumns - 1));
-        grid->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers,
+                          grid->visualRect(grid->model()->index(row, 0)).center());
     }
     QStringList RowOf(int row) const
     {

@@ -1,5 +1,6 @@
 // The main window: menus, toolbar, accelerators, status bar, port check marks, view
 // toggles, help and the exit confirmation.
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -109,19 +110,35 @@ private slots:
         QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(D)", "编程(&E)", "端口设置", "查看(&V)", "帮助(&H)"}));
         const auto menus = m_frame->menuBar()->actions();
         QCOMPARE(MenuTexts(menus[0]->menu()),
-                 (QStringList{"新建(&N)\tCtrl+N", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S", "另存为(&A)...", "-",
-                              "导入 CSV...", "导出 CSV...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)",
-                              "打印设置(&R)...", "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
-        QCOMPARE(MenuTexts(menus[1]->menu()),
-                 (QStringList{"撤销(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "-", "全选信道(&A)\tCtrl+A", "上移信道\tAlt+Up",
-                              "下移信道\tAlt+Down", "插入信道(&I)\tIns", "删除信道\tCtrl+Del", "清除信道\tDel",
-                              "按接收频率排序", "-", "编辑信道\tCtrl+G", "侧键功能\tCtrl+K", "-",
-                              "可选功能\tCtrl+Shift+O", "&DTMF \tCtrl+Shift+D"}));
+                 (QStringList{"新建(&N)\tCtrl+N", "新建自频道方案", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S",
+                              "另存为(&A)...", "-", "导入 CSV...", "导出 CSV...", "应用频道方案...",
+                              "另存为频道方案...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...",
+                              "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
+        QCOMPARE(MenuTexts(menus[1]->menu()), (QStringList{"撤销(&U)\tCtrl+Z",
+                                                           "重做(&R)\tCtrl+Y",
+                                                           "-",
+                                                           "剪切(&T)\tCtrl+X",
+                                                           "复制(&C)\tCtrl+C",
+                                                           "粘贴(&P)\tCtrl+V",
+                                                           "-",
+                                                           "全选信道(&A)\tCtrl+A",
+                                                           "上移信道\tAlt+Up",
+                                                           "下移信道\tAlt+Down",
+                                                           "插入信道(&I)\tIns",
+                                                           "删除信道\tCtrl+Del",
+                                                           "清除信道\tDel",
+                                                           "按接收频率排序",
+                                                           "-",
+                                                           "编辑信道\tCtrl+G",
+                                                           "侧键功能\tCtrl+K",
+                                                           "-",
+                                                           "可选功能\tCtrl+Shift+O",
+                                                           "&DTMF \tCtrl+Shift+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
                               "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
         QCOMPARE(MenuTexts(menus[3]->menu()),
-                 (QStringList{"COM1(&P)\tCtrl+C", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
+                 (QStringList{"COM1(&P)", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
         QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)", "-", "语言 / Language"}));
         QCOMPARE(MenuTexts(menus[5]->menu()), (QStringList{"帮助主题(&H)", "-", "关于 本软件(&A)..."}));
         QVERIFY(!m_frame->Command(kCmdRecentFile1)->isVisible());
@@ -181,10 +198,19 @@ private slots:
         QCOMPARE(CheckedPorts(m_frame), QStringList{"COM2"});
         QCOMPARE(m_modals->m_texts, QStringList());
 
-        // Ctrl+C selects COM1 rather than copying out of the field.
+        // Ctrl+C copies out of the field, through the window's Copy; then Ctrl+V and Ctrl+X.
         m_view->CommandWordField()->setFocus();
+        QTest::keyClicks(m_view->CommandWordField(), "12");
+        m_view->CommandWordField()->selectAll();
         QTest::keyClick(m_view->CommandWordField(), Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(m_view->Port(), QString("COM1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("12"));
+        QCOMPARE(m_view->Port(), QString("COM2"));
+        m_view->CommandWordField()->end(false);
+        QTest::keyClick(m_view->CommandWordField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_view->CommandWordField()->text(), QString("1212"));
+        m_view->CommandWordField()->selectAll();
+        QTest::keyClick(m_view->CommandWordField(), Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(m_view->CommandWordField()->text(), QString());
         QTest::keyClick(m_view->Grid(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(m_view->Port(), QString("COM3"));
         QTest::keyClick(m_view->Grid(), Qt::Key_F, Qt::ControlModifier);
