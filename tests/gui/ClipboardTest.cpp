@@ -40,12 +40,6 @@ QByteArray Record(const QByteArray& file, int channel)
     return file.mid(static_cast<int>(ChannelOffset(channel)), static_cast<int>(kChannelRecordSize));
 }
 
-QByteArray Record(const RadioImage& image, int channel)
-{
-    return QByteArray(reinterpret_cast<const char*>(image.data() + ChannelOffset(channel)),
-                      static_cast<int>(kChannelRecordSize));
-}
-
 QByteArray Bytes(std::initializer_list<int> values)
 {
     QByteArray bytes;
