@@ -7,6 +7,8 @@
 #include <cstring>
 #include <vector>
 
+#include "frontend/Translations.h"
+
 namespace mr::sim {
 
 namespace {
@@ -35,7 +37,7 @@ bool DeviceLink::Create(const std::string& target, const std::string& linkPath, 
     struct stat st {};
     if (lstat(linkPath.c_str(), &st) == 0) {
         if (!S_ISLNK(st.st_mode)) {
-            error = linkPath + ": exists and is not a symbolic link";
+            error = linkPath + ": " + TrUtf8("Sim", "exists and is not a symbolic link");
             return false;
         }
         unlink(linkPath.c_str());

@@ -2,13 +2,22 @@
 
 namespace mr::sim {
 
-bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& line, std::string& error)
+std::string PlainWording(const char* pattern, const std::string& word)
+{
+    std::string text = pattern;
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, word);
+    return text;
+}
+
+bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& line, std::string& error,
+                         const ProblemWording& wording)
 {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
-                error = arg + " needs a value";
+                error = wording(MR_TR_NOOP("Sim", "%1 needs a value"), arg);
                 return false;
             }
             out = args[++i];
@@ -32,7 +41,7 @@ bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& l
             } else if (text == "06") {
                 line.options.answer = 0x06;
             } else {
-                error = "--answer takes 16 or 06, not " + text;
+                error = wording(MR_TR_NOOP("Sim", "--answer takes 16 or 06, not %1"), text);
                 return false;
             }
         } else if (arg == "--fault") {
@@ -40,7 +49,7 @@ bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& l
                 return false;
             }
             if (!ParseFault(text, line.options.faults)) {
-                error = "unknown fault: " + text;
+                error = wording(MR_TR_NOOP("Sim", "unknown fault: %1"), text);
                 return false;
             }
         } else if (arg == "--save") {
@@ -54,12 +63,12 @@ bool ParseSimCommandLine(const std::vector<std::string>& args, SimCommandLine& l
         } else if (arg == "--help" || arg == "-h") {
             line.help = true;
         } else {
-            error = "unknown argument: " + arg;
+            error = wording(MR_TR_NOOP("Sim", "unknown argument: %1"), arg);
             return false;
         }
     }
     if (line.save && line.loadPath.empty()) {
-        error = "--save needs --load FILE.sin";
+        error = wording(MR_TR_NOOP("Sim", "--save needs --load FILE.sin"), {});
         return false;
     }
     return true;

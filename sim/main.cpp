@@ -37,15 +37,22 @@ int main(int argc, char** argv)
     std::optional<std::string> languageOption;
     mr::Language language = mr::Language::kChinese;
     if (!mr::TakeLanguageOption(words, languageOption))
-        error = "--lang needs zh or en";
+        error = mr::kTextLanguageMissing;
     else if (mr::ChooseLanguage(languageOption, false, language, error))
         mr::UseLanguage(language);
-    if (!error.empty() || !ParseSimCommandLine(words, line, error)) {
-        std::fprintf(stderr, "mr415dk-sim: %s\n%s", error.c_str(), kSimUsage);
+    // The usage is said in the default language when the language itself is the problem.
+    if (!error.empty())
+        mr::UseLanguage(language);
+    const auto wording = [](const char* pattern, const std::string& word) {
+        return mr::Filled(mr::TrUtf8("Sim", pattern), word);
+    };
+    const std::string usage = mr::TrUtf8("Sim", kSimUsage);
+    if (!error.empty() || !ParseSimCommandLine(words, line, error, wording)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n%s", error.c_str(), usage.c_str());
         return 2;
     }
     if (line.help) {
-        std::fputs(kSimUsage, stdout);
+        std::fputs(usage.c_str(), stdout);
         return 0;
     }
 
@@ -96,8 +103,10 @@ int main(int argc, char** argv)
     pty.Close();
     link.Remove();
     if (end == SimServer::End::HungUp) {
-        std::fprintf(stderr, "mr415dk-sim: hang-up fault: line closed when block %d was requested\n",
-                     line.options.faults.hangUpAtBlock);
+        std::fprintf(stderr, "mr415dk-sim: %s\n",
+                     mr::Filled(mr::TrUtf8("Sim", "hang-up fault: line closed when block %1 was requested"),
+                                line.options.faults.hangUpAtBlock)
+                         .c_str());
     }
 
     int status = 0;

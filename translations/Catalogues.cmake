@@ -9,9 +9,10 @@ set(MR_CATALOGUE_mr415dk_cli_DIRS src/model src/link src/print src/frontend src/
 set(MR_CATALOGUE_mr415dk_DIRS src/desktop src/editor src/dialogs src/tuning src/app)
 set(MR_CATALOGUE_LOCALES zh_CN en)
 # The core marks its texts with MR_TR_NOOP(context, text) (model/TrNoop.h) instead of Qt's
-# macro. No source locations: they would change with every edit and the texts are found by
-# their context anyway.
-set(MR_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=MR_TR_NOOP -locations none -silent -I src -I .
+# macro; the command-line tools translate with mr::Tr/TrUtf8(context, text)
+# (frontend/Translations.h). No source locations: they would change with every edit and the
+# texts are found by their context anyway.
+set(MR_LUPDATE_OPTIONS -tr-function-alias QT_TRANSLATE_NOOP+=MR_TR_NOOP,translate+=Tr,translate+=TrUtf8 -locations none -silent -I src -I .
                        -disable-heuristic similartext -disable-heuristic number)
 # Catalogues still being translated: the check leaves them out until they are complete. Take a
 # catalogue off this list once its texts are all translated.

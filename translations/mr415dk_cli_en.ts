@@ -2,6 +2,756 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>option %1 given twice</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>audit takes no file argument</source>
+        <translation>audit takes no file argument</translation>
+    </message>
+    <message>
+        <source>give either --json or --csv</source>
+        <translation>give either --json or --csv</translation>
+    </message>
+    <message>
+        <source>--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>not a record, left out</source>
+        <translation>not a record, left out</translation>
+    </message>
+    <message>
+        <source>backups takes no arguments</source>
+        <translation>backups takes no arguments</translation>
+    </message>
+    <message>
+        <source>no backups in %1</source>
+        <translation>no backups in %1</translation>
+    </message>
+    <message>
+        <source>write these changes into the radio? (y/n)</source>
+        <translation>write these changes into the radio? (y/n)</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing written</source>
+        <translation>no terminal to ask on: nothing written</translation>
+    </message>
+    <message>
+        <source>%1 [y = %2, n = %3]</source>
+        <translation>%1 [y = %2, n = %3]</translation>
+    </message>
+    <message>
+        <source>%1 [r = retry, c = cancel]</source>
+        <translation>%1 [r = retry, c = cancel]</translation>
+    </message>
+    <message>
+        <source>diff needs two files: A.sin B.sin</source>
+        <translation>diff needs two files: A.sin B.sin</translation>
+    </message>
+    <message>
+        <source>export needs exactly one FILE.sin</source>
+        <translation>export needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o needs a file name</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>saved %1</translation>
+    </message>
+    <message>
+        <source>--plan replaces every channel; it takes no --at or --replace</source>
+        <translation>--plan replaces every channel; it takes no --at or --replace</translation>
+    </message>
+    <message>
+        <source>--at places the list&apos;s channels; it takes no --replace</source>
+        <translation>--at places the list&apos;s channels; it takes no --replace</translation>
+    </message>
+    <message>
+        <source>import --plan NAME needs FILE.sin</source>
+        <translation>import --plan NAME needs FILE.sin</translation>
+    </message>
+    <message>
+        <source>import needs IN.csv and FILE.sin</source>
+        <translation>import needs IN.csv and FILE.sin</translation>
+    </message>
+    <message>
+        <source>--at takes a channel from 1 to 16, not &quot;%1&quot;</source>
+        <translation>--at takes a channel from 1 to 16, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>plan %1</source>
+        <translation>plan %1</translation>
+    </message>
+    <message>
+        <source>there is no channel plan &quot;%1&quot; (&apos;mr415dk-cli plans&apos; lists them)</source>
+        <translation>there is no channel plan &quot;%1&quot; (&apos;mr415dk-cli plans&apos; lists them)</translation>
+    </message>
+    <message>
+        <source>nothing written: %1 row(s) cannot be taken (--skip-bad leaves them out)</source>
+        <translation>nothing written: %1 row(s) cannot be taken (--skip-bad leaves them out)</translation>
+    </message>
+    <message>
+        <source>imported %1 channel(s); saved %2</source>
+        <translation>imported %1 channel(s); saved %2</translation>
+    </message>
+    <message>
+        <source>%1: assumed: %2</source>
+        <translation>%1: assumed: %2</translation>
+    </message>
+    <message>
+        <source>%1: ignored: %2</source>
+        <translation>%1: ignored: %2</translation>
+    </message>
+    <message>
+        <source>usage:
+</source>
+        <translation>usage:
+</translation>
+    </message>
+    <message>
+        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+Without -o the file is changed in place.
+export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</source>
+        <translation>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+Without -o the file is changed in place.
+export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>plans takes no arguments</source>
+        <translation>plans takes no arguments</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>built-in</translation>
+    </message>
+    <message>
+        <source>plan %1: %2</source>
+        <translation>plan %1: %2</translation>
+    </message>
+    <message>
+        <source>ports takes no file or port argument</source>
+        <translation>ports takes no file or port argument</translation>
+    </message>
+    <message>
+        <source>(no device)</source>
+        <translation>(no device)</translation>
+    </message>
+    <message>
+        <source>Serial devices:</source>
+        <translation>Serial devices:</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>(none found)</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>--trace works with one --port only</source>
+        <translation>--trace works with one --port only</translation>
+    </message>
+    <message>
+        <source>give either --port or --all-ports</source>
+        <translation>give either --port or --all-ports</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>port %1 given twice</translation>
+    </message>
+    <message>
+        <source>ports %1 and %2 are the same device (%3)</source>
+        <translation>ports %1 and %2 are the same device (%3)</translation>
+    </message>
+    <message>
+        <source>backup: %1</source>
+        <translation>backup: %1</translation>
+    </message>
+    <message>
+        <source>audit log: %1</source>
+        <translation>audit log: %1</translation>
+    </message>
+    <message>
+        <source>the radio already holds this image: nothing written</source>
+        <translation>the radio already holds this image: nothing written</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>nothing written</translation>
+    </message>
+    <message>
+        <source>(--force sends its first %1 bytes all the same)</source>
+        <translation>(--force sends its first %1 bytes all the same)</translation>
+    </message>
+    <message>
+        <source>--command-word takes up to 6 digits</source>
+        <translation>--command-word takes up to 6 digits</translation>
+    </message>
+    <message>
+        <source>no serial device found</source>
+        <translation>no serial device found</translation>
+    </message>
+    <message>
+        <source>ports %1 and %2 would both be saved to %3</source>
+        <translation>ports %1 and %2 would both be saved to %3</translation>
+    </message>
+    <message>
+        <source>the log %1 is the file port %2 is saved to</source>
+        <translation>the log %1 is the file port %2 is saved to</translation>
+    </message>
+    <message>
+        <source>not a folder (reading several radios needs -o FOLDER/)</source>
+        <translation>not a folder (reading several radios needs -o FOLDER/)</translation>
+    </message>
+    <message>
+        <source>read takes no file argument (use -o FILE.sin)</source>
+        <translation>read takes no file argument (use -o FILE.sin)</translation>
+    </message>
+    <message>
+        <source>read needs --port or --all-ports</source>
+        <translation>read needs --port or --all-ports</translation>
+    </message>
+    <message>
+        <source>read needs -o FILE.sin</source>
+        <translation>read needs -o FILE.sin</translation>
+    </message>
+    <message>
+        <source>report needs exactly one FILE.sin</source>
+        <translation>report needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>report needs -o OUT.pdf or --text</source>
+        <translation>report needs -o OUT.pdf or --text</translation>
+    </message>
+    <message>
+        <source>report needs a file name after -o</source>
+        <translation>report needs a file name after -o</translation>
+    </message>
+    <message>
+        <source>--page takes a4 or letter</source>
+        <translation>--page takes a4 or letter</translation>
+    </message>
+    <message>
+        <source>restore needs --port</source>
+        <translation>restore needs --port</translation>
+    </message>
+    <message>
+        <source>restore needs exactly one BACKUP (a file, or a name that &apos;backups&apos; lists)</source>
+        <translation>restore needs exactly one BACKUP (a file, or a name that &apos;backups&apos; lists)</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot; (&apos;settings&apos; lists them)</source>
+        <translation>unknown setting &quot;%1&quot; (&apos;settings&apos; lists them)</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; is on or off, not &quot;%2&quot;</source>
+        <translation>setting &quot;%1&quot; is on or off, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; has no item &quot;%2&quot;; it takes %3 or #0 ... #%4</source>
+        <translation>setting &quot;%1&quot; has no item &quot;%2&quot;; it takes %3 or #0 ... #%4</translation>
+    </message>
+    <message>
+        <source>set needs FILE.sin and at least one KEY=VALUE</source>
+        <translation>set needs FILE.sin and at least one KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE</source>
+        <translation>&quot;%1&quot; is not KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; is given twice</source>
+        <translation>setting &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>settings needs exactly one FILE.sin</source>
+        <translation>settings needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>show needs exactly one FILE.sin</source>
+        <translation>show needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>cannot write the output: %1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>tune needs --port</source>
+        <translation>tune needs --port</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--set takes a whole number, not &quot;%1&quot;</source>
+        <translation>--set takes a whole number, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>current value: %1</source>
+        <translation>current value: %1</translation>
+    </message>
+    <message>
+        <source>written value: %1</source>
+        <translation>written value: %1</translation>
+    </message>
+    <message>
+        <source>cancelled: the value was not written</source>
+        <translation>cancelled: the value was not written</translation>
+    </message>
+    <message>
+        <source>tune needs what to tune: high, low or online</source>
+        <translation>tune needs what to tune: high, low or online</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot;</source>
+        <translation>unknown tuning &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>tune online needs %1</source>
+        <translation>tune online needs %1</translation>
+    </message>
+    <message>
+        <source>tune online takes no file: &quot;%1&quot;</source>
+        <translation>tune online takes no file: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown item &quot;%1&quot;</source>
+        <translation>unknown item &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown point &quot;%1&quot;</source>
+        <translation>unknown point &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--value takes a whole number from 0 to 255, not &quot;%1&quot;</source>
+        <translation>--value takes a whole number from 0 to 255, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--grid takes 5 or 6.25, not &quot;%1&quot;</source>
+        <translation>--grid takes 5 or 6.25, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is in neither the tone nor the code list</source>
+        <translation>%1: &quot;%2&quot; is in neither the tone nor the code list</translation>
+    </message>
+    <message>
+        <source>%1 takes a frequency in MHz such as 460.0125, not &quot;%2&quot;</source>
+        <translation>%1 takes a frequency in MHz such as 460.0125, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 = %2 at %3: rx %4 MHz %5, tx %6 MHz %7, on %8</source>
+        <translation>%1 = %2 at %3: rx %4 MHz %5, tx %6 MHz %7, on %8</translation>
+    </message>
+    <message>
+        <source>write needs --port or --all-ports</source>
+        <translation>write needs --port or --all-ports</translation>
+    </message>
+    <message>
+        <source>write needs exactly one FILE.sin</source>
+        <translation>write needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>give either --ani or --ani-from</source>
+        <translation>give either --ani or --ani-from</translation>
+    </message>
+    <message>
+        <source>--ani-step goes with --ani-from</source>
+        <translation>--ani-step goes with --ani-from</translation>
+    </message>
+    <message>
+        <source>--ani names one radio&apos;s ANI: several radios take --ani-from START</source>
+        <translation>--ani names one radio&apos;s ANI: several radios take --ani-from START</translation>
+    </message>
+    <message>
+        <source>--ani-step takes a whole number from 1</source>
+        <translation>--ani-step takes a whole number from 1</translation>
+    </message>
+    <message>
+        <source>--preview and --confirm work with one --port only</source>
+        <translation>--preview and --confirm work with one --port only</translation>
+    </message>
+    <message>
+        <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
+        <translation>the ANI sequence from %1 would need more than 8 characters for %2 radios</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>无法打开串口，请检查该设备是否正常，或是否被占用</source>
+        <translation>Cannot open the serial port. Please check that the device works and that no other program is using it</translation>
+    </message>
+    <message>
+        <source>现在正在检查通信串口,请稍等...</source>
+        <translation>Checking the serial port, please wait...</translation>
+    </message>
+    <message>
+        <source>正在等待对讲机响应....</source>
+        <translation>Waiting for the radio to answer....</translation>
+    </message>
+    <message>
+        <source>Waiting the response from radio....</source>
+        <translation>Waiting for the response from the radio....</translation>
+    </message>
+    <message>
+        <source>Korvan规划软件</source>
+        <translation>Korvan Programming Software</translation>
+    </message>
+    <message>
+        <source>请选择正确的软件版本。</source>
+        <translation>Please choose the right software version.</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> 发送数据错误</source>
+        <translation> Error sending data</translation>
+    </message>
+    <message>
+        <source>通讯错误，请检查连接线是否接触良好或对讲机电源是否开启</source>
+        <translation>Communication error. Please check that the cable is firmly connected and the radio is switched on</translation>
+    </message>
+    <message>
+        <source> 接收出错中断，请重试</source>
+        <translation> Receive error, transfer stopped. Please try again</translation>
+    </message>
+    <message>
+        <source>写频已中断，对讲机内的数据不完整，请重新写频。</source>
+        <translation>Writing was interrupted and the radio&apos;s data is incomplete. Please write the radio again.</translation>
+    </message>
+    <message>
+        <source>未收到足够字节</source>
+        <translation>Not enough bytes received</translation>
+    </message>
+    <message>
+        <source>Password incorrect</source>
+        <translation>Password incorrect</translation>
+    </message>
+    <message>
+        <source>Error had happen,please try again</source>
+        <translation>An error occurred, please try again</translation>
+    </message>
+    <message>
+        <source>现在完成：</source>
+        <translation>Done: </translation>
+    </message>
+    <message>
+        <source>未开始</source>
+        <translation>Not started</translation>
+    </message>
+    <message>
+        <source>正在读数据</source>
+        <translation>Reading data</translation>
+    </message>
+    <message>
+        <source>正在写数据</source>
+        <translation>Writing data</translation>
+    </message>
+    <message>
+        <source>正在校验数据</source>
+        <translation>Verifying data</translation>
+    </message>
+    <message>
+        <source>正在备份对讲机数据</source>
+        <translation>Backing up the radio&apos;s data</translation>
+    </message>
+    <message>
+        <source>备份失败：没有写入任何数据</source>
+        <translation>Backup failed: nothing was written</translation>
+    </message>
+    <message>
+        <source>校验失败：对讲机中的数据与写入的数据不同，请重新写频</source>
+        <translation>Verify failed: the data in the radio differs from the data written. Please write the radio again</translation>
+    </message>
+    <message>
+        <source>Communication Error，Please check all the connections and the radio power</source>
+        <translation>Communication error. Please check all the connections and the radio&apos;s power</translation>
+    </message>
+    <message>
+        <source>Not received enough  byte</source>
+        <translation>Not enough bytes received</translation>
+    </message>
+    <message>
+        <source>Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>Power tuning: could not open the port. Please check whether the port is in use and the device works</translation>
+    </message>
+    <message>
+        <source>mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>Leaving tuning mode: could not open the port. Please check whether the port is in use and the device works</translation>
+    </message>
+    <message>
+        <source> Error had happen L1,need try again</source>
+        <translation> An error occurred (L1), please try again</translation>
+    </message>
+    <message>
+        <source> Error had happen L2,need try again</source>
+        <translation> An error occurred (L2), please try again</translation>
+    </message>
+    <message>
+        <source>The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.</source>
+        <translation>The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.</translation>
+    </message>
+    <message>
+        <source>Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>Could not open the port. Please check whether the port is in use and the device works</translation>
+    </message>
+    <message>
+        <source> Error had happen ,need try again</source>
+        <translation> An error occurred, please try again</translation>
+    </message>
+    <message>
+        <source>Finish successfully!</source>
+        <translation>Finished successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>扫描  开/关</source>
+        <translation>Scan on/off</translation>
+    </message>
+    <message>
+        <source>扫描暂时取消</source>
+        <translation>Scan skip (temporary)</translation>
+    </message>
+    <message>
+        <source>高/低 功率</source>
+        <translation>High/low power</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>Talkaround</translation>
+    </message>
+    <message>
+        <source>频率反转</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>声控 开/关</source>
+        <translation>VOX on/off</translation>
+    </message>
+    <message>
+        <source>扰频器 开/关</source>
+        <translation>Scrambler on/off</translation>
+    </message>
+    <message>
+        <source>结束提示音</source>
+        <translation>End tone</translation>
+    </message>
+    <message>
+        <source>DTMF 侧音</source>
+        <translation>DTMF side tone</translation>
+    </message>
+</context>
+<context>
+    <name>Sim</name>
+    <message>
+        <source>exists and is not a symbolic link</source>
+        <translation>exists and is not a symbolic link</translation>
+    </message>
+    <message>
+        <source>hang-up fault: line closed when block %1 was requested</source>
+        <translation>hang-up fault: line closed when block %1 was requested</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>--answer takes 16 or 06, not %1</source>
+        <translation>--answer takes 16 or 06, not %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>unknown fault: %1</translation>
+    </message>
+    <message>
+        <source>unknown argument: %1</source>
+        <translation>unknown argument: %1</translation>
+    </message>
+    <message>
+        <source>--save needs --load FILE.sin</source>
+        <translation>--save needs --load FILE.sin</translation>
+    </message>
+    <message>
+        <source>usage: mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]
+                   [--trace] [--stats] [--fault FAULT]... [--lang zh|en]
+Faults (K is a block number from 0, ADDR a memory address in decimal or 0x hex):
+  silent            never answers
+  garbage           a stray byte before every answer to the program-mode request
+  short:K           the read answer of block K lacks its last byte
+  wrong-ack:K       0x15 instead of 0x06 at block K
+  hangup:K          stops dead when block K is asked for
+  slow:MS           waits MS milliseconds before every answer
+  wrong-byte:ADDR   a write stores the byte at ADDR with its low bit flipped
+  short-value       the power-tuning value query is answered without the value
+  live-write:L1     hangs up at the tuning-mode request
+  live-write:L2     refuses the tuning-mode request (0x15)
+  live-write:L3     refuses the live value (0x15) and keeps the old one
+  no-close-ack      never answers the close-tuning request
+  online-mute:K     takes online tuning part K (1 header, 2 frequency, 3 settings)
+                    and never answers it
+An online tuning write is reported on stderr as it arrives.
+Prints the pseudo-terminal&apos;s device path, then acts as an MR-415DK on it until
+SIGTERM or SIGINT.
+</source>
+        <translation>usage: mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]
+                   [--trace] [--stats] [--fault FAULT]... [--lang zh|en]
+Faults (K is a block number from 0, ADDR a memory address in decimal or 0x hex):
+  silent            never answers
+  garbage           a stray byte before every answer to the program-mode request
+  short:K           the read answer of block K lacks its last byte
+  wrong-ack:K       0x15 instead of 0x06 at block K
+  hangup:K          stops dead when block K is asked for
+  slow:MS           waits MS milliseconds before every answer
+  wrong-byte:ADDR   a write stores the byte at ADDR with its low bit flipped
+  short-value       the power-tuning value query is answered without the value
+  live-write:L1     hangs up at the tuning-mode request
+  live-write:L2     refuses the tuning-mode request (0x15)
+  live-write:L3     refuses the live value (0x15) and keeps the old one
+  no-close-ack      never answers the close-tuning request
+  online-mute:K     takes online tuning part K (1 header, 2 frequency, 3 settings)
+                    and never answers it
+An online tuning write is reported on stderr as it arrives.
+Prints the pseudo-terminal&apos;s device path, then acts as an MR-415DK on it until
+SIGTERM or SIGINT.
+</translation>
+    </message>
+</context>
+<context>
     <name>mr::ReportPdf</name>
     <message>
         <source>无法写入文件“%1”：%2</source>

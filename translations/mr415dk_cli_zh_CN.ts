@@ -2,6 +2,747 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Cli</name>
+    <message>
+        <source>option %1 needs a value</source>
+        <translation>选项 %1 需要一个值</translation>
+    </message>
+    <message>
+        <source>option %1 given twice</source>
+        <translation>选项 %1 给了两次</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知选项 %1</translation>
+    </message>
+    <message>
+        <source>audit takes no file argument</source>
+        <translation>audit 不接受文件参数</translation>
+    </message>
+    <message>
+        <source>give either --json or --csv</source>
+        <translation>--json 与 --csv 只能选一个</translation>
+    </message>
+    <message>
+        <source>--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS</source>
+        <translation>--since 需要一个 UTC 时间：YYYY-MM-DD、YYYY-MM-DD HH:MM 或 YYYY-MM-DDTHH:MM:SS</translation>
+    </message>
+    <message>
+        <source>not a record, left out</source>
+        <translation>不是一条记录，已略过</translation>
+    </message>
+    <message>
+        <source>backups takes no arguments</source>
+        <translation>backups 不接受参数</translation>
+    </message>
+    <message>
+        <source>no backups in %1</source>
+        <translation>%1 中没有备份</translation>
+    </message>
+    <message>
+        <source>write these changes into the radio? (y/n)</source>
+        <translation>把这些改动写入对讲机吗？(y/n)</translation>
+    </message>
+    <message>
+        <source>no terminal to ask on: nothing written</source>
+        <translation>没有可询问的终端：未写入任何数据</translation>
+    </message>
+    <message>
+        <source>%1 [y = %2, n = %3]</source>
+        <translation>%1 [y = %2，n = %3]</translation>
+    </message>
+    <message>
+        <source>%1 [r = retry, c = cancel]</source>
+        <translation>%1 [r = 重试，c = 取消]</translation>
+    </message>
+    <message>
+        <source>diff needs two files: A.sin B.sin</source>
+        <translation>diff 需要两个文件：A.sin B.sin</translation>
+    </message>
+    <message>
+        <source>export needs exactly one FILE.sin</source>
+        <translation>export 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>-o needs a file name</source>
+        <translation>-o 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>saved %1</source>
+        <translation>已保存 %1</translation>
+    </message>
+    <message>
+        <source>--plan replaces every channel; it takes no --at or --replace</source>
+        <translation>--plan 替换所有频道，不能与 --at 或 --replace 同用</translation>
+    </message>
+    <message>
+        <source>--at places the list&apos;s channels; it takes no --replace</source>
+        <translation>--at 按位置放入列表的频道，不能与 --replace 同用</translation>
+    </message>
+    <message>
+        <source>import --plan NAME needs FILE.sin</source>
+        <translation>import --plan NAME 需要 FILE.sin</translation>
+    </message>
+    <message>
+        <source>import needs IN.csv and FILE.sin</source>
+        <translation>import 需要 IN.csv 和 FILE.sin</translation>
+    </message>
+    <message>
+        <source>--at takes a channel from 1 to 16, not &quot;%1&quot;</source>
+        <translation>--at 需要 1 到 16 之间的频道号，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>plan %1</source>
+        <translation>频道方案 %1</translation>
+    </message>
+    <message>
+        <source>there is no channel plan &quot;%1&quot; (&apos;mr415dk-cli plans&apos; lists them)</source>
+        <translation>没有名为“%1”的频道方案（“mr415dk-cli plans”列出所有方案）</translation>
+    </message>
+    <message>
+        <source>nothing written: %1 row(s) cannot be taken (--skip-bad leaves them out)</source>
+        <translation>未写入任何数据：有 %1 行无法采用（--skip-bad 可略过这些行）</translation>
+    </message>
+    <message>
+        <source>imported %1 channel(s); saved %2</source>
+        <translation>已导入 %1 个频道；已保存 %2</translation>
+    </message>
+    <message>
+        <source>%1: assumed: %2</source>
+        <translation>%1：按默认处理：%2</translation>
+    </message>
+    <message>
+        <source>%1: ignored: %2</source>
+        <translation>%1：已忽略：%2</translation>
+    </message>
+    <message>
+        <source>usage:
+</source>
+        <translation>用法：
+</translation>
+    </message>
+    <message>
+        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+Without -o the file is changed in place.
+export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</source>
+        <translation>--lang zh|en 选择提示信息的语言（否则看 MR415DK_LANG，再否则看窗口程序中的选择，都没有则为 zh）；
+文件和 JSON 在各种语言下完全相同。
+KEY 是“settings”列出的设置项；VALUE 是某一项的文字（中文或英文均可）、#N 表示第 N 项（从 0 开始数），
+复选框或开/关列表也可用 on/off。不带 -o 时直接修改原文件。
+export 和 import 以 CHIRP 的 CSV 格式读写频道列表；import 不带 -o 时写入 FILE.sin，--replace 清空列表中
+未出现的频道，--at N 把列表中的频道依次放入第 N、N+1……个频道，不论其 Location。
+plans 列出频道方案（名称、频段、频道数、文件）：PMR446 及 ~/.local/share/mr415dk/plans/ 中的 CHIRP CSV
+文件；import --plan 用其中一个替换所有频道。
+tune online 以一个测试频道发送一个调试值；ITEM 为 tx-frequency、low-power-voltage、squelch 或 tx-power。
+频率限定在 450..470 MHz 并对齐步进；默认为该频点的频率，亚音默认为 OFF。
+write 写完后读回对讲机并比较（有不同时退出码为 1），除非给出 --no-verify。
+--backup 先把对讲机读入备份文件夹（保留最新的 50 个）；读取失败则在写入任何数据之前停止写频。
+restore 把一个备份写回对讲机，并校验。
+write 和 restore 发送恰好 1024 字节的文件；--force 发送较长文件的前 1024 字节。
+多个串口时每台对讲机在各自的线路上同时进行；--log 为每台对讲机追加一个 JSON 对象；任何一台失败则退出码为 1。
+tune high|low 显示对讲机的发射功率值；--set 实时写入 VALUE（high 限定在 1..250，low 限定在 1..200）；
+结束时对讲机总会退出调试模式。
+report 把一页的设置报告写成 PDF（默认 A4，--page letter 为 Letter）；--text 按绘制顺序逐行显示其文字。
+--preview 读取对讲机并列出写频会改变的内容（与 diff 列出两个文件的方式相同：先是对讲机中的值，再是文件中的值），
+不写入任何数据：相同时退出码为 0，不同时为 1，出错时为 2；加 --confirm 时在终端上询问，回答 y 才写入。
+--ani 给对讲机一个自己的 ANI（1 到 8 个字符 0-9、A-F）；--ani-from START 按串口顺序以十进制给多台对讲机编号，
+保持 START 的位数（0099、0100……），相隔 --ani-step N。
+每次写频都记入写频记录。
+audit 列出每次写频的记录（用户数据文件夹中的 audit.jsonl）：开始时间、串口、ANI、结果、数据的 SHA-256
+（前 12 位）和提示信息；--since 一个 UTC 时间（YYYY-MM-DD[ HH:MM[:SS]]）；--json 按原样列出记录，--csv 列出所有字段。
+PORT 为 COM1..COM4（见“ports”；MR415DK_COMn 可改变其对应）或设备路径。
+退出码：0 完成，1 失败或放弃，2 用法错误。
+diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
+</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>没有给出命令</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>未知命令“%1”</translation>
+    </message>
+    <message>
+        <source>plans takes no arguments</source>
+        <translation>plans 不接受参数</translation>
+    </message>
+    <message>
+        <source>built-in</source>
+        <translation>内置</translation>
+    </message>
+    <message>
+        <source>plan %1: %2</source>
+        <translation>频道方案 %1：%2</translation>
+    </message>
+    <message>
+        <source>ports takes no file or port argument</source>
+        <translation>ports 不接受文件或串口参数</translation>
+    </message>
+    <message>
+        <source>(no device)</source>
+        <translation>（无设备）</translation>
+    </message>
+    <message>
+        <source>Serial devices:</source>
+        <translation>串口设备：</translation>
+    </message>
+    <message>
+        <source>(none found)</source>
+        <translation>（未找到）</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>--trace works with one --port only</source>
+        <translation>--trace 只能用于单个 --port</translation>
+    </message>
+    <message>
+        <source>give either --port or --all-ports</source>
+        <translation>--port 与 --all-ports 只能选一个</translation>
+    </message>
+    <message>
+        <source>port %1 given twice</source>
+        <translation>串口 %1 给了两次</translation>
+    </message>
+    <message>
+        <source>ports %1 and %2 are the same device (%3)</source>
+        <translation>串口 %1 和 %2 是同一个设备（%3）</translation>
+    </message>
+    <message>
+        <source>backup: %1</source>
+        <translation>备份：%1</translation>
+    </message>
+    <message>
+        <source>audit log: %1</source>
+        <translation>写频记录：%1</translation>
+    </message>
+    <message>
+        <source>the radio already holds this image: nothing written</source>
+        <translation>对讲机中已是这些数据：未写入任何数据</translation>
+    </message>
+    <message>
+        <source>nothing written</source>
+        <translation>未写入任何数据</translation>
+    </message>
+    <message>
+        <source>(--force sends its first %1 bytes all the same)</source>
+        <translation>（--force 仍会发送其前 %1 个字节）</translation>
+    </message>
+    <message>
+        <source>--command-word takes up to 6 digits</source>
+        <translation>--command-word 最多 6 位数字</translation>
+    </message>
+    <message>
+        <source>no serial device found</source>
+        <translation>未找到串口设备</translation>
+    </message>
+    <message>
+        <source>ports %1 and %2 would both be saved to %3</source>
+        <translation>串口 %1 和 %2 会保存到同一个文件 %3</translation>
+    </message>
+    <message>
+        <source>the log %1 is the file port %2 is saved to</source>
+        <translation>日志 %1 正是串口 %2 要保存到的文件</translation>
+    </message>
+    <message>
+        <source>not a folder (reading several radios needs -o FOLDER/)</source>
+        <translation>不是文件夹（读取多台对讲机需要 -o FOLDER/）</translation>
+    </message>
+    <message>
+        <source>read takes no file argument (use -o FILE.sin)</source>
+        <translation>read 不接受文件参数（请用 -o FILE.sin）</translation>
+    </message>
+    <message>
+        <source>read needs --port or --all-ports</source>
+        <translation>read 需要 --port 或 --all-ports</translation>
+    </message>
+    <message>
+        <source>read needs -o FILE.sin</source>
+        <translation>read 需要 -o FILE.sin</translation>
+    </message>
+    <message>
+        <source>report needs exactly one FILE.sin</source>
+        <translation>report 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>report needs -o OUT.pdf or --text</source>
+        <translation>report 需要 -o OUT.pdf 或 --text</translation>
+    </message>
+    <message>
+        <source>report needs a file name after -o</source>
+        <translation>report 的 -o 后面需要一个文件名</translation>
+    </message>
+    <message>
+        <source>--page takes a4 or letter</source>
+        <translation>--page 只能是 a4 或 letter</translation>
+    </message>
+    <message>
+        <source>restore needs --port</source>
+        <translation>restore 需要 --port</translation>
+    </message>
+    <message>
+        <source>restore needs exactly one BACKUP (a file, or a name that &apos;backups&apos; lists)</source>
+        <translation>restore 需要且只需要一个 BACKUP（一个文件，或“backups”列出的一个名字）</translation>
+    </message>
+    <message>
+        <source>unknown setting &quot;%1&quot; (&apos;settings&apos; lists them)</source>
+        <translation>未知设置项“%1”（“settings”列出所有设置项）</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; is on or off, not &quot;%2&quot;</source>
+        <translation>设置项“%1”只能是 on 或 off，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; has no item &quot;%2&quot;; it takes %3 or #0 ... #%4</source>
+        <translation>设置项“%1”没有“%2”这一项；可选 %3 或 #0 ... #%4</translation>
+    </message>
+    <message>
+        <source>set needs FILE.sin and at least one KEY=VALUE</source>
+        <translation>set 需要 FILE.sin 和至少一个 KEY=VALUE</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not KEY=VALUE</source>
+        <translation>“%1”不是 KEY=VALUE 的形式</translation>
+    </message>
+    <message>
+        <source>setting &quot;%1&quot; is given twice</source>
+        <translation>设置项“%1”给了两次</translation>
+    </message>
+    <message>
+        <source>settings needs exactly one FILE.sin</source>
+        <translation>settings 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>show needs exactly one FILE.sin</source>
+        <translation>show 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>cannot write the output: %1</source>
+        <translation>无法写出输出：%1</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <translation>写入错误</translation>
+    </message>
+    <message>
+        <source>tune needs --port</source>
+        <translation>tune 需要 --port</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>--set takes a whole number, not &quot;%1&quot;</source>
+        <translation>--set 需要一个整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>current value: %1</source>
+        <translation>当前值：%1</translation>
+    </message>
+    <message>
+        <source>written value: %1</source>
+        <translation>已写入的值：%1</translation>
+    </message>
+    <message>
+        <source>cancelled: the value was not written</source>
+        <translation>已取消：未写入该值</translation>
+    </message>
+    <message>
+        <source>tune needs what to tune: high, low or online</source>
+        <translation>tune 需要指明调试什么：high、low 或 online</translation>
+    </message>
+    <message>
+        <source>unknown tuning &quot;%1&quot;</source>
+        <translation>未知调试“%1”</translation>
+    </message>
+    <message>
+        <source>tune online needs %1</source>
+        <translation>tune online 需要 %1</translation>
+    </message>
+    <message>
+        <source>tune online takes no file: &quot;%1&quot;</source>
+        <translation>tune online 不接受文件：“%1”</translation>
+    </message>
+    <message>
+        <source>unknown item &quot;%1&quot;</source>
+        <translation>未知调试项“%1”</translation>
+    </message>
+    <message>
+        <source>unknown point &quot;%1&quot;</source>
+        <translation>未知频点“%1”</translation>
+    </message>
+    <message>
+        <source>--value takes a whole number from 0 to 255, not &quot;%1&quot;</source>
+        <translation>--value 需要 0 到 255 之间的整数，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>--grid takes 5 or 6.25, not &quot;%1&quot;</source>
+        <translation>--grid 只能是 5 或 6.25，而不是“%1”</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is in neither the tone nor the code list</source>
+        <translation>%1：“%2”既不在亚音频列表中，也不在数字亚音列表中</translation>
+    </message>
+    <message>
+        <source>%1 takes a frequency in MHz such as 460.0125, not &quot;%2&quot;</source>
+        <translation>%1 需要以 MHz 为单位的频率，例如 460.0125，而不是“%2”</translation>
+    </message>
+    <message>
+        <source>%1 = %2 at %3: rx %4 MHz %5, tx %6 MHz %7, on %8</source>
+        <translation>%1 = %2，%3：接收 %4 MHz %5，发射 %6 MHz %7，串口 %8</translation>
+    </message>
+    <message>
+        <source>write needs --port or --all-ports</source>
+        <translation>write 需要 --port 或 --all-ports</translation>
+    </message>
+    <message>
+        <source>write needs exactly one FILE.sin</source>
+        <translation>write 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>give either --ani or --ani-from</source>
+        <translation>--ani 与 --ani-from 只能选一个</translation>
+    </message>
+    <message>
+        <source>--ani-step goes with --ani-from</source>
+        <translation>--ani-step 需与 --ani-from 同用</translation>
+    </message>
+    <message>
+        <source>--ani names one radio&apos;s ANI: several radios take --ani-from START</source>
+        <translation>--ani 只给一台对讲机的 ANI：多台对讲机请用 --ani-from START</translation>
+    </message>
+    <message>
+        <source>--ani-step takes a whole number from 1</source>
+        <translation>--ani-step 需要一个不小于 1 的整数</translation>
+    </message>
+    <message>
+        <source>--preview and --confirm work with one --port only</source>
+        <translation>--preview 和 --confirm 只能用于单个 --port</translation>
+    </message>
+    <message>
+        <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
+        <translation>从 %1 开始的 ANI 序列给 %2 台对讲机编号会超过 8 个字符</translation>
+    </message>
+</context>
+<context>
+    <name>Link</name>
+    <message>
+        <source>无法打开串口，请检查该设备是否正常，或是否被占用</source>
+        <translation>无法打开串口，请检查该设备是否正常，或是否被占用</translation>
+    </message>
+    <message>
+        <source>现在正在检查通信串口,请稍等...</source>
+        <translation>现在正在检查通信串口,请稍等...</translation>
+    </message>
+    <message>
+        <source>正在等待对讲机响应....</source>
+        <translation>正在等待对讲机响应....</translation>
+    </message>
+    <message>
+        <source>Waiting the response from radio....</source>
+        <translation>Waiting the response from radio....</translation>
+    </message>
+    <message>
+        <source>Korvan规划软件</source>
+        <translation>Korvan规划软件</translation>
+    </message>
+    <message>
+        <source>请选择正确的软件版本。</source>
+        <translation>请选择正确的软件版本。</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source> 发送数据错误</source>
+        <translation> 发送数据错误</translation>
+    </message>
+    <message>
+        <source>通讯错误，请检查连接线是否接触良好或对讲机电源是否开启</source>
+        <translation>通讯错误，请检查连接线是否接触良好或对讲机电源是否开启</translation>
+    </message>
+    <message>
+        <source> 接收出错中断，请重试</source>
+        <translation> 接收出错中断，请重试</translation>
+    </message>
+    <message>
+        <source>写频已中断，对讲机内的数据不完整，请重新写频。</source>
+        <translation>写频已中断，对讲机内的数据不完整，请重新写频。</translation>
+    </message>
+    <message>
+        <source>未收到足够字节</source>
+        <translation>未收到足够字节</translation>
+    </message>
+    <message>
+        <source>Password incorrect</source>
+        <translation>Password incorrect</translation>
+    </message>
+    <message>
+        <source>Error had happen,please try again</source>
+        <translation>Error had happen,please try again</translation>
+    </message>
+    <message>
+        <source>现在完成：</source>
+        <translation>现在完成：</translation>
+    </message>
+    <message>
+        <source>未开始</source>
+        <translation>未开始</translation>
+    </message>
+    <message>
+        <source>正在读数据</source>
+        <translation>正在读数据</translation>
+    </message>
+    <message>
+        <source>正在写数据</source>
+        <translation>正在写数据</translation>
+    </message>
+    <message>
+        <source>正在校验数据</source>
+        <translation>正在校验数据</translation>
+    </message>
+    <message>
+        <source>正在备份对讲机数据</source>
+        <translation>正在备份对讲机数据</translation>
+    </message>
+    <message>
+        <source>备份失败：没有写入任何数据</source>
+        <translation>备份失败：没有写入任何数据</translation>
+    </message>
+    <message>
+        <source>校验失败：对讲机中的数据与写入的数据不同，请重新写频</source>
+        <translation>校验失败：对讲机中的数据与写入的数据不同，请重新写频</translation>
+    </message>
+    <message>
+        <source>Communication Error，Please check all the connections and the radio power</source>
+        <translation>Communication Error，Please check all the connections and the radio power</translation>
+    </message>
+    <message>
+        <source>Not received enough  byte</source>
+        <translation>Not received enough  byte</translation>
+    </message>
+    <message>
+        <source>Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok</translation>
+    </message>
+    <message>
+        <source>mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok</translation>
+    </message>
+    <message>
+        <source> Error had happen L1,need try again</source>
+        <translation> Error had happen L1,need try again</translation>
+    </message>
+    <message>
+        <source> Error had happen L2,need try again</source>
+        <translation> Error had happen L2,need try again</translation>
+    </message>
+    <message>
+        <source>The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.</source>
+        <translation>对讲机没有确认退出调试模式。使用前请先关机再重新开机。</translation>
+    </message>
+    <message>
+        <source>Could not Open the Port,Please check whether the Port are occupied or the device are ok</source>
+        <translation>Could not Open the Port,Please check whether the Port are occupied or the device are ok</translation>
+    </message>
+    <message>
+        <source> Error had happen ,need try again</source>
+        <translation> Error had happen ,need try again</translation>
+    </message>
+    <message>
+        <source>Finish successfully!</source>
+        <translation>Finish successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>开</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>英文</source>
+        <translation>英文</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>监听</source>
+        <translation>监听</translation>
+    </message>
+    <message>
+        <source>扫描  开/关</source>
+        <translation>扫描  开/关</translation>
+    </message>
+    <message>
+        <source>扫描暂时取消</source>
+        <translation>扫描暂时取消</translation>
+    </message>
+    <message>
+        <source>高/低 功率</source>
+        <translation>高/低 功率</translation>
+    </message>
+    <message>
+        <source>脱网</source>
+        <translation>脱网</translation>
+    </message>
+    <message>
+        <source>频率反转</source>
+        <translation>频率反转</translation>
+    </message>
+    <message>
+        <source>声控 开/关</source>
+        <translation>声控 开/关</translation>
+    </message>
+    <message>
+        <source>扰频器 开/关</source>
+        <translation>扰频器 开/关</translation>
+    </message>
+    <message>
+        <source>结束提示音</source>
+        <translation>结束提示音</translation>
+    </message>
+    <message>
+        <source>DTMF 侧音</source>
+        <translation>DTMF 侧音</translation>
+    </message>
+</context>
+<context>
+    <name>Sim</name>
+    <message>
+        <source>exists and is not a symbolic link</source>
+        <translation>已存在，且不是符号链接</translation>
+    </message>
+    <message>
+        <source>hang-up fault: line closed when block %1 was requested</source>
+        <translation>挂断故障：请求第 %1 块时关闭了线路</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>--answer takes 16 or 06, not %1</source>
+        <translation>--answer 只能是 16 或 06，而不是 %1</translation>
+    </message>
+    <message>
+        <source>unknown fault: %1</source>
+        <translation>未知故障：%1</translation>
+    </message>
+    <message>
+        <source>unknown argument: %1</source>
+        <translation>未知参数：%1</translation>
+    </message>
+    <message>
+        <source>--save needs --load FILE.sin</source>
+        <translation>--save 需要 --load FILE.sin</translation>
+    </message>
+    <message>
+        <source>usage: mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]
+                   [--trace] [--stats] [--fault FAULT]... [--lang zh|en]
+Faults (K is a block number from 0, ADDR a memory address in decimal or 0x hex):
+  silent            never answers
+  garbage           a stray byte before every answer to the program-mode request
+  short:K           the read answer of block K lacks its last byte
+  wrong-ack:K       0x15 instead of 0x06 at block K
+  hangup:K          stops dead when block K is asked for
+  slow:MS           waits MS milliseconds before every answer
+  wrong-byte:ADDR   a write stores the byte at ADDR with its low bit flipped
+  short-value       the power-tuning value query is answered without the value
+  live-write:L1     hangs up at the tuning-mode request
+  live-write:L2     refuses the tuning-mode request (0x15)
+  live-write:L3     refuses the live value (0x15) and keeps the old one
+  no-close-ack      never answers the close-tuning request
+  online-mute:K     takes online tuning part K (1 header, 2 frequency, 3 settings)
+                    and never answers it
+An online tuning write is reported on stderr as it arrives.
+Prints the pseudo-terminal&apos;s device path, then acts as an MR-415DK on it until
+SIGTERM or SIGINT.
+</source>
+        <translation>用法：mr415dk-sim [--load FILE.sin [--save]] [--link PATH] [--answer 16|06] [--pace]
+                   [--trace] [--stats] [--fault FAULT]... [--lang zh|en]
+故障（K 为从 0 开始的块号，ADDR 为十进制或 0x 十六进制的存储地址）：
+  silent            从不应答
+  garbage           每次应答编程模式请求之前多发一个杂散字节
+  short:K           第 K 块的读应答缺少最后一个字节
+  wrong-ack:K       在第 K 块以 0x15 代替 0x06
+  hangup:K          请求第 K 块时立即停止
+  slow:MS           每次应答前等待 MS 毫秒
+  wrong-byte:ADDR   写频时把 ADDR 处字节的最低位取反后保存
+  short-value       功率调试的取值请求得到的应答中没有该值
+  live-write:L1     在调试模式请求时挂断
+  live-write:L2     拒绝调试模式请求（0x15）
+  live-write:L3     拒绝实时写入的值（0x15）并保留原值
+  no-close-ack      从不应答退出调试请求
+  online-mute:K     接收在线调试的第 K 部分（1 头部，2 频率，3 设置）
+                    但从不应答
+在线调试的写入一到达即在 stderr 上报告。
+先显示伪终端的设备路径，然后在其上充当一台 MR-415DK，直到收到 SIGTERM 或 SIGINT。
+</translation>
+    </message>
+</context>
+<context>
     <name>mr::ReportPdf</name>
     <message>
         <source>无法写入文件“%1”：%2</source>

@@ -1,4 +1,5 @@
 #include "cli/ArgParser.h"
+#include "frontend/Translations.h"
 
 #include <charconv>
 
@@ -30,7 +31,7 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::s
         if (valueOptions.count(name)) {
             if (!inlineValue) {
                 if (i + 1 >= args.size()) {
-                    parsed.error = "option " + name + " needs a value";
+                    parsed.error = Filled(TrUtf8("Cli", "option %1 needs a value"), name);
                     return parsed;
                 }
                 value = args[++i];
@@ -39,13 +40,13 @@ ParsedArgs ParseArgs(const std::vector<std::string>& args, const std::set<std::s
                 parsed.lists[name].push_back(value);
                 parsed.values.emplace(name, value);
             } else if (!parsed.values.emplace(name, value).second) {
-                parsed.error = "option " + name + " given twice";
+                parsed.error = Filled(TrUtf8("Cli", "option %1 given twice"), name);
                 return parsed;
             }
         } else if (flagOptions.count(name) && !inlineValue) {
             parsed.flags.insert(name);
         } else {
-            parsed.error = "unknown option " + arg;
+            parsed.error = Filled(TrUtf8("Cli", "unknown option %1"), arg);
             return parsed;
         }
     }

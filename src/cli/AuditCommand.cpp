@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/AuditLog.h"
 #include "model/CsvText.h"
 
@@ -14,14 +15,15 @@ int RunAuditCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.positional.empty())
-        return UsageError("audit takes no file argument");
+        return UsageError(TrUtf8("Cli", "audit takes no file argument"));
     const bool json = parsed.flags.count("--json") != 0;
     const bool csv = parsed.flags.count("--csv") != 0;
     if (json && csv)
-        return UsageError("give either --json or --csv");
+        return UsageError(TrUtf8("Cli", "give either --json or --csv"));
     std::string since;
     if (parsed.values.count("--since") && !ParseAuditSince(parsed.values.at("--since"), since))
-        return UsageError("--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS");
+        return UsageError(
+            TrUtf8("Cli", "--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS"));
 
     const std::filesystem::path file = AuditLogPath();
     const AuditLog log = ReadAuditLog(file);
@@ -30,7 +32,7 @@ int RunAuditCommand(const Args& args)
         return kExitFailed;
     }
     for (const int line : log.badLines)
-        std::fprintf(stderr, "%s:%d: not a record, left out\n", file.c_str(), line);
+        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, TrUtf8("Cli", "not a record, left out").c_str());
 
     if (csv)
         std::fputs(CsvLine(AuditCsvHeader()).c_str(), stdout);

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/Backups.h"
 
 namespace mr::cli {
@@ -9,11 +10,11 @@ namespace mr::cli {
 int RunBackupsCommand(const Args& args)
 {
     if (!args.empty())
-        return UsageError("backups takes no arguments");
+        return UsageError(TrUtf8("Cli", "backups takes no arguments"));
     const std::filesystem::path folder = BackupFolder();
     const std::vector<BackupEntry> backups = ListBackups(folder);
     if (backups.empty())
-        std::fprintf(stderr, "no backups in %s\n", folder.c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "no backups in %1"), folder.string()).c_str());
     for (const BackupEntry& b : backups)
         std::printf("%s\t%s\t%ju\t%s\n", b.time.c_str(), b.port.c_str(), b.size, b.path.c_str());
     return FinishOutput() ? kExitOk : kExitFailed;

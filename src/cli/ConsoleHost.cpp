@@ -8,6 +8,8 @@
 #include <iostream>
 #include <thread>
 
+#include "frontend/DisplayWord.h"
+#include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 
 namespace mr::cli {
@@ -29,6 +31,11 @@ bool IsProgressCount(const std::string& text)
 constexpr int kBarWidth = 40;
 
 }  // namespace
+
+std::string LinkText(const std::string& text)
+{
+    return DisplayWord("Link", text).toStdString();
+}
 
 ConsoleHost::ConsoleHost(bool assumeYes, bool lineProgress) : m_bAssumeYes(assumeYes), m_bBar(!lineProgress) {}
 
@@ -57,7 +64,7 @@ void ConsoleHost::SetStatus(const std::string& text)
         return;
     m_strLastStatus = text;
     EndBarLine();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", LinkText(text).c_str());
 }
 
 void ConsoleHost::SetProgress(int position)
@@ -66,8 +73,8 @@ void ConsoleHost::SetProgress(int position)
         const int filled = position * kBarWidth / kProgressRange;
         std::string bar(static_cast<std::size_t>(filled), '#');
         bar.append(static_cast<std::size_t>(kBarWidth - filled), '.');
-        std::fprintf(stderr, "\r%s[%s] %3d%%  %d/%d", kTextProgressLabel, bar.c_str(), position * 100 / kProgressRange,
-                     position, kProgressRange);
+        std::fprintf(stderr, "\r%s[%s] %3d%%  %d/%d", LinkText(kTextProgressLabel).c_str(), bar.c_str(),
+                     position * 100 / kProgressRange, position, kProgressRange);
         std::fflush(stderr);
         m_bBarShown = true;
         return;
@@ -75,7 +82,7 @@ void ConsoleHost::SetProgress(int position)
     const int tenth = position * 10 / kProgressRange;
     if (tenth > m_nLastTenth) {
         m_nLastTenth = tenth;
-        std::fprintf(stderr, "%s%d%%\n", kTextProgressLabel, tenth * 10);
+        std::fprintf(stderr, "%s%d%%\n", LinkText(kTextProgressLabel).c_str(), tenth * 10);
     }
 }
 
@@ -83,7 +90,7 @@ void ConsoleHost::BeginStage(TransferStage stage)
 {
     EndBarLine();
     m_nLastTenth = 0;
-    std::fprintf(stderr, "%s\n", StageTitle(stage));
+    std::fprintf(stderr, "%s\n", LinkText(StageTitle(stage)).c_str());
 }
 
 void ConsoleHost::Finish(bool completed)
@@ -135,41 +142,42 @@ bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, cons
 bool ConsoleHost::AskWriteChanges()
 {
     bool answer = false;
-    if (AskOnTerminal("write these changes into the radio? (y/n)", "y", "n", answer))
+    if (AskOnTerminal(TrUtf8("Cli", "write these changes into the radio? (y/n)"), "y", "n", answer))
         return answer;
-    std::fprintf(stderr, "no terminal to ask on: nothing written\n");
+    std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no terminal to ask on: nothing written").c_str());
     return false;
 }
 
 bool ConsoleHost::AskVersion()
 {
     EndBarLine();
+    const std::string question = LinkText(kTextVersionQuestion);
     if (m_bAssumeYes) {
-        std::fprintf(stderr, "%s %s\n", kTextVersionQuestion, kTextVersionContinue);
+        std::fprintf(stderr, "%s %s\n", question.c_str(), LinkText(kTextVersionContinue).c_str());
         return true;
     }
     bool answer = false;
-    const std::string prompt =
-        std::string(kTextVersionQuestion) + " [y = " + kTextVersionContinue + ", n = " + kTextVersionCancel + "]";
+    const std::string prompt = Filled(TrUtf8("Cli", "%1 [y = %2, n = %3]"), question, LinkText(kTextVersionContinue),
+                                      LinkText(kTextVersionCancel));
     if (AskOnTerminal(prompt, "y", "n", answer))
         return answer;
-    std::fprintf(stderr, "%s %s\n", kTextVersionQuestion, kTextVersionCancel);
+    std::fprintf(stderr, "%s %s\n", question.c_str(), LinkText(kTextVersionCancel).c_str());
     return false;
 }
 
 void ConsoleHost::ShowMessage(const std::string& text)
 {
     EndBarLine();
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", LinkText(text).c_str());
 }
 
 bool ConsoleHost::AskRetry(const std::string& text)
 {
     EndBarLine();
     bool answer = false;
-    if (AskOnTerminal(text + " [r = retry, c = cancel]", "r", "c", answer))
+    if (AskOnTerminal(Filled(TrUtf8("Cli", "%1 [r = retry, c = cancel]"), LinkText(text)), "r", "c", answer))
         return answer;
-    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fprintf(stderr, "%s\n", LinkText(text).c_str());
     return false;
 }
 

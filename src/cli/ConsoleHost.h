@@ -6,6 +6,10 @@
 
 namespace mr::cli {
 
+// A text of the link (its messages, titles and questions) as the user reads it in the chosen
+// language.
+std::string LinkText(const std::string& text);
+
 class ConsoleHost : public TransferHost {
 public:
     // assumeYes answers the version question with "继续". lineProgress forces one line per

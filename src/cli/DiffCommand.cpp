@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/ImageDiff.h"
 #include "model/ImageJson.h"
 #include "model/SinFile.h"
@@ -15,7 +16,7 @@ int RunDiffCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 2)
-        return UsageError("diff needs two files: A.sin B.sin");
+        return UsageError(TrUtf8("Cli", "diff needs two files: A.sin B.sin"));
     RadioImage images[2] = {};
     for (int i = 0; i < 2; ++i) {
         std::string error;

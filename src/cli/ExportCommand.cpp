@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/ChirpCsv.h"
 #include "model/SinFile.h"
 
@@ -14,9 +15,9 @@ int RunExportCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 1)
-        return UsageError("export needs exactly one FILE.sin");
+        return UsageError(TrUtf8("Cli", "export needs exactly one FILE.sin"));
     if (parsed.values.count("-o") && parsed.values.at("-o").empty())
-        return UsageError("-o needs a file name");
+        return UsageError(TrUtf8("Cli", "-o needs a file name"));
 
     RadioImage image{};
     std::string error;
@@ -37,7 +38,7 @@ int RunExportCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    std::fprintf(stderr, "saved %s\n", output.c_str());
+    std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output).c_str());
     return kExitOk;
 }
 

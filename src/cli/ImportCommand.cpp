@@ -2,6 +2,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "frontend/Translations.h"
 #include "model/ChannelPaste.h"
 #include "model/ChannelPlans.h"
 #include "model/ChirpCsv.h"
@@ -18,19 +19,20 @@ int RunImportCommand(const Args& args)
     const bool placed = parsed.values.count("--at") != 0;
     const bool replace = parsed.flags.count("--replace") != 0;
     if (fromPlan && (placed || replace))
-        return UsageError("--plan replaces every channel; it takes no --at or --replace");
+        return UsageError(TrUtf8("Cli", "--plan replaces every channel; it takes no --at or --replace"));
     if (placed && replace)
-        return UsageError("--at places the list's channels; it takes no --replace");
+        return UsageError(TrUtf8("Cli", "--at places the list's channels; it takes no --replace"));
     if (fromPlan && parsed.positional.size() != 1)
-        return UsageError("import --plan NAME needs FILE.sin");
+        return UsageError(TrUtf8("Cli", "import --plan NAME needs FILE.sin"));
     if (!fromPlan && parsed.positional.size() != 2)
-        return UsageError("import needs IN.csv and FILE.sin");
+        return UsageError(TrUtf8("Cli", "import needs IN.csv and FILE.sin"));
     int firstChannel = 0;
     if (placed &&
         (!ParseWholeNumber(parsed.values.at("--at"), firstChannel) || firstChannel < 1 || firstChannel > kChannelCount))
-        return UsageError("--at takes a channel from 1 to 16, not \"" + parsed.values.at("--at") + "\"");
+        return UsageError(
+            Filled(TrUtf8("Cli", "--at takes a channel from 1 to 16, not \"%1\""), parsed.values.at("--at")));
     if (parsed.values.count("-o") && parsed.values.at("-o").empty())
-        return UsageError("-o needs a file name");
+        return UsageError(TrUtf8("Cli", "-o needs a file name"));
     const std::string& imageFile = parsed.positional.back();
     const std::string output = parsed.values.count("-o") ? parsed.values.at("-o") : imageFile;
 
@@ -49,11 +51,13 @@ int RunImportCommand(const Args& args)
     ChirpImport imported;
     if (fromPlan) {
         const std::string& name = parsed.values.at("--plan");
-        source = "plan " + name;
+        source = Filled(TrUtf8("Cli", "plan %1"), name);
         const std::vector<ChannelPlan> plans = ListChannelPlans(ChannelPlansFolder());
         const ChannelPlan* plan = FindChannelPlan(plans, name);
         if (!plan) {
-            std::fprintf(stderr, "there is no channel plan \"%s\" ('mr415dk-cli plans' lists them)\n", name.c_str());
+            std::fprintf(stderr, "%s\n",
+                         Filled(TrUtf8("Cli", "there is no channel plan \"%1\" ('mr415dk-cli plans' lists them)"), name)
+                             .c_str());
             return kExitFailed;
         }
         if (!CheckOutputIsNoInput(output, {plan->path}, error) || !LoadChannelPlan(*plan, text, error)) {
@@ -77,8 +81,10 @@ int RunImportCommand(const Args& args)
     for (const ChirpProblem& problem : imported.problems)
         std::fprintf(stderr, "%s: %s\n", source.c_str(), ProblemText(problem).c_str());
     if (!imported.problems.empty() && !parsed.flags.count("--skip-bad")) {
-        std::fprintf(stderr, "nothing written: %zu row(s) cannot be taken (--skip-bad leaves them out)\n",
-                     imported.problems.size());
+        std::fprintf(stderr, "%s\n",
+                     Filled(TrUtf8("Cli", "nothing written: %1 row(s) cannot be taken (--skip-bad leaves them out)"),
+                            imported.problems.size())
+                         .c_str());
         return kExitFailed;
     }
 
@@ -92,12 +98,13 @@ int RunImportCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    std::fprintf(stderr, "imported %d channel(s); saved %s\n", imported.taken, output.c_str());
+    std::fprintf(stderr, "%s\n",
+                 Filled(TrUtf8("Cli", "imported %1 channel(s); saved %2"), imported.taken, output).c_str());
     // What the file left unsaid and what it said that the radio has no place for.
     for (const ChirpNote& note : imported.assumed)
-        std::fprintf(stderr, "%s: assumed: %s\n", source.c_str(), NoteText(note).c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: assumed: %2"), source, NoteText(note)).c_str());
     for (const ChirpNote& note : imported.ignored)
-        std::fprintf(stderr, "%s: ignored: %s\n", source.c_str(), NoteText(note).c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: ignored: %2"), source, NoteText(note)).c_str());
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/ChannelOrder.h"
 #include "model/ChannelPlans.h"
 
@@ -10,16 +11,16 @@ namespace mr::cli {
 int RunPlansCommand(const Args& args)
 {
     if (!args.empty())
-        return UsageError("plans takes no arguments");
+        return UsageError(TrUtf8("Cli", "plans takes no arguments"));
     // One line a plan: name, the band it needs, its channels, where it comes from. A plan
     // that cannot be used shows "-" for both, and the reason goes to standard error.
     for (const ChannelPlan& plan : ListChannelPlans(ChannelPlansFolder())) {
-        const std::string where = plan.shipped ? "built-in" : plan.path.string();
+        const std::string where = plan.shipped ? TrUtf8("Cli", "built-in") : plan.path.string();
         std::string text, error;
         RadioImage image{};
         if (!LoadChannelPlan(plan, text, error) || !NewImageFromChannelPlan(text, image, error)) {
             std::printf("%s\t-\t-\t%s\n", plan.name.c_str(), where.c_str());
-            std::fprintf(stderr, "plan %s: %s\n", plan.name.c_str(), error.c_str());
+            std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "plan %1: %2"), plan.name, error).c_str());
             continue;
         }
         int channels = 0;

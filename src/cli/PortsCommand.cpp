@@ -5,6 +5,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortNames.h"
 
@@ -33,7 +34,7 @@ int RunPortsCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.positional.empty())
-        return UsageError("ports takes no file or port argument");
+        return UsageError(TrUtf8("Cli", "ports takes no file or port argument"));
     const SystemRoots roots = RootsFromEnvironment();
     const std::vector<PortDiagnosis> diagnoses = DiagnosePorts(roots);
     const std::vector<PortMapping> ports = PortMappings(ListSerialDevices(roots.dev, roots.sys / "class" / "tty"));
@@ -42,11 +43,12 @@ int RunPortsCommand(const Args& args)
         return FinishOutput() ? kExitOk : kExitFailed;
     }
     for (const PortMapping& port : ports)
-        std::printf("%s\t%s%s\n", port.name.c_str(), port.device.empty() ? "(no device)" : port.device.c_str(),
+        std::printf("%s\t%s%s\n", port.name.c_str(),
+                    port.device.empty() ? TrUtf8("Cli", "(no device)").c_str() : port.device.c_str(),
                     port.variable.empty() ? "" : ("\t(" + port.variable + ")").c_str());
-    std::printf("\nSerial devices:\n");
+    std::printf("\n%s\n", TrUtf8("Cli", "Serial devices:").c_str());
     if (diagnoses.empty())
-        std::printf("(none found)\n");
+        std::printf("%s\n", TrUtf8("Cli", "(none found)").c_str());
     for (const PortDiagnosis& d : diagnoses)
         std::fputs(DiagnosisText(d).c_str(), stdout);
     return FinishOutput() ? kExitOk : kExitFailed;

@@ -13,6 +13,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/RadioSession.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/ProgrammingJob.h"
@@ -29,6 +30,7 @@ namespace {
 
 using SystemClock = std::chrono::system_clock;
 
+// A radio's result as the log records it; ResultText says it in the chosen language.
 constexpr const char* kResultOk = "ok";
 constexpr const char* kResultFailed = "failed";
 constexpr const char* kResultCancelled = "cancelled";
@@ -173,6 +175,23 @@ void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& optio
     });
 }
 
+std::string ResultText(const std::string& result)
+{
+    if (result == kResultOk)
+        return TrUtf8("Cli", "ok");
+    if (result == kResultFailed)
+        return TrUtf8("Cli", "failed");
+    if (result == kResultCancelled)
+        return TrUtf8("Cli", "cancelled");
+    return result;
+}
+
+// A row's result and message for the table and the summary.
+std::string Outcome(const RadioRow& row)
+{
+    return ResultText(row.result) + (row.message.empty() ? "" : ": " + LinkText(row.message));
+}
+
 std::string TableLine(const RadioRow& row)
 {
     const int filled = row.progress * kTableBarWidth / kProgressRange;
@@ -180,11 +199,11 @@ std::string TableLine(const RadioRow& row)
     bar.append(static_cast<std::size_t>(kTableBarWidth - filled), '.');
     char percent[16];
     std::snprintf(percent, sizeof percent, "%3d%%", row.progress * 100 / kProgressRange);
-    std::string line = row.port + "  " + row.stage + "  [" + bar + "] " + percent;
+    std::string line = row.port + "  " + LinkText(row.stage) + "  [" + bar + "] " + percent;
     if (!row.ani.empty())
         line += "  ANI " + row.ani;
     if (!row.result.empty())
-        line += "  " + row.result + (row.message.empty() ? "" : ": " + row.message);
+        line += "  " + Outcome(row);
     return line;
 }
 
@@ -226,11 +245,11 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     if (parsed.values.count("--log"))
         options.logPath = parsed.values.at("--log");
     if (parsed.flags.count("--trace"))
-        error = "--trace works with one --port only";
+        error = TrUtf8("Cli", "--trace works with one --port only");
     const bool all = parsed.flags.count("--all-ports") != 0;
     const auto given = parsed.lists.find("--port");
     if (all && given != parsed.lists.end())
-        error = "give either --port or --all-ports";
+        error = TrUtf8("Cli", "give either --port or --all-ports");
     if (all) {
         for (const SerialDeviceInfo& device : ListSerialDevices())
             options.ports.push_back(device.path);
@@ -247,10 +266,10 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     for (std::size_t i = 0; i < options.ports.size() && error.empty(); ++i) {
         for (std::size_t j = 0; j < i && error.empty(); ++j) {
             if (options.ports[i] == options.ports[j])
-                error = "port " + options.ports[i] + " given twice";
+                error = Filled(TrUtf8("Cli", "port %1 given twice"), options.ports[i]);
             else if (!devices[i].empty() && !devices[j].empty() && SameFile(devices[i], devices[j]))
-                error = "ports " + options.ports[j] + " and " + options.ports[i] + " are the same device (" +
-                        devices[j] + ")";
+                error = Filled(TrUtf8("Cli", "ports %1 and %2 are the same device (%3)"), options.ports[j],
+                               options.ports[i], devices[j]);
         }
     }
     return options;
@@ -312,7 +331,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     std::string log;
     for (const RadioRow& row : done) {
         allOk = allOk && row.result == kResultOk;
-        summary += row.port + "\t" + row.device + "\t" + row.result + "\t" + row.message +
+        summary += row.port + "\t" + row.device + "\t" + ResultText(row.result) + "\t" + LinkText(row.message) +
                    (row.ani.empty() ? "" : "\tANI " + row.ani) + "\n";
         if (!row.differences.empty())
             details += row.port + ": " + VerifyDifferencesHeader() + "\n";

@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
 #include "link/ProgrammingJob.h"
@@ -28,7 +29,8 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     job.openPort = [&](RadioPort& port) {
         if (!OpenSessionPort(port, options))
             return false;
-        std::fprintf(stderr, "%s: %s\n", write ? kTextWriteTitle : kTextReadTitle, port.Device().c_str());
+        std::fprintf(stderr, "%s: %s\n", LinkText(write ? kTextWriteTitle : kTextReadTitle).c_str(),
+                     port.Device().c_str());
         return true;
     };
     job.commandWord = FixedCommandWord(commandWord);
@@ -54,17 +56,17 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     if (!result.portOpened)
         return kExitFailed;
     if (result.backupFailed)
-        std::fprintf(stderr, "%s%s\n", kTextBackupFailed,
+        std::fprintf(stderr, "%s%s\n", LinkText(kTextBackupFailed).c_str(),
                      result.backupError.empty() ? "" : (" (" + result.backupError + ")").c_str());
     if (!result.backupFile.empty())
-        std::fprintf(stderr, "backup: %s\n", result.backupFile.c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "backup: %1"), result.backupFile.string()).c_str());
     if (!result.differences.empty()) {
-        std::fprintf(stderr, "%s\n%s\n", kTextVerifyFailed, VerifyDifferencesHeader().c_str());
+        std::fprintf(stderr, "%s\n%s\n", LinkText(kTextVerifyFailed).c_str(), VerifyDifferencesHeader().c_str());
         for (const ImageDifference& d : result.differences)
             std::fprintf(stderr, "%s\n", DifferenceLine(d).c_str());
     }
     if (!result.auditError.empty())
-        std::fprintf(stderr, "audit log: %s\n", result.auditError.c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "audit log: %1"), result.auditError).c_str());
     // A preview alone answers as diff does: 0 equal, 1 different, 2 when the radio could
     // not be compared.
     const bool previewOnly = write && options.preview && !options.confirm;
@@ -74,14 +76,14 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
                 image = result.image;
             return kExitOk;
         case JobOutcome::kUnchanged:
-            std::fprintf(stderr, "the radio already holds this image: nothing written\n");
+            std::fprintf(stderr, "%s\n", TrUtf8("Cli", "the radio already holds this image: nothing written").c_str());
             return kExitOk;
         case JobOutcome::kDeclined:
             if (!previewOnly)
-                std::fprintf(stderr, "nothing written\n");
+                std::fprintf(stderr, "%s\n", TrUtf8("Cli", "nothing written").c_str());
             return kExitFailed;
         case JobOutcome::kCancelled:
-            std::fprintf(stderr, "cancelled\n");
+            std::fprintf(stderr, "%s\n", TrUtf8("Cli", "cancelled").c_str());
             return previewOnly ? kExitUsage : kExitFailed;
         case JobOutcome::kFailed:
             return previewOnly ? kExitUsage : kExitFailed;
@@ -96,7 +98,7 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
         port.TraceTo([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     if (port.Open(options.port, timeouts))
         return true;
-    std::fprintf(stderr, "%s\n(%s)\n", failureText, port.Error().c_str());
+    std::fprintf(stderr, "%s\n(%s)\n", LinkText(failureText).c_str(), port.Error().c_str());
     std::fputs(OpenFailureDetails(port.Device(), port.Failure()).c_str(), stderr);
     return false;
 }
@@ -109,7 +111,8 @@ bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& 
     std::fprintf(stderr, "%s\n", error.c_str());
     std::error_code ec;
     if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !force && !ec && size > kImageSize)
-        std::fprintf(stderr, "(--force sends its first %zu bytes all the same)\n", kImageSize);
+        std::fprintf(stderr, "%s\n",
+                     Filled(TrUtf8("Cli", "(--force sends its first %1 bytes all the same)"), kImageSize).c_str());
     return false;
 }
 
@@ -119,7 +122,7 @@ std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error)
     if (given == parsed.values.end())
         return {};
     if (given->second.size() > 6 || given->second.find_first_not_of("0123456789") != std::string::npos)
-        error = "--command-word takes up to 6 digits";
+        error = TrUtf8("Cli", "--command-word takes up to 6 digits");
     return given->second;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
+#include "frontend/Translations.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -32,7 +33,7 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
     if (!error.empty())
         return UsageError(error);
     if (batch.ports.empty()) {
-        std::fprintf(stderr, "no serial device found\n");
+        std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no serial device found").c_str());
         return kExitFailed;
     }
     // Each radio needs a file of its own, and the log must be none of them.
@@ -40,11 +41,11 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
         const std::filesystem::path file = BatchOutputFile(folder, batch.ports[i]);
         for (std::size_t j = 0; j < i; ++j)
             if (BatchOutputFile(folder, batch.ports[j]) == file)
-                return UsageError("ports " + batch.ports[j] + " and " + batch.ports[i] + " would both be saved to " +
-                                  file.string());
+                return UsageError(Filled(TrUtf8("Cli", "ports %1 and %2 would both be saved to %3"), batch.ports[j],
+                                         batch.ports[i], file.string()));
         if (!batch.logPath.empty() && SameOutput(batch.logPath, file))
-            return UsageError("the log " + batch.logPath.string() + " is the file port " + batch.ports[i] +
-                              " is saved to");
+            return UsageError(Filled(TrUtf8("Cli", "the log %1 is the file port %2 is saved to"),
+                                     batch.logPath.string(), batch.ports[i]));
     }
     if (!CheckBatchLog(batch, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -53,7 +54,8 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder)) {
-        std::fprintf(stderr, "%s: not a folder (reading several radios needs -o FOLDER/)\n", folder.c_str());
+        std::fprintf(stderr, "%s: %s\n", folder.c_str(),
+                     TrUtf8("Cli", "not a folder (reading several radios needs -o FOLDER/)").c_str());
         return kExitFailed;
     }
     for (const std::string& port : batch.ports) {
@@ -76,11 +78,11 @@ int RunReadCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.positional.empty())
-        return UsageError("read takes no file argument (use -o FILE.sin)");
+        return UsageError(TrUtf8("Cli", "read takes no file argument (use -o FILE.sin)"));
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
-        return UsageError("read needs --port or --all-ports");
+        return UsageError(TrUtf8("Cli", "read needs --port or --all-ports"));
     if (!parsed.values.count("-o") || parsed.values.at("-o").empty())
-        return UsageError("read needs -o FILE.sin");
+        return UsageError(TrUtf8("Cli", "read needs -o FILE.sin"));
     std::string usage;
     const std::string commandWord = CommandWordFromArgs(parsed, usage);
     if (!usage.empty())
@@ -104,7 +106,7 @@ int RunReadCommand(const Args& args)
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    std::fprintf(stderr, "saved %s\n", output.c_str());
+    std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output.string()).c_str());
     return kExitOk;
 }
 

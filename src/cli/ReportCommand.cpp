@@ -4,6 +4,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/ReportLayout.h"
 #include "model/SinFile.h"
 #include "print/ReportPdfFile.h"
@@ -29,19 +30,19 @@ int RunReportCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 1)
-        return UsageError("report needs exactly one FILE.sin");
+        return UsageError(TrUtf8("Cli", "report needs exactly one FILE.sin"));
     const bool text = parsed.flags.count("--text") > 0;
     const auto output = parsed.values.find("-o");
     if (!text && output == parsed.values.end())
-        return UsageError("report needs -o OUT.pdf or --text");
+        return UsageError(TrUtf8("Cli", "report needs -o OUT.pdf or --text"));
     if (output != parsed.values.end() && output->second.empty())
-        return UsageError("report needs a file name after -o");
+        return UsageError(TrUtf8("Cli", "report needs a file name after -o"));
     ReportPaper paper = ReportPaper::kA4;
     if (const auto page = parsed.values.find("--page"); page != parsed.values.end()) {
         if (page->second == "letter")
             paper = ReportPaper::kLetter;
         else if (page->second != "a4")
-            return UsageError("--page takes a4 or letter");
+            return UsageError(TrUtf8("Cli", "--page takes a4 or letter"));
     }
 
     RadioImage image{};

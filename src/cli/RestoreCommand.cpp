@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/RadioSession.h"
+#include "frontend/Translations.h"
 #include "model/Backups.h"
 #include "model/SinFile.h"
 
@@ -14,9 +15,9 @@ int RunRestoreCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port"))
-        return UsageError("restore needs --port");
+        return UsageError(TrUtf8("Cli", "restore needs --port"));
     if (parsed.positional.size() != 1)
-        return UsageError("restore needs exactly one BACKUP (a file, or a name that 'backups' lists)");
+        return UsageError(TrUtf8("Cli", "restore needs exactly one BACKUP (a file, or a name that 'backups' lists)"));
     // A bare name means a file of the backup folder.
     std::filesystem::path backup = parsed.positional[0];
     if (!backup.has_parent_path() && !std::filesystem::exists(backup))

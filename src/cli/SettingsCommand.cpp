@@ -3,7 +3,9 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "cli/SettingWords.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/ImageJson.h"
 #include "model/SettingKeys.h"
 #include "model/SinFile.h"
@@ -16,7 +18,7 @@ int RunSettingsCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 1)
-        return UsageError("settings needs exactly one FILE.sin");
+        return UsageError(TrUtf8("Cli", "settings needs exactly one FILE.sin"));
     RadioImage image{};
     std::string error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {
@@ -28,7 +30,7 @@ int RunSettingsCommand(const Args& args)
         out = SettingsJson(image) + "\n";
     } else {
         for (const auto& [key, text] : SettingTexts(image))
-            out += key + '\t' + text + '\n';
+            out += key + '\t' + ShownSettingText(text) + '\n';
     }
     std::fputs(out.c_str(), stdout);
     return FinishOutput() ? kExitOk : kExitFailed;

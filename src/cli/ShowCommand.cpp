@@ -4,6 +4,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "model/FormTexts.h"
 #include "model/HeaderTexts.h"
 #include "model/ImageJson.h"
@@ -39,7 +40,7 @@ int RunShowCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 1)
-        return UsageError("show needs exactly one FILE.sin");
+        return UsageError(TrUtf8("Cli", "show needs exactly one FILE.sin"));
     RadioImage image{};
     std::string error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {

@@ -1,4 +1,5 @@
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,10 @@ bool FinishOutput()
     const int err = errno;
     if (flushed && !std::ferror(stdout))
         return true;
-    std::fprintf(stderr, "mr415dk-cli: cannot write the output: %s\n", err != 0 ? std::strerror(err) : "write error");
+    std::fprintf(stderr, "mr415dk-cli: %s\n",
+                 Filled(TrUtf8("Cli", "cannot write the output: %1"),
+                        err != 0 ? std::strerror(err) : TrUtf8("Cli", "write error").c_str())
+                     .c_str());
     return false;
 }
 

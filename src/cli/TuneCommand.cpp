@@ -8,6 +8,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/RadioSession.h"
 #include "cli/StandardOutput.h"
+#include "frontend/Translations.h"
 #include "link/PowerTuning.h"
 #include "link/PowerTuningSession.h"
 
@@ -21,14 +22,14 @@ int RunTunePowerCommand(PowerLevel level, const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port"))
-        return UsageError("tune needs --port");
+        return UsageError(TrUtf8("Cli", "tune needs --port"));
     if (!parsed.positional.empty())
-        return UsageError("unexpected argument \"" + parsed.positional[0] + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "unexpected argument \"%1\""), parsed.positional[0]));
     std::optional<int> wanted;
     if (const auto set = parsed.values.find("--set"); set != parsed.values.end()) {
         int value = 0;
         if (!ParseWholeNumber(set->second, value))
-            return UsageError("--set takes a whole number, not \"" + set->second + "\"");
+            return UsageError(Filled(TrUtf8("Cli", "--set takes a whole number, not \"%1\""), set->second));
         wanted = ClampPowerValue(level, value);
     }
 
@@ -42,7 +43,7 @@ int RunTunePowerCommand(PowerLevel level, const Args& args)
     const std::optional<std::uint8_t> current = OpenPowerTuning(port.Line(), host, level);
     if (!current)
         return kExitFailed;
-    std::printf("current value: %d\n", *current);
+    std::printf("%s\n", Filled(TrUtf8("Cli", "current value: %1"), *current).c_str());
     std::fflush(stdout);
 
     int status = kExitOk;
@@ -51,11 +52,11 @@ int RunTunePowerCommand(PowerLevel level, const Args& args)
         // Ctrl+C during the pause before the write drops the write; one during the write's
         // exchange stops its attempts.
         if (session.RequestWrite(*wanted) == PowerTuningSession::WriteResult::kWritten) {
-            std::printf("written value: %d\n", *wanted);
+            std::printf("%s\n", Filled(TrUtf8("Cli", "written value: %1"), *wanted).c_str());
         } else {
             status = kExitFailed;
             if (ConsoleHost::Interrupted())
-                std::fprintf(stderr, "cancelled: the value was not written\n");
+                std::fprintf(stderr, "%s\n", TrUtf8("Cli", "cancelled: the value was not written").c_str());
         }
     }
     // The radio leaves tuning mode whatever happened, Ctrl+C included; after a failed write
@@ -77,8 +78,8 @@ int RunTuneCommand(const Args& args)
         return RunTunePowerCommand(PowerLevel::kLow, rest);
     if (what == "online")
         return RunTuneOnlineCommand(rest);
-    return UsageError(what.empty() ? "tune needs what to tune: high, low or online"
-                                   : "unknown tuning \"" + what + "\"");
+    return UsageError(what.empty() ? TrUtf8("Cli", "tune needs what to tune: high, low or online")
+                                   : Filled(TrUtf8("Cli", "unknown tuning \"%1\""), what));
 }
 
 }  // namespace mr::cli

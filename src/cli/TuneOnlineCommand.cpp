@@ -9,6 +9,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "cli/RadioSession.h"
+#include "frontend/Translations.h"
 #include "link/OnlineTuningItems.h"
 #include "link/OnlineTuningWrite.h"
 #include "link/TuningProtocol.h"
@@ -57,9 +58,9 @@ int RunTuneOnlineCommand(const Args& args)
         return UsageError(parsed.error);
     for (const char* required : {"--port", "--item", "--point", "--value"})
         if (!parsed.values.count(required))
-            return UsageError(std::string("tune online needs ") + required);
+            return UsageError(Filled(TrUtf8("Cli", "tune online needs %1"), required));
     if (!parsed.positional.empty())
-        return UsageError("tune online takes no file: \"" + parsed.positional.front() + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "tune online takes no file: \"%1\""), parsed.positional.front()));
     auto valueOr = [&parsed](const char* name, const std::string& fallback) {
         const auto found = parsed.values.find(name);
         return found == parsed.values.end() ? fallback : found->second;
@@ -67,24 +68,25 @@ int RunTuneOnlineCommand(const Args& args)
 
     TuningItem item{};
     if (!Lookup(kItemNames, parsed.values.at("--item"), item))
-        return UsageError("unknown item \"" + parsed.values.at("--item") + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "unknown item \"%1\""), parsed.values.at("--item")));
     FrequencyPoint point{};
     if (!Lookup(kPointNames, parsed.values.at("--point"), point))
-        return UsageError("unknown point \"" + parsed.values.at("--point") + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "unknown point \"%1\""), parsed.values.at("--point")));
     int value = 0;
     if (!ParseWholeNumber(parsed.values.at("--value"), value) || value < 0 || value > kTuningValueMax)
-        return UsageError("--value takes a whole number from 0 to 255, not \"" + parsed.values.at("--value") + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "--value takes a whole number from 0 to 255, not \"%1\""),
+                                 parsed.values.at("--value")));
     FrequencyGrid grid{};
     if (!Lookup(kGridNames, valueOr("--grid", "5"), grid))
-        return UsageError("--grid takes 5 or 6.25, not \"" + valueOr("--grid", "") + "\"");
+        return UsageError(Filled(TrUtf8("Cli", "--grid takes 5 or 6.25, not \"%1\""), valueOr("--grid", "")));
     std::string tones[2];
     const char* toneOptions[2] = {"--rx-tone", "--tx-tone"};
     for (int i = 0; i < 2; ++i) {
         const std::string text = valueOr(toneOptions[i], "OFF");
         tones[i] = FindSignallingEntry(text);
         if (tones[i].empty())
-            return UsageError(std::string(toneOptions[i]) + ": \"" + text +
-                              "\" is in neither the tone nor the code list");
+            return UsageError(
+                Filled(TrUtf8("Cli", "%1: \"%2\" is in neither the tone nor the code list"), toneOptions[i], text));
     }
 
     // Typed frequencies are held to the range and the grid, as Enter does in the dialog.
@@ -99,8 +101,8 @@ int RunTuneOnlineCommand(const Args& args)
         }
         const std::optional<std::string> typed = ParseTuningFrequency(found->second, kTuningBaseMHz, grid);
         if (!typed)
-            return UsageError(std::string(frequencyOptions[i]) + " takes a frequency in MHz such as 460.0125, not \"" +
-                              found->second + "\"");
+            return UsageError(Filled(TrUtf8("Cli", "%1 takes a frequency in MHz such as 460.0125, not \"%2\""),
+                                     frequencyOptions[i], found->second));
         frequencies[i] = *typed;
     }
 
@@ -112,9 +114,10 @@ int RunTuneOnlineCommand(const Args& args)
     RadioPort port;
     if (!OpenSessionPort(port, SessionFromArgs(parsed), kOnlineTuningTimeouts, kTextTuneOpenFailed))
         return kExitFailed;
-    std::fprintf(stderr, "%s = %d at %s: rx %s MHz %s, tx %s MHz %s, on %s\n", ItemInfo(item).text, value,
-                 PointInfo(point).text, frequencies[0].c_str(), tones[0].c_str(), frequencies[1].c_str(),
-                 tones[1].c_str(), port.Device().c_str());
+    std::fprintf(stderr, "%s\n",
+                 Filled(TrUtf8("Cli", "%1 = %2 at %3: rx %4 MHz %5, tx %6 MHz %7, on %8"), ItemInfo(item).text, value,
+                        PointInfo(point).text, frequencies[0], tones[0], frequencies[1], tones[1], port.Device())
+                     .c_str());
     ConsoleHost host(false, true);
     const LinkOutcome outcome = RunOnlineTuningWrite(port, host, request);
     return outcome == LinkOutcome::kCompleted ? kExitOk : kExitFailed;

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
+#include "frontend/Translations.h"
 #include "model/AniSequence.h"
 #include "model/SinFile.h"
 
@@ -19,9 +20,9 @@ int RunWriteCommand(const Args& args)
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
-        return UsageError("write needs --port or --all-ports");
+        return UsageError(TrUtf8("Cli", "write needs --port or --all-ports"));
     if (parsed.positional.size() != 1)
-        return UsageError("write needs exactly one FILE.sin");
+        return UsageError(TrUtf8("Cli", "write needs exactly one FILE.sin"));
 
     std::string error;
     // The command word the backup's read compares with the radio's.
@@ -33,12 +34,12 @@ int RunWriteCommand(const Args& args)
     std::optional<std::string> ani;
     std::optional<AniSequence> sequence;
     if (parsed.values.count("--ani") && parsed.values.count("--ani-from"))
-        return UsageError("give either --ani or --ani-from");
+        return UsageError(TrUtf8("Cli", "give either --ani or --ani-from"));
     if (parsed.values.count("--ani-step") && !parsed.values.count("--ani-from"))
-        return UsageError("--ani-step goes with --ani-from");
+        return UsageError(TrUtf8("Cli", "--ani-step goes with --ani-from"));
     if (parsed.values.count("--ani")) {
         if (batch)
-            return UsageError("--ani names one radio's ANI: several radios take --ani-from START");
+            return UsageError(TrUtf8("Cli", "--ani names one radio's ANI: several radios take --ani-from START"));
         std::string value;
         if (!ParseAni(parsed.values.at("--ani"), value, error))
             return UsageError("--ani: " + error);
@@ -47,7 +48,7 @@ int RunWriteCommand(const Args& args)
     if (parsed.values.count("--ani-from")) {
         int step = 1;
         if (parsed.values.count("--ani-step") && !ParseWholeNumber(parsed.values.at("--ani-step"), step))
-            return UsageError("--ani-step takes a whole number from 1");
+            return UsageError(TrUtf8("Cli", "--ani-step takes a whole number from 1"));
         AniSequence made;
         if (!AniSequence::Make(parsed.values.at("--ani-from"), step, made, error))
             return UsageError("--ani-from: " + error);
@@ -56,7 +57,7 @@ int RunWriteCommand(const Args& args)
             ani = made.At(0);
     }
     if (batch && (parsed.flags.count("--preview") || parsed.flags.count("--confirm")))
-        return UsageError("--preview and --confirm work with one --port only");
+        return UsageError(TrUtf8("Cli", "--preview and --confirm work with one --port only"));
 
     RadioImage image = NewDocumentImage();
     if (!LoadImageToSend(parsed.positional[0], parsed.flags.count("--force") != 0, image))
@@ -68,9 +69,9 @@ int RunWriteCommand(const Args& args)
             return UsageError(error);
         if (sequence) {
             if (sequence->Count() < batch.ports.size())
-                return UsageError("the ANI sequence from " + sequence->Start() +
-                                  " would need more than 8 characters for " + std::to_string(batch.ports.size()) +
-                                  " radios");
+                return UsageError(
+                    Filled(TrUtf8("Cli", "the ANI sequence from %1 would need more than 8 characters for %2 radios"),
+                           sequence->Start(), batch.ports.size()));
             for (std::size_t i = 0; i < batch.ports.size(); ++i)
                 batch.anis.push_back(sequence->At(i));
         }
@@ -80,7 +81,7 @@ int RunWriteCommand(const Args& args)
             return kExitFailed;
         }
         if (batch.ports.empty()) {
-            std::fprintf(stderr, "no serial device found\n");
+            std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no serial device found").c_str());
             return kExitFailed;
         }
         return RunRadioBatch(batch, TransferDirection::kWrite, image);

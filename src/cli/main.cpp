@@ -15,9 +15,9 @@ namespace mr::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage:\n"
-    "  mr415dk-cli [--lang zh|en] COMMAND ...   (else MR415DK_LANG, else the window's choice, else zh)\n"
+// The commands and their options: the same in every language.
+constexpr const char* kSynopsis =
+    "  mr415dk-cli [--lang zh|en] COMMAND ...\n"
     "  mr415dk-cli --help | --version\n"
     "  mr415dk-cli ports [--json]\n"
     "  mr415dk-cli read  --port PORT [--command-word DIGITS] [--yes] [--trace] -o FILE.sin\n"
@@ -43,46 +43,56 @@ constexpr const char* kUsage =
     "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
     "                          [--grid 5|6.25] [--trace]\n"
     "  mr415dk-cli report FILE.sin -o OUT.pdf [--page a4|letter]\n"
-    "  mr415dk-cli report FILE.sin --text\n"
-    "KEY is a setting as 'settings' lists it; VALUE is an item's exact text, #N for the item at\n"
-    "position N (counting from 0), or on/off for a check box. Without -o the file is changed in place.\n"
-    "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
-    "FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N\n"
-    "puts the list's channels into channels N, N+1, ... in order, whatever their Location.\n"
-    "plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files\n"
-    "of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.\n"
-    "tune online sends one tuning value with a test channel; ITEM is tx-frequency,\n"
-    "low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the\n"
-    "grid; they default to the point's, the tones to OFF.\n"
-    "write reads the radio back and compares (exit 1 on a difference) unless --no-verify.\n"
-    "--backup first reads the radio into the backup folder (the newest 50 are kept); a failed\n"
-    "read stops the write before anything is written. restore writes a backup back, checked.\n"
-    "write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a\n"
-    "longer one.\n"
-    "With several ports every radio runs at once on its own line; --log appends one JSON\n"
-    "object per radio; exit 1 when any radio failed.\n"
-    "tune high|low prints the radio's transmit power value; --set writes VALUE live (kept within\n"
-    "1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.\n"
-    "report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints\n"
-    "its texts in drawing order, one per line.\n"
-    "--preview reads the radio and lists what the write would change (as diff lists two files:\n"
-    "the radio's value, then the file's) and writes nothing: exit 0 when equal, 1 when not, 2 on\n"
-    "trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its\n"
-    "own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in\n"
-    "the order of the ports, keeping START's width (0099, 0100...), --ani-step N apart.\n"
-    "Every write is recorded in the audit log.\n"
-    "audit lists the record of every write (audit.jsonl in the user's data folder): start, port,\n"
-    "ANI, outcome, the image's SHA-256 (first 12 digits) and the message; --since a UTC time\n"
-    "(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.\n"
-    "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
-    "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
-    "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n";
+    "  mr415dk-cli report FILE.sin --text\n";
+
+// What the commands do, in the chosen language.
+std::string Usage()
+{
+    return TrUtf8("Cli", "usage:\n") + kSynopsis +
+           TrUtf8("Cli",
+                  "--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window's\n"
+                  "choice, else zh); files and JSON are the same in every language.\n"
+                  "KEY is a setting as 'settings' lists it; VALUE is an item's text in either language, #N\n"
+                  "for the item at position N (counting from 0), or on/off for a check box or an on/off list.\n"
+                  "Without -o the file is changed in place.\n"
+                  "export and import read and write channel lists in CHIRP's CSV format; import writes\n"
+                  "FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N\n"
+                  "puts the list's channels into channels N, N+1, ... in order, whatever their Location.\n"
+                  "plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files\n"
+                  "of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.\n"
+                  "tune online sends one tuning value with a test channel; ITEM is tx-frequency,\n"
+                  "low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the\n"
+                  "grid; they default to the point's, the tones to OFF.\n"
+                  "write reads the radio back and compares (exit 1 on a difference) unless --no-verify.\n"
+                  "--backup first reads the radio into the backup folder (the newest 50 are kept); a failed\n"
+                  "read stops the write before anything is written. restore writes a backup back, checked.\n"
+                  "write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a\n"
+                  "longer one.\n"
+                  "With several ports every radio runs at once on its own line; --log appends one JSON\n"
+                  "object per radio; exit 1 when any radio failed.\n"
+                  "tune high|low prints the radio's transmit power value; --set writes VALUE live (kept within\n"
+                  "1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.\n"
+                  "report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints\n"
+                  "its texts in drawing order, one per line.\n"
+                  "--preview reads the radio and lists what the write would change (as diff lists two files:\n"
+                  "the radio's value, then the file's) and writes nothing: exit 0 when equal, 1 when not, 2 on\n"
+                  "trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its\n"
+                  "own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in\n"
+                  "the order of the ports, keeping START's width (0099, 0100...), --ani-step N apart.\n"
+                  "Every write is recorded in the audit log.\n"
+                  "audit lists the record of every write (audit.jsonl in the user's data folder): start, port,\n"
+                  "ANI, outcome, the image's SHA-256 (first 12 digits) and the message; --since a UTC time\n"
+                  "(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.\n"
+                  "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
+                  "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
+                  "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n");
+}
 
 }  // namespace
 
 int UsageError(const std::string& problem)
 {
-    std::fprintf(stderr, "mr415dk-cli: %s\n%s", problem.c_str(), kUsage);
+    std::fprintf(stderr, "mr415dk-cli: %s\n%s", problem.c_str(), Usage().c_str());
     return kExitUsage;
 }
 
@@ -98,19 +108,22 @@ int main(int argc, char** argv)
     ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     std::vector<std::string> words(argv + 1, argv + argc);
     std::optional<std::string> languageOption;
-    if (!mr::TakeLanguageOption(words, languageOption))
-        return UsageError("--lang needs zh or en");
     mr::Language language = mr::Language::kChinese;
     std::string languageProblem;
-    if (!mr::ChooseLanguage(languageOption, true, language, languageProblem))
-        return UsageError(languageProblem);
+    if (!mr::TakeLanguageOption(words, languageOption))
+        languageProblem = mr::kTextLanguageMissing;
+    else
+        mr::ChooseLanguage(languageOption, true, language, languageProblem);
+    // Without a language the problem is said in both, and the usage in the default one.
     mr::UseLanguage(language);
+    if (!languageProblem.empty())
+        return UsageError(languageProblem);
     if (words.empty())
-        return UsageError("no command given");
+        return UsageError(mr::TrUtf8("Cli", "no command given"));
     const std::string command = words.front();
     const Args args(words.begin() + 1, words.end());
     if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
+        std::fputs(Usage().c_str(), stdout);
         return FinishOutput() ? kExitOk : kExitFailed;
     }
     if (command == "--version") {
@@ -148,5 +161,5 @@ int main(int argc, char** argv)
         return RunRestoreCommand(args);
     if (command == "tune")
         return RunTuneCommand(args);
-    return UsageError("unknown command \"" + command + "\"");
+    return UsageError(mr::Filled(mr::TrUtf8("Cli", "unknown command \"%1\""), command));
 }

@@ -4,7 +4,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "frontend/AppSettings.h"
@@ -17,9 +19,11 @@ namespace {
 // window. Built into the program under :/i18n/ as BASE_LOCALE.qm.
 const char* const kCatalogues[] = {"mr415dk_cli", "mr415dk"};
 
+using Translators = std::vector<std::unique_ptr<QTranslator>>;
+
 struct LoadedLanguage {
     Language language = Language::kChinese;
-    std::vector<std::unique_ptr<QTranslator>> translators;
+    Translators translators;
 };
 
 LoadedLanguage& Loaded()
@@ -31,6 +35,43 @@ LoadedLanguage& Loaded()
 QString Locale(Language language)
 {
     return language == Language::kEnglish ? QStringLiteral("en") : QStringLiteral("zh_CN");
+}
+
+// The catalogues of language, newest last (the order Qt searches them in reverse). False
+// when one of the program's own is missing.
+bool LoadCatalogues(Language language, Translators& translators)
+{
+    bool complete = true;
+    const QString locale = Locale(language);
+    for (const char* catalogue : kCatalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(catalogue), locale), QStringLiteral(":/i18n")))
+            translators.push_back(std::move(translator));
+        else
+            complete = false;
+    }
+    // Qt's own texts: the file dialog, "Show Details...", the page set-up. Its English is the
+    // untranslated text, so only Chinese needs a catalogue.
+    if (language == Language::kChinese) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            translators.push_back(std::move(translator));
+    }
+    return complete;
+}
+
+QString Translate(const Translators& translators, const char* context, const char* text, const char* disambiguation,
+                  int n)
+{
+    for (auto it = translators.rbegin(); it != translators.rend(); ++it) {
+        const QString translated = (*it)->translate(context, text, disambiguation, n);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    QString result = QString::fromUtf8(text);
+    if (n >= 0)
+        result.replace(QLatin1String("%n"), QString::number(n));
+    return result;
 }
 
 std::optional<std::string_view> EnvironmentValue(const char* name)
@@ -77,22 +118,7 @@ bool UseLanguage(Language language)
     loaded.translators.clear();
     loaded.language = language;
 
-    bool complete = true;
-    const QString locale = Locale(language);
-    for (const char* catalogue : kCatalogues) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("%1_%2").arg(QLatin1String(catalogue), locale), QStringLiteral(":/i18n")))
-            loaded.translators.push_back(std::move(translator));
-        else
-            complete = false;
-    }
-    // Qt's own texts: the file dialog, "Show Details...", the page set-up. Its English is the
-    // untranslated text, so only Chinese needs a catalogue.
-    if (language == Language::kChinese) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            loaded.translators.push_back(std::move(translator));
-    }
+    const bool complete = LoadCatalogues(language, loaded.translators);
     if (application)
         for (const auto& translator : loaded.translators)
             QCoreApplication::installTranslator(translator.get());
@@ -109,16 +135,21 @@ QString Tr(const char* context, const char* text, const char* disambiguation, in
     if (QCoreApplication::instance())
         return QCoreApplication::translate(context, text, disambiguation, n);
     // Without an application object: the same search Qt makes, newest catalogue first.
-    const auto& translators = Loaded().translators;
-    for (auto it = translators.rbegin(); it != translators.rend(); ++it) {
-        const QString translated = (*it)->translate(context, text, disambiguation, n);
-        if (!translated.isEmpty())
-            return translated;
-    }
-    QString result = QString::fromUtf8(text);
-    if (n >= 0)
-        result.replace(QLatin1String("%n"), QString::number(n));
-    return result;
+    return Translate(Loaded().translators, context, text, disambiguation, n);
+}
+
+std::string TrUtf8In(Language language, const char* context, const char* text)
+{
+    if (language == CurrentLanguage() && !Loaded().translators.empty())
+        return Tr(context, text).toStdString();
+    // The other language's catalogues, loaded once on first use.
+    static std::mutex mutex;
+    static std::map<Language, Translators> others;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto [found, added] = others.try_emplace(language);
+    if (added)
+        LoadCatalogues(language, found->second);
+    return Translate(found->second, context, text, nullptr, -1).toStdString();
 }
 
 std::string TrUtf8(const char* context, const char* text, const char* disambiguation, int n)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "model/LanguageChoice.h"
 
@@ -35,5 +36,32 @@ Language CurrentLanguage();
 QString Tr(const char* context, const char* text, const char* disambiguation = nullptr, int n = -1);
 // The same as UTF-8, for the command line's output.
 std::string TrUtf8(const char* context, const char* text, const char* disambiguation = nullptr, int n = -1);
+// text of the given context in language, whichever language this run uses; text itself where
+// that language's catalogue does not have it. For reading what a user typed in either language.
+std::string TrUtf8In(Language language, const char* context, const char* text);
+
+// pattern with %1, %2 ... replaced by args in order, as QString::arg does: a translated
+// message and the values it names, e.g. Filled(TrUtf8("Cli", "saved %1"), path).
+inline QString FillArg(const std::string& value)
+{
+    return QString::fromStdString(value);
+}
+inline QString FillArg(const char* value)
+{
+    return QString::fromUtf8(value);
+}
+template <typename Number>
+requires std::is_arithmetic_v<Number> QString FillArg(Number value)
+{
+    return QString::number(value);
+}
+template <typename... Args>
+std::string Filled(const std::string& pattern, const Args&... args)
+{
+    if constexpr (sizeof...(Args) == 0)
+        return pattern;
+    else
+        return QString::fromStdString(pattern).arg(FillArg(args)...).toStdString();
+}
 
 }  // namespace mr

@@ -13,6 +13,7 @@
 #include "link/SerialLine.h"
 #include "link/TransferHost.h"
 #include "link/TuningTexts.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -40,17 +41,17 @@ inline constexpr int kClosingPauseMs = 700;        // before each of them
 
 // Texts the user sees.
 inline constexpr const char* kTextTuneCommError =
-    "Communication Error，Please check all the connections and the radio power";
-inline constexpr const char* kTextTuneShortAnswer = "Not received enough  byte";
-inline constexpr const char* kTextLiveWriteNoPort =
-    "Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok";
-inline constexpr const char* kTextClosingNoPort =
-    "mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok";
-inline constexpr const char* kTextLiveWriteL1 = " Error had happen L1,need try again";
-inline constexpr const char* kTextLiveWriteL2 = " Error had happen L2,need try again";
+    MR_TR_NOOP("Link", "Communication Error，Please check all the connections and the radio power");
+inline constexpr const char* kTextTuneShortAnswer = MR_TR_NOOP("Link", "Not received enough  byte");
+inline constexpr const char* kTextLiveWriteNoPort = MR_TR_NOOP(
+    "Link", "Power debug Could not Open the Port,Please check whether the Port are occupied or the device are ok");
+inline constexpr const char* kTextClosingNoPort = MR_TR_NOOP(
+    "Link", "mydebug Could not Open the Port,Please check whether the Port are occupied or the device are ok");
+inline constexpr const char* kTextLiveWriteL1 = MR_TR_NOOP("Link", " Error had happen L1,need try again");
+inline constexpr const char* kTextLiveWriteL2 = MR_TR_NOOP("Link", " Error had happen L2,need try again");
 inline constexpr const char* kTextLiveWriteL3 = kTextTuneTryAgain;
 inline constexpr const char* kTextClosingUnconfirmed =
-    "The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.";
+    MR_TR_NOOP("Link", "The radio did not confirm leaving tuning mode. Switch it off and on again before you use it.");
 
 // The command's exchange on a freshly opened line: the program-mode request in series of
 // six attempts (Retry/Cancel box after each series), the value query and its

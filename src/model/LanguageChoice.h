@@ -21,6 +21,10 @@ std::optional<Language> ParseLanguageCode(std::string_view code);
 bool ResolveLanguage(std::optional<std::string_view> option, std::optional<std::string_view> environment,
                      std::optional<std::string_view> remembered, Language& language, std::string& error);
 
+// --lang given as the last word, said in both languages since none is chosen yet.
+inline constexpr const char* kTextLanguageMissing =
+    "--lang 后面须写 zh（简体中文）或 en（English）/ --lang needs zh (简体中文) or en (English)";
+
 // Takes "--lang LANG" and "--lang=LANG" out of a program's arguments, wherever they stand
 // (before a "--" that ends the options); value gets the last one given. False when --lang is
 // the last word, with nothing after it.

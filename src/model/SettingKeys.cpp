@@ -57,9 +57,16 @@ std::string KeyText(const KeyEntry& entry, SettingsState& state)
     return ItemText(entry.items(), entry.position(state));
 }
 
-// The position a value names in items, or kNoSelection: "#N" or an item's exact text.
-int ParsePosition(const ItemList& items, const std::string& value)
+}  // namespace
+
+int SettingPosition(const ItemList& items, const std::string& value)
 {
+    if ((value == kOn || value == kOff) && items.size() == 2) {
+        const int on = FindItem(items, kItemOn);
+        const int off = FindItem(items, kItemOff);
+        if (on != kNoSelection && off != kNoSelection)
+            return value == kOn ? on : off;
+    }
     if (value.size() > 1 && value[0] == '#' && value.size() <= 4 &&
         value.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int position = std::stoi(value.substr(1));
@@ -68,21 +75,28 @@ int ParsePosition(const ItemList& items, const std::string& value)
     return FindItem(items, value);
 }
 
-// The items of a list for a message: all of a short list, the ends of a long one.
-std::string DescribeItems(const ItemList& items)
+std::string ItemsSummary(const ItemList& items, const std::function<std::string(const std::string&)>& shown)
 {
     constexpr std::size_t kShortList = 11;
-    auto quoted = [](const std::string& item) { return "\"" + item + "\""; };
+    auto quoted = [&shown](const std::string& item) { return "\"" + shown(item) + "\""; };
     if (items.size() > kShortList)
-        return quoted(items.front()) + " ... " + quoted(items.back()) + " or #0 ... #" +
-               std::to_string(items.size() - 1);
+        return quoted(items.front()) + " ... " + quoted(items.back());
     std::string text;
     for (const std::string& item : items)
         text += (text.empty() ? "" : ", ") + quoted(item);
-    return text + " or #0 ... #" + std::to_string(items.size() - 1);
+    return text;
 }
 
-}  // namespace
+const ItemList* SettingItems(std::string_view key)
+{
+    const KeyEntry* entry = FindKey(key);
+    return entry && entry->items ? &entry->items() : nullptr;
+}
+
+bool IsSettingKey(std::string_view key)
+{
+    return FindKey(key) != nullptr;
+}
 
 SettingsState SettingsFromImage(const RadioImage& image)
 {
@@ -142,10 +156,11 @@ bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assi
             }
             entry->check(state) = assignment.value == kOn;
         } else {
-            const int position = ParsePosition(entry->items(), assignment.value);
+            const int position = SettingPosition(entry->items(), assignment.value);
             if (position == kNoSelection) {
                 error = "setting \"" + assignment.key + "\" has no item \"" + assignment.value + "\"; it takes " +
-                        DescribeItems(entry->items());
+                        ItemsSummary(entry->items(), [](const std::string& item) { return item; }) + " or #0 ... #" +
+                        std::to_string(entry->items().size() - 1);
                 return false;
             }
             entry->position(state) = position;

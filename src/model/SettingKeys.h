@@ -2,6 +2,7 @@
 // The radio-wide settings of the three settings dialogs by name, for the command line and for
 // comparing images: one key per list or check box, its text as the dialog shows it, and
 // setting values by key as if the dialog that owns them had been opened and OK pressed.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,8 +47,19 @@ inline constexpr const char* kOff = "off";
 // "on" or "off" for a check box.
 std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image);
 
+// The items of key's list in order; null for a check box or a key that names no setting.
+const ItemList* SettingItems(std::string_view key);
+// Whether key names a setting.
+bool IsSettingKey(std::string_view key);
+// The position value names in items as the core spells it: "#N", an item's exact text, or
+// "on"/"off" in a list of just "开" and "关"; kNoSelection when it names none.
+int SettingPosition(const ItemList& items, const std::string& value);
+// The items of a list for a message, each as shown(item) gives it: all of a short list, the
+// ends of a long one ("a", "b", "c" or "a" ... "z").
+std::string ItemsSummary(const ItemList& items, const std::function<std::string(const std::string&)>& shown);
+
 // One "key=value" of a change: value is an item's exact text, "#N" for position N (counting
-// from 0), or "on"/"off" for a check box.
+// from 0), or "on"/"off" for a check box and for a list of just "开" and "关".
 struct SettingAssignment {
     std::string key;
     std::string value;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/TrNoop.h"
+
 namespace mr {
 
 namespace {
@@ -26,7 +28,8 @@ ItemList Milliseconds(int step, int count)
 
 const ItemList& TimeoutItems()
 {
-    static const ItemList items = {"关", "30s", "60s", "90s", "120s", "150s", "180s", "210s", "240s", "270s", "300s"};
+    static const ItemList items = {
+        MR_TR_NOOP("Settings", "关"), "30s", "60s", "90s", "120s", "150s", "180s", "210s", "240s", "270s", "300s"};
     return items;
 }
 
@@ -34,7 +37,7 @@ const ItemList& VoxItems()
 {
     static const ItemList items = [] {
         ItemList list = Digits(1, 9);
-        list.insert(list.begin(), "无");
+        list.insert(list.begin(), MR_TR_NOOP("Settings", "无"));
         return list;
     }();
     return items;
@@ -48,19 +51,20 @@ const ItemList& SquelchItems()
 
 const ItemList& AlarmItems()
 {
-    static const ItemList items = {"关", "开"};
+    static const ItemList items = {MR_TR_NOOP("Settings", "关"), MR_TR_NOOP("Settings", "开")};
     return items;
 }
 
 const ItemList& VoiceItems()
 {
-    static const ItemList items = {"无", "英文", "中文"};
+    static const ItemList items = {MR_TR_NOOP("Settings", "无"), MR_TR_NOOP("Settings", "英文"),
+                                   MR_TR_NOOP("Settings", "中文")};
     return items;
 }
 
 const ItemList& BatterySaveItems()
 {
-    static const ItemList items = {"开", "关"};
+    static const ItemList items = {MR_TR_NOOP("Settings", "开"), MR_TR_NOOP("Settings", "关")};
     return items;
 }
 
@@ -82,8 +86,11 @@ const ItemList& ScramblerItems()
 
 const ItemList& SideKeyItems()
 {
-    static const ItemList items = {"无",   "监听",     "扫描  开/关", "扫描暂时取消", "高/低 功率",
-                                   "脱网", "频率反转", "声控 开/关",  "扰频器 开/关"};
+    static const ItemList items = {MR_TR_NOOP("Settings", "无"),          MR_TR_NOOP("Settings", "监听"),
+                                   MR_TR_NOOP("Settings", "扫描  开/关"), MR_TR_NOOP("Settings", "扫描暂时取消"),
+                                   MR_TR_NOOP("Settings", "高/低 功率"),  MR_TR_NOOP("Settings", "脱网"),
+                                   MR_TR_NOOP("Settings", "频率反转"),    MR_TR_NOOP("Settings", "声控 开/关"),
+                                   MR_TR_NOOP("Settings", "扰频器 开/关")};
     return items;
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/TrNoop.h"
+
 namespace mr {
 
 // A list's selected position when it selects nothing.
@@ -30,9 +32,13 @@ const ItemList& SideKeyItems();
 const ItemList& DtmfFirstDelayItems();  // 50ms ... 4500ms in steps of 50
 const ItemList& DtmfStepItems();        // 25ms ... 6400ms in steps of 25: interval and delay
 
+// The items of a list that switches something on and off (alarm, battery save, scrambler).
+inline constexpr const char* kItemOn = "开";
+inline constexpr const char* kItemOff = "关";
+
 // The texts of the check boxes.
-inline constexpr const char* kEndToneText = "结束提示音";
-inline constexpr const char* kDtmfSideToneText = "DTMF 侧音";
+inline constexpr const char* kEndToneText = MR_TR_NOOP("Settings", "结束提示音");
+inline constexpr const char* kDtmfSideToneText = MR_TR_NOOP("Settings", "DTMF 侧音");
 
 // Item at position, or "" for no selection or a position the list does not have.
 std::string ItemText(const ItemList& items, int position);

@@ -5,8 +5,10 @@
 // context: mr::DisplayWord(context, text) or mr::Tr(context, text).
 //
 // lupdate is told to treat MR_TR_NOOP like QT_TRANSLATE_NOOP (translations/Catalogues.cmake).
-// Contexts name the domain of the word: "Link" (transfer and port messages), "Channel" (the
+// Contexts name the domain of the word: "Link" (every text the link shows through its host,
+// the transfer's and the tuning exchanges' messages and titles), "Channel" (the
 // channel table's words), "Settings" (the radio-wide settings' names and items), "Csv" (CHIRP
-// list import and export), "Report" (the settings report), "Tuning" (the tuning exchanges).
+// list import and export), "Report" (the settings report),
+// "Tuning" (the tuning dialogs' items and points).
 //     inline constexpr const char* kTextCommError = MR_TR_NOOP("Link", "通讯错误，...");
 #define MR_TR_NOOP(context, text) text

@@ -30,6 +30,9 @@ std::vector<std::string> Environment(const std::map<std::string, std::string>& e
     }
     for (const auto& [name, value] : extra)
         env.push_back(name + "=" + value);
+    // The tests read the programs' English; a test of another language names it.
+    if (!extra.count(kLanguageVariable))
+        env.push_back(std::string(kLanguageVariable) + "=en");
     return env;
 }
 

@@ -16,6 +16,9 @@ struct RunResult {
     std::string err;
 };
 
+// The programs speak English to the tests (MR415DK_LANG=en) unless env names this variable.
+inline constexpr const char* kLanguageVariable = "MR415DK_LANG";
+
 // Runs argv with stdin from /dev/null (no terminal) and extra environment variables; kills
 // it after timeoutMs.
 RunResult RunProgram(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {},

@@ -61,7 +61,7 @@ TEST(CliTransfer, VersionQuestionAnsweredByYesOrRefusedWithoutTerminal)
 
     const RunResult refused = RunProgram({kCli, "read", "--port", radio.Device(), "-o", out.string()});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(Contains(refused.err, kTextVersionQuestion)) << refused.err;
+    EXPECT_TRUE(Contains(refused.err, Shown(kTextVersionQuestion))) << refused.err;
     EXPECT_FALSE(fs::exists(out));
 
     const RunResult accepted = RunProgram({kCli, "read", "--port", radio.Device(), "--yes", "-o", out.string()});
@@ -95,7 +95,7 @@ TEST_P(CliFailedRead, LeavesNoFileAndKeepsAnOldOne)
     const auto start = std::chrono::steady_clock::now();
     const RunResult fresh = RunProgram(argv);
     EXPECT_EQ(fresh.exitCode, 1) << fresh.err;
-    EXPECT_TRUE(Contains(fresh.err, c.message)) << fresh.err;
+    EXPECT_TRUE(Contains(fresh.err, Shown(c.message))) << fresh.err;
     EXPECT_FALSE(fs::exists(dir / "new.sin"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));  // never hangs
 }
@@ -151,7 +151,7 @@ TEST(CliTransfer, WriteIntoARadioThatHangsUp)
     const RunResult r = RunProgram({kCli, "write", "--port", radio.Device(), (dir / "w.sin").string()}, {}, 20000);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(Contains(r.err, kTextWriteBlockError)) << r.err;
+    EXPECT_TRUE(Contains(r.err, Shown(kTextWriteBlockError))) << r.err;
 }
 
 TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
@@ -188,7 +188,7 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
 
     const RunResult r = RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / "r.sin").string()});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(Contains(r.err, kTextOpenFailed)) << r.err;
+    EXPECT_TRUE(Contains(r.err, Shown(kTextOpenFailed))) << r.err;
     EXPECT_TRUE(Contains(r.err, "in use")) << r.err;
     // Who holds it is named, so the user knows which program to close.
     EXPECT_TRUE(Contains(r.err, "(pid " + std::to_string(holder) + ")")) << r.err;
@@ -295,7 +295,7 @@ TEST(CliUsage, PortThatIsNoDeviceFailsWithTheOpenMessage)
     TempDir dir;
     const RunResult r = RunProgram({kCli, "read", "--port", "/dev/mr415dk-missing", "-o", (dir / "r.sin").string()});
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(Contains(r.err, kTextOpenFailed));
+    EXPECT_TRUE(Contains(r.err, Shown(kTextOpenFailed)));
     EXPECT_TRUE(Contains(r.err, "No such file"));
     EXPECT_FALSE(fs::exists(dir / "r.sin"));
 }
@@ -407,13 +407,18 @@ TEST(CliSettings, ListsEverySettingAsTheDialogsShowIt)
     image[kVoxGain] = 12;  // no item: an empty text
     image[kSideKey2] = 0x80;
     Save(dir / "f.sin", image);
-    const RunResult r = RunProgram({kCli, "settings", (dir / "f.sin").string()});
+    const RunResult r = RunProgram({kCli, "settings", (dir / "f.sin").string()}, {{kLanguageVariable, "zh"}});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "timeout\t关\nvox\t\nsquelch\t5\nalarm\t开\nvoice\t英文\nbattery-save\t开\nend-tone\toff\n"
               "power\t8\nscrambler\t关\nside-key-2-short\t扰频器 开/关\nside-key-2-long\t无\n"
               "side-key-3-short\t声控 开/关\nside-key-3-long\t扰频器 开/关\ndtmf-side-tone\ton\n"
               "dtmf-first-delay\t50ms\ndtmf-interval\t25ms\ndtmf-delay\t25ms\n");
+    // In English the items' words are English; keys, numbers and on/off stay.
+    const RunResult english = RunProgram({kCli, "settings", (dir / "f.sin").string()});
+    for (const char* line : {"timeout\tOff\n", "vox\t\n", "voice\tEnglish\n", "side-key-2-short\tScrambler on/off\n",
+                             "side-key-2-long\tNone\n", "end-tone\toff\n", "power\t8\n", "dtmf-delay\t25ms\n"})
+        EXPECT_TRUE(Contains(english.out, line)) << line << english.out;
 
     const RunResult missing = RunProgram({kCli, "settings", (dir / "none.sin").string()});
     EXPECT_EQ(missing.exitCode, 1);
@@ -439,7 +444,7 @@ TEST(CliSettings, SetWritesWhatSettingsThenShows)
     EXPECT_EQ(changed[kSignalFlags], 0x05 | kSigEndTone);
     r = RunProgram({kCli, "settings", out});
     EXPECT_TRUE(Contains(r.out, "squelch\t9\n"));
-    EXPECT_TRUE(Contains(r.out, "side-key-2-long\t扫描暂时取消\n"));
+    EXPECT_TRUE(Contains(r.out, "side-key-2-long\tScan skip (temporary)\n"));
     EXPECT_TRUE(Contains(r.out, "dtmf-interval\t6400ms\n"));
     EXPECT_TRUE(Contains(r.out, "end-tone\ton\n"));
 
@@ -467,6 +472,8 @@ TEST(CliSettings, SetRefusesWithoutTouchingAnyFile)
         {{"set", in, "squelch=10"}, 2, "squelch"},
         {{"set", in, "timeout=60s", "side-key-3-short=#9"}, 2, "side-key-3-short"},
         {{"set", in, "end-tone=yes"}, 2, "end-tone"},
+        {{"set", in, "voice=French"}, 2, "it takes \"None\", \"English\", \"Chinese\" or #0 ... #2"},
+        {{"set", in, "squelch=on"}, 2, "squelch"},
         {{"set", in, "squelch"}, 2, "squelch"},
         {{"set", in}, 2, "KEY=VALUE"},
         {{"set", in, "vox=1", "-o"}, 2, "-o"},

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "frontend/Translations.h"
 #include "model/SinFile.h"
 
 namespace mr::test {
@@ -79,6 +80,11 @@ std::string ReadText(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Shown(const char* linkText)
+{
+    return TrUtf8In(Language::kEnglish, "Link", linkText);
 }
 
 std::vector<std::string> Lines(const std::string& text)

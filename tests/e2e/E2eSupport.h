@@ -51,6 +51,8 @@ RadioImage Load(const std::filesystem::path& path);
 bool Contains(const std::string& text, const std::string& part);
 // A file's bytes as text; empty when it cannot be read.
 std::string ReadText(const std::filesystem::path& path);
+// A text of the link as the programs show it to the tests: in English.
+std::string Shown(const char* linkText);
 // The lines of text, without their ends.
 std::vector<std::string> Lines(const std::string& text);
 

@@ -27,8 +27,8 @@ TEST(CliVerify, RadioStoringAWrongByteFailsTheWriteUnlessVerifyIsOff)
 
     const RunResult checked = RunProgram({kCli, "write", "--port", radio.Device(), (dir / "new.sin").string()});
     EXPECT_EQ(checked.exitCode, 1);
-    EXPECT_TRUE(Contains(checked.err, kTextVerifyTitle)) << checked.err;
-    EXPECT_TRUE(Contains(checked.err, kTextVerifyFailed)) << checked.err;
+    EXPECT_TRUE(Contains(checked.err, Shown(kTextVerifyTitle))) << checked.err;
+    EXPECT_TRUE(Contains(checked.err, Shown(kTextVerifyFailed))) << checked.err;
     // The list of differences under a line naming its columns: written, then the radio's.
     EXPECT_TRUE(Contains(checked.err, "位置\t项目\t写入的值\t对讲机中的值\n1\t接收频率(MHz)\t146.52000\t146.42000\n"))
         << checked.err;
@@ -84,7 +84,7 @@ TEST(CliBackup, WriteKeepsACopyThatRestoreWritesBack)
     const RunResult write =
         RunProgram({kCli, "write", "--backup", "--port", radio.Device(), (dir / "new.sin").string()}, env);
     ASSERT_EQ(write.exitCode, 0) << write.err;
-    EXPECT_TRUE(Contains(write.err, kTextBackupTitle)) << write.err;
+    EXPECT_TRUE(Contains(write.err, Shown(kTextBackupTitle))) << write.err;
 
     const RunResult list = RunProgram({kCli, "backups"}, env);
     EXPECT_EQ(list.exitCode, 0) << list.err;
@@ -100,7 +100,7 @@ TEST(CliBackup, WriteKeepsACopyThatRestoreWritesBack)
     const RunResult restore =
         RunProgram({kCli, "restore", "--port", radio.Device(), fs::path(backup).filename().string()}, env);
     EXPECT_EQ(restore.exitCode, 0) << restore.err;
-    EXPECT_TRUE(Contains(restore.err, kTextVerifyTitle)) << restore.err;
+    EXPECT_TRUE(Contains(restore.err, Shown(kTextVerifyTitle))) << restore.err;
     radio.Stop();
     const RadioImage after = Load(dir / "radio.sin");
     EXPECT_TRUE(std::equal(after.begin(), after.begin() + kWriteEnd, old.begin()));
@@ -116,8 +116,8 @@ TEST(CliBackup, FailedBackupReadStopsTheWriteBeforeAByteIsWritten)
         RunProgram({kCli, "write", "--backup", "--port", radio.Device(), (dir / "new.sin").string()},
                    {{"XDG_DATA_HOME", (dir / "data").string()}});
     EXPECT_EQ(write.exitCode, 1);
-    EXPECT_TRUE(Contains(write.err, kTextShortAnswer)) << write.err;
-    EXPECT_TRUE(Contains(write.err, kTextBackupFailed)) << write.err;
+    EXPECT_TRUE(Contains(write.err, Shown(kTextShortAnswer))) << write.err;
+    EXPECT_TRUE(Contains(write.err, Shown(kTextBackupFailed))) << write.err;
     const auto counters = radio.Stop();
     EXPECT_EQ(counters.at("writeBlocks"), 0);
     EXPECT_TRUE(!fs::exists(dir / "data" / "mr415dk" / "backups") ||
@@ -191,7 +191,7 @@ TEST(CliManyRadios, FourReadIntoAFolderOneFileEachExceptTheFailingOne)
             dir / "out" / (fs::path(radios[static_cast<std::size_t>(i)]->Device()).filename().string() + ".sin");
         if (i == 2) {
             EXPECT_FALSE(fs::exists(file));
-            EXPECT_TRUE(Contains(Lines(r.out)[2], std::string("failed\t") + kTextShortAnswer)) << r.out;
+            EXPECT_TRUE(Contains(Lines(r.out)[2], std::string("failed\t") + Shown(kTextShortAnswer))) << r.out;
         } else {
             EXPECT_EQ(Load(file), Pattern(static_cast<std::uint8_t>(i))) << i;
         }

@@ -23,7 +23,7 @@ TEST(CliTuneOnline, SendsHeaderAndFramesByteForByte)
     const RunResult run =
         TuneOnline(radio.Device(), {"--item", "tx-power", "--point", "high", "--value", "47", "--trace"});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_TRUE(Contains(run.err, kTextOnlineFinished)) << run.err;
+    EXPECT_TRUE(Contains(run.err, Shown(kTextOnlineFinished))) << run.err;
     for (const char* sent :
          {"TX  78\n", "TX  74\n", "TX  74 08\n", "TX  00 00 00 47 00 00 00 47\n", "TX  00 00 00 00 FB 01 01 2F\n"})
         EXPECT_TRUE(Contains(run.err, sent)) << sent << "\n" << run.err;
@@ -56,8 +56,8 @@ TEST(CliTuneOnline, SilentRadioFailsAfterOneAttempt)
     ASSERT_FALSE(radio.Device().empty());
     const RunResult run = TuneOnline(radio.Device(), {"--item", "tx-frequency", "--point", "low", "--value", "91"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.err, kTextTuneTryAgain)) << run.err;
-    EXPECT_FALSE(Contains(run.err, kTextOnlineFinished));
+    EXPECT_TRUE(Contains(run.err, Shown(kTextTuneTryAgain))) << run.err;
+    EXPECT_FALSE(Contains(run.err, Shown(kTextOnlineFinished)));
     auto counters = radio.Stop();
     EXPECT_EQ(counters["programModeRequests"], 1);
     EXPECT_EQ(counters["onlineWrites"], 0);
@@ -69,7 +69,7 @@ TEST(CliTuneOnline, PortThatCannotBeOpened)
     const RunResult run =
         TuneOnline((dir / "no-such-tty").string(), {"--item", "tx-power", "--point", "high", "--value", "1"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.err, kTextTuneOpenFailed)) << run.err;
+    EXPECT_TRUE(Contains(run.err, Shown(kTextTuneOpenFailed))) << run.err;
 }
 
 // Bad arguments are refused before the port is touched.

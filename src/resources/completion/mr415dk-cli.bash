@@ -31,13 +31,22 @@ _mr415dk_cli()
         cword=$COMP_CWORD
     }
 
-    local commands="ports read write backups audit restore show diff settings set export import plans tune report"
-    if ((cword == 1)); then
-        COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
+    if [[ $prev == --lang ]]; then
+        COMPREPLY=($(compgen -W "zh en" -- "$cur"))
         return
     fi
-    local command=${words[1]} sub=""
-    [[ $command == tune ]] && ((cword > 2)) && sub=${words[2]}
+    # --lang zh|en may stand before the command: ci is where the command is.
+    local ci=1
+    while [[ ${words[ci]} == --lang ]] && ((ci + 1 < cword)); do ((ci += 2)); done
+    while [[ ${words[ci]} == --lang=* ]] && ((ci < cword)); do ((ci++)); done
+
+    local commands="ports read write backups audit restore show diff settings set export import plans tune report"
+    if ((cword == ci)); then
+        COMPREPLY=($(compgen -W "$commands --lang --help --version" -- "$cur"))
+        return
+    fi
+    local command=${words[ci]} sub=""
+    [[ $command == tune ]] && ((cword > ci + 1)) && sub=${words[ci + 1]}
 
     case $prev in
         --port)
@@ -98,7 +107,7 @@ _mr415dk_cli()
         import) options="-o --replace --at --skip-bad --plan" ;;
         report) options="-o --page --text" ;;
         tune)
-            if ((cword == 2)); then
+            if ((cword == ci + 1)); then
                 COMPREPLY=($(compgen -W "high low online" -- "$cur"))
                 return
             fi
@@ -109,7 +118,7 @@ _mr415dk_cli()
             ;;
     esac
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W "$options" -- "$cur"))
+        COMPREPLY=($(compgen -W "$options --lang" -- "$cur"))
         return
     fi
 
@@ -120,8 +129,8 @@ _mr415dk_cli()
         import)
             # the channel list first, then the configuration it goes into
             local i files=0
-            for ((i = 2; i < cword; i++)); do
-                [[ ${words[i]} != -* && ${words[i - 1]} != @(-o|--at|--plan) ]] && ((files++))
+            for ((i = ci + 1; i < cword; i++)); do
+                [[ ${words[i]} != -* && ${words[i - 1]} != @(-o|--at|--plan|--lang) ]] && ((files++))
                 [[ ${words[i]} == --plan ]] && ((files++))
             done
             if ((files == 0)); then _mr415dk_cli_files csv; else _mr415dk_cli_files sin; fi
@@ -129,7 +138,7 @@ _mr415dk_cli()
         set)
             # after the file: its settings' keys, as 'settings' lists them
             local i file=""
-            for ((i = 2; i < cword; i++)); do
+            for ((i = ci + 1; i < cword; i++)); do
                 [[ ${words[i]} == *.sin && ${words[i - 1]} != -o ]] && file=${words[i]}
             done
             if [[ -z $file ]]; then
