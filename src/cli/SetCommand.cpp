@@ -26,8 +26,13 @@ bool CoreAssignment(const std::string& key, const std::string& value, SettingAss
     assignment = {key, value};
     const ItemList* items = SettingItems(key);
     if (!items) {
-        if (value == kOn || value == kOff)
+        // A check box: on or off, also as the words of an on/off list in either language.
+        static const ItemList kOnOff = {kItemOn, kItemOff};
+        const int position = FindSettingItem(kOnOff, value);
+        if (position != kNoSelection) {
+            assignment.value = position == 0 ? kOn : kOff;
             return true;
+        }
         problem = Filled(TrUtf8("Cli", "setting \"%1\" is on or off, not \"%2\""), key, value);
         return false;
     }

@@ -125,8 +125,8 @@ TEST(CliLanguage, SameEditsInEitherLanguageGiveTheSameFile)
     TempDir dir;
     const RadioImage start = NewDocumentImage();
     std::ofstream(dir / "in.csv", std::ios::binary) << "Location,Frequency,Tone,rToneFreq,Mode\r\n"
-                                                       "2,446.006250,Tone,88.5,NFM\r\n"
-                                                       "7,440.500000,,,FM\r\n";
+                                                       "2,146.520000,Tone,88.5,NFM\r\n"
+                                                       "7,145.500000,,,FM\r\n";
     struct Script {
         const char* language;
         std::vector<std::string> settings;

@@ -16,6 +16,7 @@
 #include "E2eSupport.h"
 #include "link/LinkTexts.h"
 #include "link/PosixSerialLine.h"
+#include "link/PowerTuning.h"
 #include "model/ImageLayout.h"
 #include "model/SinFile.h"
 #include "model/Version.h"
@@ -736,8 +737,7 @@ TEST(CliTune, FailedLiveWriteStillLeavesTuningMode)
         const char* fault;
         const char* box;
     };
-    for (const Case& c : {Case{"live-write:L3", " Error had happen ,need try again"},
-                          Case{"live-write:L2", " Error had happen L2,need try again"}}) {
+    for (const Case& c : {Case{"live-write:L3", kTextTuneTryAgain}, Case{"live-write:L2", kTextLiveWriteL2}}) {
         SCOPED_TRACE(c.fault);
         Radio radio({"--fault", c.fault});
         ASSERT_FALSE(radio.Device().empty());
@@ -745,7 +745,7 @@ TEST(CliTune, FailedLiveWriteStillLeavesTuningMode)
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(Contains(r.out, "current value:")) << r.out;
         EXPECT_FALSE(Contains(r.out, "written value")) << r.out;
-        EXPECT_TRUE(Contains(r.err, c.box)) << r.err;
+        EXPECT_TRUE(Contains(r.err, Shown(c.box))) << r.err;
         auto counters = radio.Stop();
         EXPECT_EQ(counters["tuningModeRequests"], 6);
         EXPECT_EQ(counters["liveWrites"], 0);
