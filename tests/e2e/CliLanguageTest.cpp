@@ -151,8 +151,7 @@ TEST(CliLanguage, SameEditsInEitherLanguageGiveTheSameFile)
         ASSERT_EQ(r.exitCode, 0) << script.language << "\n" << r.err;
         r = RunProgram({kCli, "--lang", script.language, "set", file.string(), "battery-save=#1"});
         ASSERT_EQ(r.exitCode, 0) << script.language << "\n" << r.err;
-        std::ifstream in(file, std::ios::binary);
-        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        files.push_back(ReadText(file));
     }
     ASSERT_EQ(files[0].size(), kImageSize);
     EXPECT_EQ(files[0], files[1]);
