@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "link/StationRules.h"
 #include "link/TransferHost.h"
 
 QString StateWord(mr::RadioState state)
@@ -66,7 +67,8 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
     const QString device = QString::fromStdString(slot.device);
     m_pDevice->setText(present ? (device.isEmpty() ? m_strPath : device) : tr("未连接"));
     m_pState->setText(StateWord(slot.state));
-    m_pAni->setText(slot.ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(slot.ani)));
+    const std::string ani = mr::HeldAni(slot);
+    m_pAni->setText(ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(ani)));
     m_pProgress->setValue(slot.progress);
     const bool failed = slot.state == mr::RadioState::kFailed;
     m_pReason->setText(failed ? QString::fromStdString(slot.message) : QString());
@@ -77,4 +79,9 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
 QString CStationTile::StateText() const
 {
     return m_pState->text();
+}
+
+QString CStationTile::AniText() const
+{
+    return m_pAni->text();
 }

@@ -21,6 +21,7 @@ public:
     QPushButton* StartButton() const { return m_pStart; }
     QPushButton* CancelButton() const { return m_pCancel; }
     QString StateText() const;
+    QString AniText() const;
 
 signals:
     void StartClicked();

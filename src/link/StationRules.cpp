@@ -67,6 +67,11 @@ std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devic
     return ports;
 }
 
+std::string HeldAni(const RadioSlot& slot)
+{
+    return slot.running || slot.state == RadioState::kDone ? slot.ani : std::string();
+}
+
 StationCounts CountSlots(const std::vector<RadioSlot>& slots)
 {
     StationCounts counts;

@@ -52,6 +52,11 @@ struct StationPort {
 // exists yet or not), and the built-in ports (/dev/ttyS*) only when asked; every path once.
 std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devices, bool includeBuiltIn);
 
+// The ANI a tile names for its radio: the number being written while the job runs and the
+// one the radio holds once it finished; none after a failed or cancelled write, whose
+// number went back to the sequence for the next radio.
+std::string HeldAni(const RadioSlot& slot);
+
 struct StationCounts {
     int written = 0;  // finished with the radio holding the image
     int failed = 0;

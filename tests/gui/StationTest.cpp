@@ -86,12 +86,17 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tiles[0]->StateText(), QStringLiteral("完成"), kJobMs);
         QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->StateText(), QStringLiteral("失败"), kJobMs);
         QCOMPARE(station.Board().Slot(1).message, std::string(" 接收出错中断，请重试"));
+        // The failed radio's number went back to the sequence: its tile no longer names it.
+        QCOMPARE(tiles[0]->AniText(), QStringLiteral("ANI 0099"));
+        QCOMPARE(tiles[1]->AniText(), QString());
 
         // The cable is plugged in: automatic starts its radio, which gets the number the
         // failed radio gave back.
         TransferSim plugged;
         QVERIFY2(plugged.Start(NewDocumentImage(), {QStringLiteral("--link"), cable}, ""), qPrintable(plugged.Error()));
         QTRY_COMPARE_WITH_TIMEOUT(tiles[2]->StateText(), QStringLiteral("完成"), kJobMs);
+        QCOMPARE(tiles[2]->AniText(), QStringLiteral("ANI 0100"));
+        QCOMPARE(tiles[1]->AniText(), QString());
         QCOMPARE(station.Counters()->text().section(QStringLiteral("    "), 0, 1),
                  QStringLiteral("已写入 2    失败 1"));
 
