@@ -286,6 +286,7 @@ private:
         QString question;     // what OK does
         QString skippedRows;  // heading of the rows left out
         bool always = true;   // ask even when every row is taken without assumptions
+        bool notes = true;    // list what was assumed and the columns not read
     };
     // Tells what cannot be taken and asks; false when nothing is to change.
     bool ConfirmRows(const mr::ChirpImport& imported, const RowsQuestion& texts);

@@ -58,12 +58,13 @@ bool CHaldenView::ConfirmRows(const mr::ChirpImport& imported, const RowsQuestio
         mr::Alert(this, texts.none + (problems.isEmpty() ? QString() : texts.noneRows + problems));
         return false;
     }
-    if (!texts.always && problems.isEmpty() && imported.assumed.empty() && imported.ignored.empty())
+    const bool notes = texts.notes && (!imported.assumed.empty() || !imported.ignored.empty());
+    if (!texts.always && problems.isEmpty() && !notes)
         return true;
     QString question = texts.question;
-    if (!imported.assumed.empty())
+    if (texts.notes && !imported.assumed.empty())
         question += tr("\n\n文件未写明以下内容，将按此导入：\n") + NoteList(imported.assumed);
-    if (!imported.ignored.empty())
+    if (texts.notes && !imported.ignored.empty())
         question += tr("\n\n以下列不导入：\n") + NoteList(imported.ignored);
     if (!problems.isEmpty())
         question += texts.skippedRows + problems;

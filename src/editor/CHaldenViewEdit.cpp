@@ -159,7 +159,8 @@ void CHaldenView::RecordListCellStep(long row, long col, const mr::ChannelRow& t
         return;
     }
     const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]);
-    RecordStep(tr("修改 %1 个信道的%2").arg(selected.size()).arg(column), [&] {
+    const auto changed = std::count(change.changed.begin(), change.changed.end(), true);
+    RecordStep(tr("修改 %1 个信道的%2").arg(changed).arg(column), [&] {
         for (int channel : selected)
             SetRowTexts(channel, change.table[static_cast<std::size_t>(channel - 1)]);
     });

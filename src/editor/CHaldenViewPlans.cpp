@@ -72,6 +72,8 @@ void CHaldenView::OnApplyChannelPlan()
     texts.noneRows = tr("\n\n以下行无法导入：\n");
     texts.question = tr("用频道方案“%1”的 %2 个信道替换信道表中的全部信道。").arg(name).arg(applied.taken);
     texts.skippedRows = tr("\n\n以下行无法导入，将被略过：\n");
+    // A plan is a channel list of its own kind: what CHIRP files lack is no news here.
+    texts.notes = false;
     if (!ConfirmRows(applied, texts))
         return;
     RecordStep(tr("应用频道方案 %1").arg(name), [&] { SetChangedRows(applied); });
@@ -91,7 +93,8 @@ void CHaldenView::OnSaveAsChannelPlan()
     QInputDialog ask(this);
     ask.setWindowTitle(tr("另存为频道方案"));
     ask.setLabelText(tr("方案名称（保存到 %1）：").arg(QFile::decodeName(mr::ChannelPlansFolder().c_str())));
-    ask.setTextValue(QFileInfo(m_pDocument->GetTitle()).completeBaseName());
+    // The document's file name, when it has one.
+    ask.setTextValue(QFileInfo(m_pDocument->GetPathName()).completeBaseName());
     if (mr::ExecModal(ask) != QDialog::Accepted)
         return;
     const QString name = ask.textValue().trimmed();

@@ -279,7 +279,7 @@ private slots:
         ClickGridCell(m_view->Grid(), 5, 1);  // leaving the cell commits it
         QCOMPARE(m_view->SelectedChannels(), std::vector<int>{});
         QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 1);
-        QCOMPARE(m_app->GetDocument()->UndoStack()->undoText(), QString("修改 3 个信道的发射功率"));
+        QCOMPARE(m_app->GetDocument()->UndoStack()->undoText(), QString("修改 2 个信道的发射功率"));
         const QByteArray changed = Saved();
         for (int channel : {1, 2}) {
             const int flags = static_cast<std::uint8_t>(changed[static_cast<int>(ChannelOffset(channel) + kRecFlags)]);
@@ -328,7 +328,8 @@ private slots:
         const QByteArray before = Saved();
         m_view->OnApplyChannelPlan();
         QCOMPARE(m_modals->m_texts.size(), 2);
-        QVERIFY2(m_modals->m_texts.last().contains("16 个信道"), qPrintable(m_modals->m_texts.last()));
+        QVERIFY2(m_modals->m_texts.last().contains("16 个信道") && !m_modals->m_texts.last().contains("CHIRP"),
+                 qPrintable(m_modals->m_texts.last()));
         QCOMPARE(m_app->GetDocument()->UndoStack()->undoText(), QString("应用频道方案 PMR446"));
         const QByteArray applied = Saved();
         QCOMPARE(Record(applied, 1).left(12),
