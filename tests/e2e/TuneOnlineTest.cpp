@@ -77,6 +77,11 @@ TEST(CliTuneOnline, UsageErrorsSendNothing)
 {
     Radio radio({"--answer", "06"});
     ASSERT_FALSE(radio.Device().empty());
+    const auto refused = [&](const std::vector<std::string>& options, const std::string& named) {
+        const RunResult run = TuneOnline(radio.Device(), options);
+        EXPECT_EQ(run.exitCode, 2) << named;
+        EXPECT_TRUE(Contains(run.err, named)) << run.err;
+    };
     const struct {
         std::vector<std::string> options;
         const char* named;
@@ -86,27 +91,34 @@ TEST(CliTuneOnline, UsageErrorsSendNothing)
         {{"--item", "power", "--point", "high", "--value", "1"}, "\"power\""},
         {{"--item", "tx-power", "--value", "1"}, "--point"},
         {{"--item", "tx-power", "--point", "top", "--value", "1"}, "\"top\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--grid", "12.5"}, "\"12.5\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx-tone", "D999N"}, "\"D999N\""},
-        // D331I is a tone table entry, but the lists end with D325I.
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx-tone", "D331I"}, "\"D331I\""},
-        // Only a plain decimal number of MHz is a frequency.
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "abc"}, "\"abc\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "nan"}, "\"nan\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "inf"}, "\"inf\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "4.6e2"}, "\"4.6e2\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "-460"}, "\"-460\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", "460.0.1"}, "\"460.0.1\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", " 460"}, "\" 460\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "0x1CC"}, "\"0x1CC\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--tx", "."}, "\".\""},
-        {{"--item", "tx-power", "--point", "high", "--value", "1", "--rx", ""}, "--rx"},
     };
-    for (const auto& c : cases) {
-        const RunResult run = TuneOnline(radio.Device(), c.options);
-        EXPECT_EQ(run.exitCode, 2) << c.named;
-        EXPECT_TRUE(Contains(run.err, c.named)) << run.err;
-    }
+    for (const auto& c : cases)
+        refused(c.options, c.named);
+    // A good item, point and value with one bad channel option: the message names the value,
+    // or the option when its value is empty.
+    const struct {
+        const char* option;
+        std::string value;
+    } channelCases[] = {
+        {"--grid", "12.5"},
+        {"--rx-tone", "D999N"},
+        // D331I is a tone table entry, but the lists end with D325I.
+        {"--tx-tone", "D331I"},
+        // Only a plain decimal number of MHz is a frequency.
+        {"--rx", "abc"},
+        {"--rx", "nan"},
+        {"--tx", "inf"},
+        {"--tx", "4.6e2"},
+        {"--rx", "-460"},
+        {"--rx", "460.0.1"},
+        {"--rx", " 460"},
+        {"--tx", "0x1CC"},
+        {"--tx", "."},
+        {"--rx", ""},
+    };
+    for (const auto& c : channelCases)
+        refused({"--item", "tx-power", "--point", "high", "--value", "1", c.option, c.value},
+                c.value.empty() ? std::string(c.option) : "\"" + c.value + "\"");
     EXPECT_EQ(RunProgram({kCli, "tune"}).exitCode, 2);
     EXPECT_EQ(RunProgram({kCli, "tune", "sideways"}).exitCode, 2);
     auto counters = radio.Stop();
