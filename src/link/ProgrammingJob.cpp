@@ -82,7 +82,9 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
 {
     if (options.backup || options.preview) {
         RadioImage before = NewDocumentImage();
-        const LinkOutcome read = RunBackupRead(line, host, before, options.commandWord());
+        // A read that only serves the preview is no backup, and is not called one.
+        const LinkOutcome read = RunBackupRead(line, host, before, options.commandWord(),
+                                               options.backup ? TransferStage::kBackup : TransferStage::kRead);
         if (read != LinkOutcome::kCompleted) {
             result.outcome = FromLink(read);
             if (read == LinkOutcome::kFailed && options.backup) {

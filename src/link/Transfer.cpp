@@ -22,9 +22,10 @@ TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirecti
     return report;
 }
 
-LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord)
+LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord,
+                          TransferStage stage)
 {
-    host.BeginStage(TransferStage::kBackup);
+    host.BeginStage(stage);
     return RunTransfer(line, host, TransferDirection::kRead, image, FixedCommandWord(commandWord)).outcome;
 }
 

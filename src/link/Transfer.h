@@ -32,8 +32,10 @@ struct TransferReport {
 TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirection direction, RadioImage& image,
                            const CommandWordSource& commandWord, const TransferOptions& options = {});
 
-// Reads the whole radio as the stage kBackup, for a copy kept before a write. The command
-// word is compared as on any read. image is replaced only when the read completed.
-LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord);
+// Reads the whole radio before a write, shown as the given stage: kBackup when a copy is kept,
+// kRead when the read only serves to compare. The command word is compared as on any read.
+// image is replaced only when the read completed.
+LinkOutcome RunBackupRead(SerialLine& line, TransferHost& host, RadioImage& image, const std::string& commandWord,
+                          TransferStage stage = TransferStage::kBackup);
 
 }  // namespace mr

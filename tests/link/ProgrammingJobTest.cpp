@@ -136,6 +136,11 @@ TEST(ProgrammingJob, PreviewListsDiffsPlacesAndWritesOnlyWhenAgreed)
             EXPECT_EQ(DifferenceLine(shown[i]), DifferenceLine(expected[i]));
         EXPECT_EQ(r.changes.size(), expected.size());
         EXPECT_EQ(b.Frames(FrameKind::WriteBlock), agree ? kWriteBlocks : 0);
+        // Without backups the read before is shown as a read, not as a backup.
+        const std::vector<TransferStage> stages =
+            agree ? std::vector<TransferStage>{TransferStage::kRead, TransferStage::kWrite, TransferStage::kVerify}
+                  : std::vector<TransferStage>{TransferStage::kRead};
+        EXPECT_EQ(b.host.stages, stages);
         ASSERT_EQ(b.Records().size(), 1u);
         EXPECT_EQ(b.Records()[0].outcome, agree ? kAuditOk : kAuditDeclined);
         EXPECT_TRUE(b.Records()[0].preview);
