@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -76,6 +77,12 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     auto* settings = new QGroupBox(tr("设置"), this);
     auto* settingsRow = new QHBoxLayout(settings);
     m_pAniStart->setMaxLength(static_cast<int>(mr::kAniLength));
+    // Wide enough for the longest start with every digit in view: the frame, the field's own
+    // margin of 2 on each side and the cursor around the digits.
+    const int digitsWidth =
+        m_pAniStart->fontMetrics().horizontalAdvance(QString(static_cast<int>(mr::kAniLength), QLatin1Char('0')));
+    const int frameWidth = m_pAniStart->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pAniStart);
+    m_pAniStart->setMinimumWidth(digitsWidth + 2 * frameWidth + 6);
     m_pAniStart->setInputMask(QString());
     m_pAniStep->setRange(1, 9999);
     settingsRow->addWidget(m_pAniOn);

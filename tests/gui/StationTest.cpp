@@ -170,6 +170,26 @@ private slots:
         QCOMPARE(radio.Counter(QStringLiteral("writeBlocks")), 0);
     }
 
+    // The longest start a sequence takes is in view whole, even with the window made as small
+    // as it goes (or its row filled by longer captions): its first digit still shows with the
+    // cursor after its last.
+    void TheAniStartShowsEveryDigit()
+    {
+        CStationDlg::Setup setup;
+        setup.documentImage = [] { return Master(); };
+        setup.listPorts = [](bool) { return std::vector<StationPort>{}; };
+        CStationDlg station(setup);
+        station.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&station));
+        station.resize(station.minimumSizeHint());
+        QLineEdit* start = station.AniStartField();
+        start->setText(QString(static_cast<int>(kAniLength), QLatin1Char('9')));
+        start->end(false);
+        start->repaint();  // the field scrolls its text as it paints
+        const QRect text = start->contentsRect().marginsRemoved(start->textMargins());
+        QCOMPARE(start->cursorPositionAt(QPoint(text.left() + 3, text.center().y())), 0);
+    }
+
 private:
     QTemporaryDir m_dir;
 };
