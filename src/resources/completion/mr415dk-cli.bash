@@ -31,13 +31,17 @@ _mr415dk_cli()
         cword=$COMP_CWORD
     }
 
-    if [[ $prev == --lang ]]; then
+    # bash-completion splits --lang=zh at the = sign: "--lang" "=" "zh".
+    if [[ $prev == --lang || ($prev == = && ${words[cword - 2]} == --lang) ]]; then
         COMPREPLY=($(compgen -W "zh en" -- "$cur"))
         return
     fi
     # --lang zh|en may stand before the command: ci is where the command is.
     local ci=1
-    while [[ ${words[ci]} == --lang ]] && ((ci + 1 < cword)); do ((ci += 2)); done
+    while [[ ${words[ci]} == --lang ]] && ((ci + 1 < cword)); do
+        ((ci += 2))
+        [[ ${words[ci - 1]} == = ]] && ((ci++))
+    done
     while [[ ${words[ci]} == --lang=* ]] && ((ci < cword)); do ((ci++)); done
 
     local commands="ports read write backups audit restore show diff settings set export import plans tune report"

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The bash completion of mr415dk-cli, as the shell calls it: each case is the words typed so
+# far (the last one being completed) and the candidates the completion must offer.
+# Usage: CompletionTest.sh COMPLETION_SCRIPT CLI_FOLDER
+set -uo pipefail
+source "$1"
+export PATH="$2:$PATH"
+failed=0
+
+# expect "CANDIDATES" WORD...: completes the last word and compares the sorted candidates.
+expect() {
+    local want=$1
+    shift
+    COMP_WORDS=("$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _mr415dk_cli
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+    if [[ $got != "$want" ]]; then
+        echo "FAIL: [$*] offered \"$got\", expected \"$want\""
+        failed=1
+    fi
+}
+
+expect "--help --lang --version" mr415dk-cli --
+expect "en zh" mr415dk-cli --lang ""
+expect "write" mr415dk-cli --lang en wr
+expect "write" mr415dk-cli --lang=zh wr
+# as bash-completion splits --lang=zh
+expect "write" mr415dk-cli --lang = zh wr
+expect "en zh" mr415dk-cli --lang = ""
+expect "--all-ports --ani --ani-from --ani-step" mr415dk-cli --lang en write --a
+expect "--all-ports --ani --ani-from --ani-step" mr415dk-cli write --lang zh --port COM1 --a
+expect "en zh" mr415dk-cli write --port COM1 --lang ""
+expect "--since" mr415dk-cli audit --s
+expect "PMR446" mr415dk-cli --lang en import --plan P
+expect "high low online" mr415dk-cli --lang en tune ""
+exit $failed
