@@ -69,6 +69,7 @@ void ConsoleHost::SetStatus(const std::string& text)
 
 void ConsoleHost::SetProgress(int position)
 {
+    m_bStageProgress = true;
     if (m_bBar) {
         const int filled = position * kBarWidth / kProgressRange;
         std::string bar(static_cast<std::size_t>(filled), '#');
@@ -88,6 +89,10 @@ void ConsoleHost::SetProgress(int position)
 
 void ConsoleHost::BeginStage(TransferStage stage)
 {
+    // A stage begins only once the one before it completed: its progress ends at 100 %.
+    if (m_bStageProgress)
+        SetProgress(kProgressRange);
+    m_bStageProgress = false;
     EndBarLine();
     m_nLastTenth = 0;
     std::fprintf(stderr, "%s\n", LinkText(StageTitle(stage)).c_str());
@@ -97,6 +102,7 @@ void ConsoleHost::Finish(bool completed)
 {
     if (completed)
         SetProgress(kProgressRange);
+    m_bStageProgress = false;
     EndBarLine();
 }
 

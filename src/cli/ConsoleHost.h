@@ -44,6 +44,7 @@ private:
     bool m_bBar;
     bool m_bBarShown = false;
     int m_nLastTenth = 0;
+    bool m_bStageProgress = false;  // the current stage has shown progress
     std::string m_strLastStatus;
 };
 

@@ -44,6 +44,9 @@ TEST(CliTransfer, ReadThenWriteThroughTheRadio)
     const RunResult write =
         RunProgram({kCli, "write", "--port", "COM3", (dir / "new.sin").string()}, {{"MR415DK_COM3", radio.Device()}});
     ASSERT_EQ(write.exitCode, 0) << write.err;
+    // The write's progress ends at 100 % before the check starts.
+    const std::string writing = write.err.substr(0, write.err.find(Shown(kTextVerifyTitle)));
+    EXPECT_TRUE(Contains(writing, Shown(kTextProgressLabel) + "100%")) << write.err;
 
     auto counters = radio.Stop();
     EXPECT_EQ(counters["readBlocks"], 128 + 123);  // the read, and the write read back
