@@ -119,7 +119,10 @@ int RunTuneOnlineCommand(const Args& args)
                         PointInfo(point).text, frequencies[0], tones[0], frequencies[1], tones[1], port.Device())
                      .c_str());
     ConsoleHost host(false, true);
-    const LinkOutcome outcome = RunOnlineTuningWrite(port, host, request);
+    const LinkOutcome outcome = RunOnlineTuningWrite(port, host, request, [](const std::vector<std::uint8_t>& answer) {
+        return "the radio answered the programming request with " + AnswerBytesText(answer) +
+               "; online tuning needs the other handshake answer, 0x06";
+    });
     return outcome == LinkOutcome::kCompleted ? kExitOk : kExitFailed;
 }
 

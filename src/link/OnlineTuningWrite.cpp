@@ -1,6 +1,7 @@
 #include "link/OnlineTuningWrite.h"
 
 #include <array>
+#include <cstdio>
 
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
@@ -13,15 +14,20 @@ namespace {
 enum class Reply { kExpected, kOther, kLineFailed };
 
 // Drops what the radio said before, then reads one byte. Only a byte the read returned
-// counts: a time-out is an answer of the wrong kind.
-Reply ClearAndRead(SerialLine& line, std::uint8_t expected)
+// counts: a time-out is an answer of the wrong kind. A wrong byte that came is added to
+// received, when given.
+Reply ClearAndRead(SerialLine& line, std::uint8_t expected, std::vector<std::uint8_t>* received = nullptr)
 {
     line.Clear();
     std::uint8_t byte = 0;
     const int r = line.Read(std::span<std::uint8_t>(&byte, 1));
     if (r < 0)
         return Reply::kLineFailed;
-    return r == 1 && byte == expected ? Reply::kExpected : Reply::kOther;
+    if (r == 1 && byte == expected)
+        return Reply::kExpected;
+    if (r == 1 && received)
+        received->push_back(byte);
+    return Reply::kOther;
 }
 
 void PauseClearWrite(SerialLine& line, TransferHost& host, std::span<const std::uint8_t> bytes)
@@ -31,7 +37,7 @@ void PauseClearWrite(SerialLine& line, TransferHost& host, std::span<const std::
     line.Write(bytes);
 }
 
-bool Handshake(SerialLine& line, TransferHost& host)
+bool Handshake(SerialLine& line, TransferHost& host, std::vector<std::uint8_t>* wrongAnswer)
 {
     for (const std::uint8_t byte : kProgramModeRequest) {
         line.Clear();
@@ -39,11 +45,15 @@ bool Handshake(SerialLine& line, TransferHost& host)
         host.Sleep(kOnlineBytePauseMs);
     }
     // Only 0x06 lets the tuning go on; a radio answering 0x16 cannot be tuned this way.
-    const Reply first = ClearAndRead(line, kAck);
+    std::vector<std::uint8_t> received;
+    const Reply first = ClearAndRead(line, kAck, &received);
     if (first == Reply::kLineFailed)
         return false;
-    if (first == Reply::kOther && ClearAndRead(line, kAck) != Reply::kExpected)
+    if (first == Reply::kOther && ClearAndRead(line, kAck, &received) != Reply::kExpected) {
+        if (wrongAnswer)
+            *wrongAnswer = received;
         return false;
+    }
 
     const std::array<std::uint8_t, 1> ident = {kIdentCommand};
     const std::array<std::uint8_t, 1> identEnd = {kIdentSuffix};
@@ -61,10 +71,13 @@ bool Handshake(SerialLine& line, TransferHost& host)
 
 }  // namespace
 
-bool OnlineTuningAttempt(SerialLine& line, TransferHost& host, const OnlineTuningRequest& request)
+bool OnlineTuningAttempt(SerialLine& line, TransferHost& host, const OnlineTuningRequest& request,
+                         std::vector<std::uint8_t>* handshakeAnswer)
 {
+    if (handshakeAnswer)
+        handshakeAnswer->clear();
     host.Sleep(kOnlineAttemptPauseMs);
-    if (!Handshake(line, host))
+    if (!Handshake(line, host, handshakeAnswer))
         return false;
 
     line.Clear();
@@ -85,17 +98,35 @@ bool OnlineTuningAttempt(SerialLine& line, TransferHost& host, const OnlineTunin
     return ClearAndRead(line, kOnlineAnswer) == Reply::kExpected;
 }
 
-LinkOutcome RunOnlineTuningWrite(RadioPort& port, TransferHost& host, const OnlineTuningRequest& request)
+std::string AnswerBytesText(const std::vector<std::uint8_t>& bytes)
+{
+    std::string text;
+    char cell[8];
+    for (const std::uint8_t b : bytes) {
+        std::snprintf(cell, sizeof cell, "0x%02X", b);
+        if (!text.empty())
+            text += ' ';
+        text += cell;
+    }
+    return text;
+}
+
+LinkOutcome RunOnlineTuningWrite(RadioPort& port, TransferHost& host, const OnlineTuningRequest& request,
+                                 const WrongHandshakeText& explain)
 {
     SerialLine& line = port.Line();
     line.Clear();
+    std::vector<std::uint8_t> handshakeAnswer;
     for (;;) {
-        if (OnlineTuningAttempt(line, host, request)) {
+        if (OnlineTuningAttempt(line, host, request, &handshakeAnswer)) {
             port.Close();
             host.ShowMessage(kTextOnlineFinished);
             return LinkOutcome::kCompleted;
         }
-        if (!host.AskRetry(kTextTuneTryAgain)) {
+        std::string text = kTextTuneTryAgain;
+        if (explain && !handshakeAnswer.empty())
+            text += "\n\n" + explain(handshakeAnswer);
+        if (!host.AskRetry(text)) {
             port.Close();
             return LinkOutcome::kFailed;
         }

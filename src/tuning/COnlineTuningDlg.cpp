@@ -447,7 +447,11 @@ void COnlineTuningDlg::OnWriteTuning()
         } else {
             if (trace)
                 trace("-- online tuning " + m_strPort.toStdString() + " on " + port.Device());
-            mr::RunOnlineTuningWrite(port, host, Request());
+            mr::RunOnlineTuningWrite(port, host, Request(), [this](const std::vector<std::uint8_t>& answer) {
+                return tr("对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。")
+                    .arg(QString::fromStdString(mr::AnswerBytesText(answer)))
+                    .toStdString();
+            });
         }
     }
     if (!self)

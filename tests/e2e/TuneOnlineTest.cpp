@@ -63,6 +63,22 @@ TEST(CliTuneOnline, SilentRadioFailsAfterOneAttempt)
     EXPECT_EQ(counters["onlineWrites"], 0);
 }
 
+// A radio that accepts programming with 0x16 cannot be tuned online: the failure names the
+// answer that came and the one online tuning needs.
+TEST(CliTuneOnline, RadioAnswering16IsToldWhatCameAndWhatIsNeeded)
+{
+    Radio radio({"--answer", "16"});
+    ASSERT_FALSE(radio.Device().empty());
+    const RunResult run = TuneOnline(radio.Device(), {"--item", "tx-power", "--point", "high", "--value", "47"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(Contains(run.err, std::string(kTextTuneTryAgain) +
+                                      "\n\nthe radio answered the programming request with 0x16; online tuning "
+                                      "needs the other handshake answer, 0x06"))
+        << run.err;
+    auto counters = radio.Stop();
+    EXPECT_EQ(counters["onlineWrites"], 0);
+}
+
 TEST(CliTuneOnline, PortThatCannotBeOpened)
 {
     TempDir dir;

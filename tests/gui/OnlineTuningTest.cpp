@@ -301,6 +301,28 @@ private slots:
         QCOMPARE(radio.Counter("onlineWrites"), 0);
     }
 
+    // A radio that accepts programming with 0x16 cannot be tuned online: the box says which
+    // answer came and that online tuning needs the other one.
+    void radioAnswering16IsToldWhatCameAndWhatIsNeeded()
+    {
+        TransferSim radio;
+        QVERIFY2(radio.Start(NewDocumentImage(), {"--answer", "16"}), qPrintable(radio.Error()));
+        Run([&](COnlineTuningDlg& d) {
+            Choose(d, d.PointItem(FrequencyPoint::kHigh));
+            Choose(d, d.TuningItemLine(TuningItem::kTxPower));
+            d.WriteButton()->click();
+            QVERIFY(d.isVisible());
+            d.reject();
+        });
+        QCOMPARE(
+            m_answers->m_texts,
+            QStringList{QString::fromUtf8(kTextTuneTryAgain) +
+                        QStringLiteral("\n\n对讲机对编程请求的应答是 0x16，而在线调试需要另一种握手应答：0x06。")});
+        radio.Stop();
+        QCOMPARE(radio.Counter("programModeRequests"), 1);
+        QCOMPARE(radio.Counter("onlineWrites"), 0);
+    }
+
     void portThatCannotBeOpenedIsReported()
     {
         qputenv("MR415DK_COM1", QDir(m_dir.path()).filePath("no-such-device").toLocal8Bit());

@@ -121,6 +121,36 @@ TEST(OnlineTuningWrite, AcceptAnswerDoesNotCount)
     EXPECT_EQ(b.line->CloseCount(), 1);
 }
 
+// A radio that answers the program-mode request with anything but 0x06 has the error box
+// say what came, in the front end's words; a silent radio has the box alone.
+TEST(OnlineTuningWrite, TheBoxNamesTheAnswerThatCameInsteadOf06)
+{
+    struct Case {
+        const char* name;
+        bool silent;
+        bool garbage;
+        const char* told;  // the added words; none when empty
+    };
+    const Case cases[] = {
+        {"accepts with 0x16", false, false, "came 0x16"},
+        {"a stray byte, then 0x16", false, true, "came 0xA5 0x16"},
+        {"silent", true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sim::SimOptions options;  // the radio answers 0x16
+        options.faults.silent = c.silent;
+        options.faults.garbage = c.garbage;
+        OnlineBench b(options);
+        b.host.retryAnswers = {true, false};  // the second attempt is told the same
+        const auto explain = [](const std::vector<std::uint8_t>& answer) { return "came " + AnswerBytesText(answer); };
+        EXPECT_EQ(RunOnlineTuningWrite(b.port, b.host, TxPowerAtHighPoint(), explain), LinkOutcome::kFailed);
+        const std::string box = *c.told ? std::string(kTextTuneTryAgain) + "\n\n" + c.told : kTextTuneTryAgain;
+        EXPECT_EQ(b.host.retryBoxes, (std::vector<std::string>{box, box}));
+        EXPECT_EQ(b.radio.Counters().idents, 0);
+    }
+}
+
 TEST(OnlineTuningWrite, StrayByteBeforeTheAnswerIsOneAttempt)
 {
     sim::SimOptions options = Answering06();
