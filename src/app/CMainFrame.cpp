@@ -75,7 +75,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
         connect(history, signal, this, &CMainFrame::UpdateUndoItems);
     UpdateUndoItems();
     RefreshRecentFiles();
-    UpdatePortChecks();
+    RestoreRememberedPort();
     // Not needed for the first sight of the window: the devices behind COM1..COM4 (looked
     // up again whenever the port menu opens) and the keyboard lamps (polled from then on).
     mr::AfterFirstPaint(this, [this] {
@@ -171,8 +171,14 @@ void CMainFrame::UpdatePortChecks()
 
 void CMainFrame::DescribePorts()
 {
-    m_pView->DescribePortItems({m_actions.value(kCmdPortCom1), m_actions.value(kCmdPortCom2),
-                                m_actions.value(kCmdPortCom3), m_actions.value(kCmdPortCom4)});
+    const int ids[] = {kCmdPortCom1, kCmdPortCom2, kCmdPortCom3, kCmdPortCom4};
+    std::array<QAction*, 4> items{};
+    std::array<QString, 4> labels;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        items[i] = m_actions.value(ids[i]);
+        labels[i] = ItemText(*FindCommand(ids[i]));
+    }
+    m_pView->DescribePortItems(items, labels);
 }
 
 void CMainFrame::ShrinkToFitForm()

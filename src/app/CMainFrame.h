@@ -134,6 +134,9 @@ private:
     // settings at start, and applied and stored when the user changes one.
     void LoadRememberedOptions();
     void OnRememberedOption(int id);
+    // The port chosen last time, and remembering a new choice (CMainFrameOptions.cpp).
+    void RestoreRememberedPort();
+    void RememberPort();
     // The interface language (CMainFrameLanguage.cpp).
     void AddLanguageMenu(QMenu* parent);
     void ChooseLanguage(mr::Language language);

@@ -248,6 +248,7 @@ void CMainFrame::ChoosePort(int number)
             m_pView->OnPortCom4();
             break;
     }
+    RememberPort();
     UpdatePortChecks();
 }
 

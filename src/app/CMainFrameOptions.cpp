@@ -1,6 +1,6 @@
 // The programming menu's remembered options: each item is checkable, its state kept in the
-// program's settings and handed to the view, which applies it to the next transfer. And the
-// item that shows the backup folder.
+// program's settings and handed to the view, which applies it to the next transfer. The item
+// that shows the backup folder. And the port chosen, remembered between runs.
 #include <QAction>
 #include <QDesktopServices>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
 #include "frontend/AppSettings.h"
+#include "link/PortNames.h"
 #include "model/Backups.h"
 
 namespace {
@@ -61,4 +62,18 @@ void CMainFrame::OnOpenBackups()
         mr::Alert(
             this,
             tr("没有可以打开文件夹的程序，无法打开备份文件夹。\n备份文件夹的路径（可选中复制）：\n%1").arg(folder));
+}
+
+void CMainFrame::RestoreRememberedPort()
+{
+    // A name from another version or typed into the settings by hand is no port: COM1 stays.
+    const QString port = mr::OpenAppSettings()->value(QString::fromUtf8(mr::kSettingPort)).toString();
+    if (mr::PortNumber(port.toStdString()) != 0)
+        m_pView->SetPort(port);
+    UpdatePortChecks();
+}
+
+void CMainFrame::RememberPort()
+{
+    mr::OpenAppSettings()->setValue(QString::fromUtf8(mr::kSettingPort), m_pView->Port());
 }

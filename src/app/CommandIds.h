@@ -40,6 +40,8 @@ inline constexpr int kCmdBackupBeforeWrite = 32802;
 inline constexpr int kCmdOpenBackups = 32803;
 inline constexpr int kCmdStation = 32804;
 inline constexpr int kCmdPreviewBeforeWrite = 32805;
+inline constexpr int kCmdRestoreBackup = 32806;
+inline constexpr int kCmdCompareWithRadio = 32807;
 // The File menu's channel lists.
 inline constexpr int kCmdImportCsv = 32810;
 inline constexpr int kCmdExportCsv = 32811;

@@ -474,25 +474,33 @@ void CHaldenView::UpdatePortItem(QAction* item, const char* name) const
     item->setChecked(m_strPort == Text(name));
 }
 
-void CHaldenView::DescribePortItems(const std::array<QAction*, 4>& items) const
+void CHaldenView::DescribePortItems(const std::array<QAction*, 4>& items, const std::array<QString, 4>& labels) const
 {
-    // Each item's tooltip names the device the port stands for on this machine; the
-    // machine's devices are looked up once for all four.
+    // The machine's devices are looked up once for all four.
     const std::vector<mr::SerialDeviceInfo> devices = mr::ListSerialDevices();
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string name = "COM" + std::to_string(i + 1);
-        const QString portName = QString::fromStdString(name);
-        std::string whyNot;
-        const std::string device = mr::ResolvePortName(name, devices, whyNot);
-        if (device.empty()) {
-            items[i]->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(whyNot)));
-            continue;
+        const QString portName = QString::fromUtf8(mr::kPortNames[i]);
+        const mr::PortMeaning meaning = mr::DescribePort(mr::kPortNames[i], devices);
+        const QString device = QString::fromStdString(meaning.device);
+        QString shown = tr("未连接");
+        if (meaning.present) {
+            shown = device;
+            if (!meaning.adapter.empty())
+                shown += QStringLiteral(" (%1)").arg(QString::fromStdString(meaning.adapter));
         }
-        QString tip = QStringLiteral("%1 = %2").arg(portName, QString::fromStdString(device));
-        for (const mr::SerialDeviceInfo& info : devices)
-            if (info.path == device && !info.description.empty())
-                tip += QStringLiteral(" (%1)").arg(QString::fromStdString(info.description));
-        items[i]->setToolTip(tip);
+        // "COM1(&P)\tCtrl+C" becomes "COM1(&P)  /dev/ttyUSB0 (CH340)\tCtrl+C".
+        const QString& label = labels[i];
+        QString text = label.section(QLatin1Char('\t'), 0, 0) + QStringLiteral("  ") +
+                       QString(shown).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (label.contains(QLatin1Char('\t')))
+            text += QLatin1Char('\t') + label.section(QLatin1Char('\t'), 1);
+        items[i]->setText(text);
+        if (meaning.device.empty())
+            items[i]->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(meaning.whyNot)));
+        else if (!meaning.present)
+            items[i]->setToolTip(tr("%1 = %2（设备不存在）").arg(portName, device));
+        else
+            items[i]->setToolTip(QStringLiteral("%1 = %2").arg(portName, shown));
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "editor/DocumentState.h"
 #include "link/PowerTuning.h"
+#include "link/ProgrammingJob.h"
 #include "link/RadioBusy.h"
 #include "link/RadioPort.h"
 #include "model/ChirpCsv.h"
@@ -72,6 +73,7 @@ public:
 
     // Port choice: only the name is kept; nothing is opened here.
     const QString& Port() const { return m_strPort; }
+    void SetPort(const QString& name);
     void OnPortCom1();
     void OnPortCom2();
     void OnPortCom3();
@@ -80,8 +82,10 @@ public:
     void OnUpdatePortCom2(QAction* item) const;
     void OnUpdatePortCom3(QAction* item) const;
     void OnUpdatePortCom4(QAction* item) const;
-    // Tooltips of the four port items: the device each stands for.
-    void DescribePortItems(const std::array<QAction*, 4>& items) const;
+    // The four port items name the device each stands for (or that nothing is connected)
+    // after their labels ("COM1(&P)\tCtrl+C", the key kept last); their tooltips say how the
+    // name was resolved.
+    void DescribePortItems(const std::array<QAction*, 4>& items, const std::array<QString, 4>& labels) const;
 
     // ---- Programming transfer (CHaldenViewTransfer.cpp) ----
     // Read and Write open the progress dialog; its Start button posts OnTransfer.
@@ -89,6 +93,12 @@ public:
     void OnWrite();
     // The transfer itself (the dialog's WM_TRANSFER); the parameters are not used.
     long OnTransfer(long wParam, long lParam);
+    // ---- Backups and the radio (CHaldenViewBackups.cpp) ----
+    // Lists the backups, and writes the chosen one back into the radio after asking; always
+    // checked, the document untouched.
+    void OnRestoreBackup();
+    // Reads the radio and lists how it differs from the document, writing nothing.
+    void OnCompareWithRadio();
     // An exchange holds the radio: the commands that would start another one must wait.
     bool IsLinkBusy() const { return m_radioBusy.IsBusy(); }
     // The token every exchange of the window takes while it holds the port.
@@ -346,7 +356,6 @@ private:
     void CreateEditors();
     void SetUpTable();
     void WatchChildren(QWidget* root);
-    void SetPort(const QString& name);
     void UpdatePortItem(QAction* item, const char* name) const;
 
     CHaldenDoc* m_pDocument;
@@ -378,9 +387,22 @@ private:
 
     // Link state.
     QString m_strPort = QStringLiteral("COM1");
-    bool m_bWrite = false;
+    // What the progress dialog's Start runs.
+    enum class RadioTask { kRead, kWrite, kRestore, kCompare };
+    RadioTask m_task = RadioTask::kRead;
+    // The task writes into the radio.
+    bool WritesRadio() const { return m_task == RadioTask::kWrite || m_task == RadioTask::kRestore; }
+    // A restore's image and the file it came from, from the choice until the transfer.
+    mr::RadioImage m_restoreImage{};
+    QString m_strRestoreFile;
     // Programming transfer: the dialog lives as long as the view (a Qt child of it).
-    void OpenTransferDialog(bool write);
+    void OpenTransferDialog(RadioTask task);
+    void RunRestore();
+    void RunCompare();
+    // A job on the chosen port, opened the window's way; a write is recorded in the audit log.
+    mr::JobOptions JobOptionsFor(mr::TransferDirection direction);
+    // The command word a read compares with the radio's: the field's text when asked.
+    mr::CommandWordSource FormCommandWord();
     void RunPowerTuning(mr::PowerLevel level);
     void TunePower(mr::PowerLevel level);
     void DisconnectProgressDialog();

@@ -28,7 +28,7 @@ void CHaldenView::EndExchangeForClose()
     if (dialogShown && !ProgressDialog()->IsRunning()) {
         ProgressDialog()->DestroyWindow();  // not started: nothing to finish
     } else if (dialogShown && m_bTransferRunning) {
-        if (m_bWrite)
+        if (WritesRadio())
             AskHowToCloseDuringWrite();
         else
             ProgressDialog()->m_bCancel = true;  // a read is simply stopped between two blocks

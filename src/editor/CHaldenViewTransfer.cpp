@@ -22,20 +22,6 @@
 #include "model/Backups.h"
 #include "model/FormTexts.h"
 
-namespace {
-
-// The check after a write found the radio holding something else: every difference, in the
-// table's terms, as the details.
-void ShowVerifyFailure(QWidget* parent, const std::vector<mr::ImageDifference>& differences)
-{
-    QStringList lines{QString::fromStdString(mr::VerifyDifferencesHeader())};
-    for (const mr::ImageDifference& d : differences)
-        lines << QString::fromStdString(mr::DifferenceLine(d));
-    mr::Alert(parent, QString::fromUtf8(mr::kTextVerifyFailed), lines.join(QLatin1Char('\n')));
-}
-
-}  // namespace
-
 CProgressDlg* CHaldenView::ProgressDialog() const
 {
     if (m_pProgressDlg)
@@ -63,24 +49,69 @@ void CHaldenView::DisconnectProgressDialog()
 
 void CHaldenView::OnRead()
 {
-    OpenTransferDialog(false);
+    OpenTransferDialog(RadioTask::kRead);
 }
 
 void CHaldenView::OnWrite()
 {
-    OpenTransferDialog(true);
+    OpenTransferDialog(RadioTask::kWrite);
 }
 
-void CHaldenView::OpenTransferDialog(bool write)
+void CHaldenView::OpenTransferDialog(RadioTask task)
 {
     std::optional<mr::RadioBusy::Hold> hold = m_radioBusy.Take();
     if (!hold)
         return;
     OnLeaveCell();  // the value being typed lands in the table first
-    m_bWrite = write;
-    ProgressDialog()->m_strTitle = QString::fromUtf8(write ? mr::kTextWriteTitle : mr::kTextReadTitle);
+    m_task = task;
+    switch (task) {
+        case RadioTask::kRead:
+            ProgressDialog()->m_strTitle = QString::fromUtf8(mr::kTextReadTitle);
+            break;
+        case RadioTask::kWrite:
+            ProgressDialog()->m_strTitle = QString::fromUtf8(mr::kTextWriteTitle);
+            break;
+        case RadioTask::kRestore:
+            ProgressDialog()->m_strTitle = tr("从备份恢复");
+            break;
+        case RadioTask::kCompare:
+            ProgressDialog()->m_strTitle = tr("与对讲机比较");
+            break;
+    }
     m_transferHold = std::move(hold);
     ProgressDialog()->Create(m_grid);
+}
+
+mr::JobOptions CHaldenView::JobOptionsFor(mr::TransferDirection direction)
+{
+    const bool write = direction == mr::TransferDirection::kWrite;
+    mr::JobOptions options;
+    options.direction = direction;
+    options.port = m_strPort.toStdString();
+    options.opener = m_lineOpener;
+    options.openPort = [this, write](mr::RadioPort& port) {
+        return mr::WindowPort::Open(port, window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
+                                    mr::kTextOpenFailed);
+    };
+    // Every write the window makes is recorded.
+    if (write) {
+        options.auditLog = mr::AuditLogPath();
+        options.source = "window";
+    }
+    return options;
+}
+
+mr::CommandWordSource CHaldenView::FormCommandWord()
+{
+    // The read compares the command word as the field reads once the first blocks are in,
+    // so an edit made while the radio was being woken still counts.
+    QPointer<CHaldenView> self(this);
+    return [self]() -> std::string {
+        if (!self)
+            return {};
+        self->UpdateData(true);
+        return self->m_strCommandWord.toStdString();
+    };
 }
 
 long CHaldenView::OnTransfer(long, long)
@@ -99,7 +130,15 @@ long CHaldenView::OnTransfer(long, long)
         self->m_transferHold.reset();
     });
 
-    const bool write = m_bWrite;
+    if (m_task == RadioTask::kRestore) {
+        RunRestore();
+        return 0;
+    }
+    if (m_task == RadioTask::kCompare) {
+        RunCompare();
+        return 0;
+    }
+    const bool write = m_task == RadioTask::kWrite;
     bool backup = write && m_bBackupBeforeWrite;
     bool preview = write && m_bPreviewBeforeWrite;
     std::optional<std::string> radioWordGiven;
@@ -125,24 +164,9 @@ long CHaldenView::OnTransfer(long, long)
                 radioWordGiven = ask.Word().toStdString();
         }
     }
-    // The read compares the command word as the field reads once the first blocks are in,
-    // so an edit made while the radio was being woken still counts.
-    const mr::CommandWordSource formWord = [self]() -> std::string {
-        if (!self)
-            return {};
-        self->UpdateData(true);
-        return self->m_strCommandWord.toStdString();
-    };
 
-    mr::JobOptions options;
-    options.direction = write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead;
-    options.port = m_strPort.toStdString();
-    options.opener = m_lineOpener;
-    options.openPort = [this, write](mr::RadioPort& port) {
-        return mr::WindowPort::Open(port, window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
-                                    mr::kTextOpenFailed);
-    };
-    options.commandWord = radioWordGiven ? mr::FixedCommandWord(*radioWordGiven) : formWord;
+    mr::JobOptions options = JobOptionsFor(write ? mr::TransferDirection::kWrite : mr::TransferDirection::kRead);
+    options.commandWord = radioWordGiven ? mr::FixedCommandWord(*radioWordGiven) : FormCommandWord();
     options.verify = m_bVerifyAfterWrite;
     options.backup = backup;
     options.backupFolder = mr::BackupFolder();
@@ -150,8 +174,6 @@ long CHaldenView::OnTransfer(long, long)
     options.confirm = [self](const std::vector<mr::ImageDifference>& changes) {
         return self && mr::AskWriteChanges(self->window(), changes);
     };
-    options.auditLog = mr::AuditLogPath();
-    options.source = "window";
 
     // The job works on its own copy: whatever the user does to the document during the pump
     // steps, a write sends one consistent image and a read lands only when complete.
@@ -164,7 +186,7 @@ long CHaldenView::OnTransfer(long, long)
     if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
         mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(result.backupError));
     if (!result.differences.empty())
-        ShowVerifyFailure(window(), result.differences);
+        mr::ShowVerifyFailure(window(), result.differences);
     if (result.outcome == mr::JobOutcome::kUnchanged)
         mr::Alert(window(), QStringLiteral("对讲机中已是这些数据，没有写入。"));
     if (!write && result.outcome == mr::JobOutcome::kOk) {

@@ -1,5 +1,6 @@
 #include "editor/CWriteChangesDlg.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "desktop/MessageBoxes.h"
+#include "link/LinkTexts.h"
+#include "link/Verify.h"
 
 CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& changes, bool offerWrite, QWidget* parent)
     : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(changes.size()), 4, this))
@@ -49,6 +52,24 @@ bool AskWriteChanges(QWidget* parent, const std::vector<ImageDifference>& change
 {
     CWriteChangesDlg dialog(changes, true, parent);
     return ExecModal(dialog) == QDialog::Accepted;
+}
+
+void ShowRadioDifferences(QWidget* parent, const std::vector<ImageDifference>& differences)
+{
+    if (differences.empty()) {
+        Alert(parent, QCoreApplication::translate("CWriteChangesDlg", "对讲机中的数据与文档相同，没有不同之处。"));
+        return;
+    }
+    CWriteChangesDlg dialog(differences, false, parent);
+    ExecModal(dialog);
+}
+
+void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& differences)
+{
+    QStringList lines{QString::fromStdString(VerifyDifferencesHeader())};
+    for (const ImageDifference& d : differences)
+        lines << QString::fromStdString(DifferenceLine(d));
+    Alert(parent, QString::fromUtf8(kTextVerifyFailed), lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace mr

@@ -25,4 +25,12 @@ namespace mr {
 // Shows the changes and returns whether the user chose 写入.
 bool AskWriteChanges(QWidget* parent, const std::vector<ImageDifference>& changes);
 
+// Lists how the radio differs from the document, with 关闭 alone; or says plainly that it
+// does not.
+void ShowRadioDifferences(QWidget* parent, const std::vector<ImageDifference>& differences);
+
+// The check after a write found the radio holding something else: every difference, in the
+// table's terms, as the details.
+void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& differences);
+
 }  // namespace mr

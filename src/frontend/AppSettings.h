@@ -15,6 +15,8 @@ std::unique_ptr<QSettings> OpenAppSettings();
 inline constexpr const char* kSettingVerifyAfterWrite = "Programming/VerifyAfterWrite";
 inline constexpr const char* kSettingBackupBeforeWrite = "Programming/BackupBeforeWrite";
 inline constexpr const char* kSettingPreviewBeforeWrite = "Programming/PreviewBeforeWrite";
+// The port last chosen in the port menu: "COM1".."COM4".
+inline constexpr const char* kSettingPort = "Programming/Port";
 // The interface language the window was last set to: "zh" or "en".
 inline constexpr const char* kSettingLanguage = "Interface/Language";
 

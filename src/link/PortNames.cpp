@@ -169,4 +169,23 @@ std::string ResolvePortName(const std::string& name, std::string& whyNot)
     return ResolvePortName(name, ListSerialDevices(), whyNot);
 }
 
+PortMeaning DescribePort(const std::string& name, const std::vector<SerialDeviceInfo>& devices)
+{
+    PortMeaning meaning;
+    meaning.device = ResolvePortName(name, devices, meaning.whyNot);
+    if (meaning.device.empty())
+        return meaning;
+    std::error_code ec;
+    meaning.present = std::filesystem::exists(meaning.device, ec);
+    // A name given as a link (/dev/serial/by-id/...) stands for the device it points to.
+    const std::filesystem::path target = std::filesystem::weakly_canonical(meaning.device, ec);
+    for (const SerialDeviceInfo& info : devices) {
+        if (info.path == meaning.device || (!ec && info.path == target.string())) {
+            meaning.adapter = info.description;
+            break;
+        }
+    }
+    return meaning;
+}
+
 }  // namespace mr

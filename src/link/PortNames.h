@@ -49,6 +49,15 @@ struct PortMapping {
 };
 std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devices);
 
+// What a port name stands for on this machine now, as the port menu shows it.
+struct PortMeaning {
+    std::string device;    // the device the name resolves to; empty when it resolves to nothing
+    std::string whyNot;    // why it resolves to nothing
+    bool present = false;  // the device exists now (a cable plugged in, a pseudo-terminal open)
+    std::string adapter;   // the USB adapter's manufacturer and product, when the system knows them
+};
+PortMeaning DescribePort(const std::string& name, const std::vector<SerialDeviceInfo>& devices);
+
 // 1..4 for "COM1".."COM4" (exactly, upper case), else 0.
 int PortNumber(const std::string& name);
 

@@ -103,7 +103,7 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
             }
         }
         if (options.preview) {
-            result.changes = CompareImages(before, result.image, kWriteEnd);
+            result.changes = WriteChanges(before, result.image);
             if (result.changes.empty()) {
                 result.outcome = JobOutcome::kUnchanged;
                 return;
@@ -125,6 +125,11 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
 }
 
 }  // namespace
+
+std::vector<ImageDifference> WriteChanges(const RadioImage& radio, const RadioImage& image)
+{
+    return CompareImages(radio, image, kWriteEnd);
+}
 
 const char* AuditOutcomeName(JobOutcome outcome)
 {

@@ -81,6 +81,11 @@ struct JobResult {
 // (the master; the unit's ANI is put into a copy). The port is closed before it returns.
 JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const RadioImage& image);
 
+// What writing image would change in a radio that holds radio, place by place (the radio's
+// value as a, the image's as b): the bytes a write covers only. The preview before a write
+// and a comparison with the radio list exactly these.
+std::vector<ImageDifference> WriteChanges(const RadioImage& radio, const RadioImage& image);
+
 // The audit record's name of an outcome.
 const char* AuditOutcomeName(JobOutcome outcome);
 

@@ -12,8 +12,9 @@ TransferAnswers::TransferAnswers()
         if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
             m_texts << box->text();
             m_details << box->detailedText();
-            return box->standardButtons() & QMessageBox::Cancel ? m_nCancelBoxAnswer
-                                                                : static_cast<int>(QMessageBox::Ok);
+            if (box->standardButtons() & QMessageBox::Cancel)
+                return m_nCancelBoxAnswer;
+            return box->standardButtons() & QMessageBox::Yes ? m_nYesNoAnswer : static_cast<int>(QMessageBox::Ok);
         }
         if (qobject_cast<CVersionQueryDlg*>(&dialog)) {
             ++m_nVersionAsked;

@@ -17,6 +17,8 @@ public:
     bool m_bContinue = true;  // the answer to the version question
     // The answer to a box that offers Cancel (a Retry/Cancel box, the save question).
     int m_nCancelBoxAnswer = QMessageBox::Cancel;
+    // The answer to a yes/no question without Cancel.
+    int m_nYesNoAnswer = QMessageBox::No;
     // Any other dialog: its result (Rejected when unset).
     std::function<int(class QDialog&)> m_answer;
 };
