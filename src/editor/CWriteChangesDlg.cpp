@@ -15,13 +15,13 @@
 CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& changes, bool offerWrite, QWidget* parent)
     : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(changes.size()), 4, this))
 {
-    setWindowTitle(offerWrite ? QStringLiteral("写频前预览") : QStringLiteral("与对讲机比较"));
+    setWindowTitle(offerWrite ? tr("写频前预览") : tr("与对讲机比较"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(offerWrite ? QStringLiteral("写频将改变对讲机中的以下 %1 处：").arg(changes.size())
-                                            : QStringLiteral("对讲机与文档有 %1 处不同：").arg(changes.size()),
+    layout->addWidget(new QLabel(offerWrite ? tr("写频将改变对讲机中的以下 %1 处：").arg(changes.size())
+                                            : tr("对讲机与文档有 %1 处不同：").arg(changes.size()),
                                  this));
-    m_pTable->setHorizontalHeaderLabels({QStringLiteral("位置"), QStringLiteral("项目"), QStringLiteral("对讲机中"),
-                                         offerWrite ? QStringLiteral("写入后") : QStringLiteral("文档中")});
+    m_pTable->setHorizontalHeaderLabels(
+        {tr("位置"), tr("项目"), tr("对讲机中"), offerWrite ? tr("写入后") : tr("文档中")});
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
     m_pTable->horizontalHeader()->setStretchLastSection(true);
@@ -35,10 +35,10 @@ CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& chang
     layout->addWidget(m_pTable);
     auto* buttons = new QDialogButtonBox(this);
     if (offerWrite) {
-        buttons->addButton(QStringLiteral("写入"), QDialogButtonBox::AcceptRole);
-        buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole)->setDefault(true);
+        buttons->addButton(tr("写入"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(tr("取消"), QDialogButtonBox::RejectRole)->setDefault(true);
     } else {
-        buttons->addButton(QStringLiteral("关闭"), QDialogButtonBox::RejectRole);
+        buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
     }
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
