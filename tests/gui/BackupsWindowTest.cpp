@@ -90,6 +90,7 @@ private slots:
     void cleanup()
     {
         m_app.reset();
+        OpenAppSettings()->remove(QString::fromUtf8(kSettingPort));
         for (const char* name : {"MR415DK_COM1", "MR415DK_COM2", "MR415DK_COM3", "MR415DK_COM4"})
             qunsetenv(name);
         QDir(m_data.path()).removeRecursively();
@@ -267,14 +268,14 @@ private slots:
                 ports = top->menu();
         QVERIFY(ports);
         emit ports->aboutToShow();
-        QCOMPARE(m_frame->Command(kCmdPortCom1)->text(), QStringLiteral("COM1(&P)  %1\tCtrl+C").arg(present));
+        QCOMPARE(m_frame->Command(kCmdPortCom1)->text(), QStringLiteral("COM1(&P)  %1").arg(present));
         QCOMPARE(m_frame->Command(kCmdPortCom2)->text(), QStringLiteral("COM2(&Q)  未连接\tCtrl+D"));
         if (ListSerialDevices().size() < 3)
             QCOMPARE(m_frame->Command(kCmdPortCom3)->text(), QStringLiteral("COM3(&S)  未连接\tCtrl+E"));
         // Looked up again each time the menu opens: the cable pulled.
         QFile::remove(present);
         emit ports->aboutToShow();
-        QCOMPARE(m_frame->Command(kCmdPortCom1)->text(), QStringLiteral("COM1(&P)  未连接\tCtrl+C"));
+        QCOMPARE(m_frame->Command(kCmdPortCom1)->text(), QStringLiteral("COM1(&P)  未连接"));
     }
 
     // The port chosen is the port of the next run; a stored name that is no port leaves COM1.

@@ -26,6 +26,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/AppSettings.h"
 #include "link/RadioBusy.h"
 #include "model/Version.h"
 
@@ -88,6 +89,8 @@ private slots:
     {
         m_modals = std::make_unique<ModalRecorder>();
         m_files = std::make_unique<FileNameRecorder>();
+        // Each test starts as a first run: COM1 until a port is chosen.
+        mr::OpenAppSettings()->remove(QString::fromUtf8(mr::kSettingPort));
         m_app = StartApp();
         QVERIFY(m_app);
         m_frame = m_app->GetMainWnd();
@@ -136,9 +139,20 @@ private slots:
                                                            "&DTMF \tCtrl+Shift+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
                  (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
-                              "写频前预览", "打开备份文件夹...", "批量写频...", "-", "高功率调试", "低功率调试"}));
-        QCOMPARE(MenuTexts(menus[3]->menu()),
-                 (QStringList{"COM1(&P)", "COM2(&Q)\tCtrl+D", "COM3(&S)\tCtrl+E", "COM4(&T)\tCtrl+F"}));
+                              "写频前预览", "打开备份文件夹...", "从备份恢复...", "与对讲机比较...", "批量写频...", "-",
+                              "高功率调试", "低功率调试"}));
+        // Each port item names its device (or 未连接) between its label and its key.
+        emit menus[3]->menu()->aboutToShow();
+        const QStringList ports = MenuTexts(menus[3]->menu());
+        const QStringList labels = {"COM1(&P)", "COM2(&Q)", "COM3(&S)", "COM4(&T)"};
+        // COM1 has no key of its own: Ctrl+C copies.
+        const QStringList keys = {"", "\tCtrl+D", "\tCtrl+E", "\tCtrl+F"};
+        QCOMPARE(ports.size(), 4);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY2(ports[i].startsWith(labels[i] + "  ") && ports[i].endsWith(keys[i]), qPrintable(ports[i]));
+            QCOMPARE(ports[i].count('\t'), keys[i].isEmpty() ? 0 : 1);
+            QVERIFY2(ports[i].size() > labels[i].size() + keys[i].size() + 2, qPrintable(ports[i]));
+        }
         QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)", "-", "语言 / Language"}));
         QCOMPARE(MenuTexts(menus[5]->menu()), (QStringList{"帮助主题(&H)", "-", "关于 本软件(&A)..."}));
         QVERIFY(!m_frame->Command(kCmdRecentFile1)->isVisible());
@@ -403,7 +417,7 @@ private slots:
             if (auto* menu = qobject_cast<QMenu*>(owner))
                 emit menu->aboutToShow();
         QVERIFY(m_frame->Command(kCmdPortCom3)->toolTip().contains("/dev/pts/42"));
-        QCOMPARE(m_frame->Command(kCmdPortCom3)->text(), QString("COM3(&S)\tCtrl+E"));
+        QCOMPARE(m_frame->Command(kCmdPortCom3)->text(), QString("COM3(&S)  未连接\tCtrl+E"));
         QCOMPARE(m_frame->Command(kCmdPortCom3)->statusTip(), QString("选择串口3"));
         qunsetenv("MR415DK_COM3");
     }

@@ -23,6 +23,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/AppSettings.h"
 #include "link/LinkTexts.h"
 #include "link/RadioPort.h"
 #include "model/FormTexts.h"
@@ -63,6 +64,8 @@ private slots:
     {
         qunsetenv("MR415DK_COM1");
         qunsetenv("MR415DK_COM2");
+        // Each test starts as a first run: COM1 until a port is chosen.
+        OpenAppSettings()->remove(QString::fromUtf8(kSettingPort));
         m_app = StartApp();
         QVERIFY(m_app);
         m_frame = m_app->GetMainWnd();
