@@ -69,7 +69,9 @@ void CHaldenView::RunRestore()
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
     else if (result.outcome == mr::JobOutcome::kOk)
-        mr::Alert(window(), tr("已把备份写回对讲机，校验无误：%1").arg(m_strRestoreFile));
+        mr::ShowMessage(window(), QString::fromUtf8(mr::kAppName),
+                        tr("已把备份写回对讲机，校验无误：%1").arg(m_strRestoreFile), QMessageBox::Information,
+                        QMessageBox::Ok);
 }
 
 void CHaldenView::RunCompare()
