@@ -454,6 +454,36 @@ Save the channel plan “%2” anyway?</translation>
         <source>已保存频道方案“%1”</source>
         <translation>Channel plan “%1” saved</translation>
     </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>%1 = %2（设备不存在）</source>
+        <translation>%1 = %2 (no such device)</translation>
+    </message>
+    <message>
+        <source>无法恢复这个备份：%1</source>
+        <translation>This backup cannot be restored: %1</translation>
+    </message>
+    <message>
+        <source>把 %1 (UTC) 从 %2 读出的备份写入 %3 上的对讲机？
+对讲机中现有的数据将被替换，写入后读回校验。文档不变。</source>
+        <translation>Write the backup read from %2 at %1 (UTC) into the radio on %3?
+What the radio holds now is replaced; the write is read back and checked. The document stays as it is.</translation>
+    </message>
+    <message>
+        <source>已把备份写回对讲机，校验无误：%1</source>
+        <translation>The backup was written back into the radio and checked: %1</translation>
+    </message>
+    <message>
+        <source>从备份恢复</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>Compare with radio</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -1151,6 +1181,22 @@ The backup folder&apos;s path (select it to copy):
         <source>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</source>
         <translation>Paste the clipboard&apos;s channels from the current row on, or one value into the current cell</translation>
     </message>
+    <message>
+        <source>从备份恢复...</source>
+        <translation>Restore from backup...</translation>
+    </message>
+    <message>
+        <source>选择一个备份，写回对讲机并校验</source>
+        <translation>Choose a backup, write it back into the radio and check it</translation>
+    </message>
+    <message>
+        <source>与对讲机比较...</source>
+        <translation>Compare with radio...</translation>
+    </message>
+    <message>
+        <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
+        <translation>Read the radio and list how it differs from the document, writing nothing</translation>
+    </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>
@@ -1234,6 +1280,10 @@ The backup folder&apos;s path (select it to copy):
         <source>Write to radio</source>
         <translation>Write to radio</translation>
     </message>
+    <message>
+        <source>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</source>
+        <translation>The radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06.</translation>
+    </message>
 </context>
 <context>
     <name>COptionalFunctionsDlg</name>
@@ -1295,6 +1345,49 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>当前状态:</source>
         <translation>Current value:</translation>
+    </message>
+</context>
+<context>
+    <name>CRestoreBackupDlg</name>
+    <message>
+        <source>从备份恢复</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>备份文件夹中没有备份：%1</source>
+        <translation>There are no backups in the backup folder: %1</translation>
+    </message>
+    <message>
+        <source>选择要写回对讲机的备份（%1）：</source>
+        <translation>Choose the backup to write back into the radio (%1):</translation>
+    </message>
+    <message>
+        <source>时间 (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 bytes</translation>
+    </message>
+    <message>
+        <source>恢复...</source>
+        <translation>Restore...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1557,61 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>未连接</source>
         <translation>Not connected</translation>
+    </message>
+</context>
+<context>
+    <name>CWriteChangesDlg</name>
+    <message>
+        <source>写频前预览</source>
+        <translation>Preview before writing</translation>
+    </message>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>Compare with radio</translation>
+    </message>
+    <message>
+        <source>写频将改变对讲机中的以下 %1 处：</source>
+        <translation>Writing changes these %1 places in the radio:</translation>
+    </message>
+    <message>
+        <source>对讲机与文档有 %1 处不同：</source>
+        <translation>The radio differs from the document in %1 places:</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>对讲机中</source>
+        <translation>In the radio</translation>
+    </message>
+    <message>
+        <source>写入后</source>
+        <translation>After writing</translation>
+    </message>
+    <message>
+        <source>文档中</source>
+        <translation>In the document</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>对讲机中的数据与文档相同，没有不同之处。</source>
+        <translation>The radio holds what the document holds: there are no differences.</translation>
     </message>
 </context>
 <context>

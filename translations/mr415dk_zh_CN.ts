@@ -458,6 +458,36 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>已保存频道方案“%1”</source>
         <translation>已保存频道方案“%1”</translation>
     </message>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>%1 = %2（设备不存在）</source>
+        <translation>%1 = %2（设备不存在）</translation>
+    </message>
+    <message>
+        <source>无法恢复这个备份：%1</source>
+        <translation>无法恢复这个备份：%1</translation>
+    </message>
+    <message>
+        <source>把 %1 (UTC) 从 %2 读出的备份写入 %3 上的对讲机？
+对讲机中现有的数据将被替换，写入后读回校验。文档不变。</source>
+        <translation>把 %1 (UTC) 从 %2 读出的备份写入 %3 上的对讲机？
+对讲机中现有的数据将被替换，写入后读回校验。文档不变。</translation>
+    </message>
+    <message>
+        <source>已把备份写回对讲机，校验无误：%1</source>
+        <translation>已把备份写回对讲机，校验无误：%1</translation>
+    </message>
+    <message>
+        <source>从备份恢复</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>与对讲机比较</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -1155,6 +1185,22 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</source>
         <translation>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</translation>
     </message>
+    <message>
+        <source>从备份恢复...</source>
+        <translation>从备份恢复...</translation>
+    </message>
+    <message>
+        <source>选择一个备份，写回对讲机并校验</source>
+        <translation>选择一个备份，写回对讲机并校验</translation>
+    </message>
+    <message>
+        <source>与对讲机比较...</source>
+        <translation>与对讲机比较...</translation>
+    </message>
+    <message>
+        <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
+        <translation>读取对讲机，列出它与文档的不同之处，不写入任何数据</translation>
+    </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>
@@ -1238,6 +1284,10 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>Write to radio</source>
         <translation>写入对讲机</translation>
     </message>
+    <message>
+        <source>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</source>
+        <translation>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</translation>
+    </message>
 </context>
 <context>
     <name>COptionalFunctionsDlg</name>
@@ -1299,6 +1349,49 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>当前状态:</source>
         <translation>当前状态:</translation>
+    </message>
+</context>
+<context>
+    <name>CRestoreBackupDlg</name>
+    <message>
+        <source>从备份恢复</source>
+        <translation>从备份恢复</translation>
+    </message>
+    <message>
+        <source>备份文件夹中没有备份：%1</source>
+        <translation>备份文件夹中没有备份：%1</translation>
+    </message>
+    <message>
+        <source>选择要写回对讲机的备份（%1）：</source>
+        <translation>选择要写回对讲机的备份（%1）：</translation>
+    </message>
+    <message>
+        <source>时间 (UTC)</source>
+        <translation>时间 (UTC)</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>%1 字节</source>
+        <translation>%1 字节</translation>
+    </message>
+    <message>
+        <source>恢复...</source>
+        <translation>恢复...</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1468,6 +1561,61 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>未连接</source>
         <translation>未连接</translation>
+    </message>
+</context>
+<context>
+    <name>CWriteChangesDlg</name>
+    <message>
+        <source>写频前预览</source>
+        <translation>写频前预览</translation>
+    </message>
+    <message>
+        <source>与对讲机比较</source>
+        <translation>与对讲机比较</translation>
+    </message>
+    <message>
+        <source>写频将改变对讲机中的以下 %1 处：</source>
+        <translation>写频将改变对讲机中的以下 %1 处：</translation>
+    </message>
+    <message>
+        <source>对讲机与文档有 %1 处不同：</source>
+        <translation>对讲机与文档有 %1 处不同：</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>对讲机中</source>
+        <translation>对讲机中</translation>
+    </message>
+    <message>
+        <source>写入后</source>
+        <translation>写入后</translation>
+    </message>
+    <message>
+        <source>文档中</source>
+        <translation>文档中</translation>
+    </message>
+    <message>
+        <source>写入</source>
+        <translation>写入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>对讲机中的数据与文档相同，没有不同之处。</source>
+        <translation>对讲机中的数据与文档相同，没有不同之处。</translation>
     </message>
 </context>
 <context>
