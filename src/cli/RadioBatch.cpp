@@ -2,12 +2,7 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <ctime>
-#include <mutex>
-#include <thread>
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
@@ -17,6 +12,7 @@
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
 #include "link/ProgrammingJob.h"
+#include "link/RadioBoard.h"
 #include "link/RadioPort.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
@@ -28,8 +24,6 @@ namespace mr::cli {
 
 namespace {
 
-using SystemClock = std::chrono::system_clock;
-
 // A radio's result as the log records it; ResultText says it in the chosen language.
 constexpr const char* kResultOk = "ok";
 constexpr const char* kResultFailed = "failed";
@@ -37,112 +31,16 @@ constexpr const char* kResultCancelled = "cancelled";
 constexpr int kTableRefreshMs = 100;
 constexpr int kTableBarWidth = 20;
 
-// One radio of the batch, as its thread reports it and the table shows it.
-struct RadioRow {
-    std::string port;
-    std::string device;
-    std::string stage;
-    int progress = 0;
-    std::string result;  // empty while running
-    std::string message;
-    std::string ani;  // given to this radio
-    std::vector<ImageDifference> differences;
-    SystemClock::time_point start;
-    SystemClock::time_point end;
-};
-
-// Rows shared between the radios' threads and the display.
-class BatchBoard {
-public:
-    explicit BatchBoard(std::vector<RadioRow> rows) : m_rows(std::move(rows)) {}
-
-    template <typename F>
-    void Update(std::size_t index, F change)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        change(m_rows[index]);
-        m_changed.notify_all();
-    }
-    std::vector<RadioRow> Snapshot() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_rows;
-    }
-    // Waits until something changes or timeoutMs pass.
-    void Wait(int timeoutMs)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs));
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::vector<RadioRow> m_rows;
-};
-
-// A radio's host: everything it would show goes into its row; nobody is asked anything.
-class BatchHost : public TransferHost {
-public:
-    BatchHost(BatchBoard& board, std::size_t index, bool assumeYes)
-        : m_board(board), m_nIndex(index), m_bAssumeYes(assumeYes)
-    {
-    }
-
-    void SetStatus(const std::string&) override {}
-    void SetProgress(int position) override
-    {
-        m_board.Update(m_nIndex, [position](RadioRow& row) { row.progress = position; });
-    }
-    bool PumpStep() override { return CancelRequested(); }
-    bool CancelRequested() override { return ConsoleHost::Interrupted(); }
-    bool AskVersion() override
-    {
-        if (!m_bAssumeYes)
-            Note(std::string(kTextVersionQuestion) + " " + kTextVersionCancel + " (--yes)");
-        return m_bAssumeYes;
-    }
-    void ShowMessage(const std::string& text) override { Note(text); }
-    bool AskRetry(const std::string& text) override
-    {
-        Note(text);
-        return false;  // Cancel, for this radio only
-    }
-    void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-    void BeginStage(TransferStage stage) override
-    {
-        m_board.Update(m_nIndex, [stage](RadioRow& row) {
-            row.stage = StageTitle(stage);
-            row.progress = 0;
-        });
-    }
-
-private:
-    void Note(const std::string& text)
-    {
-        m_board.Update(m_nIndex, [&text](RadioRow& row) { row.message = text; });
-    }
-
-    BatchBoard& m_board;
-    std::size_t m_nIndex;
-    bool m_bAssumeYes;
-};
-
-void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& options, TransferDirection direction,
-                 const RadioImage& image)
+// The job of one radio of the batch: opened by its name, the device shown once it is open.
+JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& options, TransferDirection direction)
 {
-    const std::string portName = board.Snapshot()[index].port;
-    BatchHost host(board, index, options.assumeYes);
     JobOptions job;
     job.direction = direction;
-    job.port = portName;
-    job.openPort = [&](RadioPort& port) {
-        if (!port.Open(portName))
+    job.port = options.ports[index];
+    job.openPort = [&board, index, name = job.port](RadioPort& port) {
+        if (!port.Open(name))
             return false;
-        board.Update(index, [&](RadioRow& row) {
-            row.device = port.Device();
-            row.stage = direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle;
-        });
+        board.Update(index, [&port](RadioSlot& slot) { slot.device = port.Device(); });
         return true;
     };
     job.commandWord = FixedCommandWord(options.commandWord);
@@ -155,24 +53,37 @@ void RunOneRadio(BatchBoard& board, std::size_t index, const BatchOptions& optio
         job.auditLog = AuditLogPath();
         job.source = "cli";
     }
-    const JobResult result = RunProgrammingJob(job, host, image);
-    std::string saveError;
-    bool saved = true;
-    if (result.outcome == JobOutcome::kOk && direction == TransferDirection::kRead)
-        saved = SaveSinFile(BatchOutputFile(options.outputDir, portName), result.image, saveError);
-    board.Update(index, [&](RadioRow& row) {
-        row.end = SystemClock::now();
-        row.device = result.device;
-        row.ani = job.ani.value_or("");
-        row.differences = result.differences;
-        row.message = saved ? result.message : saveError;
-        if (result.outcome == JobOutcome::kOk && saved) {
-            row.result = kResultOk;
-            row.progress = kProgressRange;
-        } else {
-            row.result = result.outcome == JobOutcome::kCancelled ? kResultCancelled : kResultFailed;
-        }
-    });
+    return job;
+}
+
+// "ok", "failed" or "cancelled" once the radio's job ended; empty while it runs.
+std::string ResultWord(const RadioSlot& slot)
+{
+    if (slot.running || !slot.result)
+        return "";
+    switch (slot.result->outcome) {
+        case JobOutcome::kOk:
+            return kResultOk;
+        case JobOutcome::kCancelled:
+            return kResultCancelled;
+        default:
+            return kResultFailed;
+    }
+}
+
+std::string StageText(const RadioSlot& slot, TransferDirection direction)
+{
+    if (slot.stage)
+        return StageTitle(*slot.stage);
+    if (!slot.device.empty())
+        return direction == TransferDirection::kRead ? kTextReadTitle : kTextWriteTitle;
+    return "-";
+}
+
+// The message a finished radio ends with; a note while it runs.
+std::string Message(const RadioSlot& slot)
+{
+    return slot.result ? slot.result->message : slot.message;
 }
 
 std::string ResultText(const std::string& result)
@@ -186,45 +97,64 @@ std::string ResultText(const std::string& result)
     return result;
 }
 
-// A row's result and message for the table and the summary.
-std::string Outcome(const RadioRow& row)
+// A finished radio's result and message for the table.
+std::string Outcome(const RadioSlot& slot)
 {
-    return ResultText(row.result) + (row.message.empty() ? "" : ": " + LinkText(row.message));
+    return ResultText(ResultWord(slot)) + (Message(slot).empty() ? "" : ": " + LinkText(Message(slot)));
 }
 
-std::string TableLine(const RadioRow& row)
+std::string TableLine(const RadioSlot& slot, TransferDirection direction)
 {
-    const int filled = row.progress * kTableBarWidth / kProgressRange;
+    const int filled = slot.progress * kTableBarWidth / kProgressRange;
     std::string bar(static_cast<std::size_t>(filled), '#');
     bar.append(static_cast<std::size_t>(kTableBarWidth - filled), '.');
     char percent[16];
-    std::snprintf(percent, sizeof percent, "%3d%%", row.progress * 100 / kProgressRange);
-    std::string line = row.port + "  " + LinkText(row.stage) + "  [" + bar + "] " + percent;
-    if (!row.ani.empty())
-        line += "  ANI " + row.ani;
-    if (!row.result.empty())
-        line += "  " + Outcome(row);
+    std::snprintf(percent, sizeof percent, "%3d%%", slot.progress * 100 / kProgressRange);
+    std::string line = slot.port + "  " + LinkText(StageText(slot, direction)) + "  [" + bar + "] " + percent;
+    if (!slot.ani.empty())
+        line += "  ANI " + slot.ani;
+    if (!ResultWord(slot).empty())
+        line += "  " + Outcome(slot);
     return line;
 }
 
 // Redraws the table in place: the cursor goes back up over the rows drawn before.
-void DrawTable(const std::vector<RadioRow>& rows, bool redraw)
+void DrawTable(const std::vector<RadioSlot>& rows, TransferDirection direction, bool redraw)
 {
     std::string out;
     if (redraw)
         out += "\x1b[" + std::to_string(rows.size()) + "A";
-    for (const RadioRow& row : rows)
-        out += "\r\x1b[2K" + TableLine(row) + "\n";
+    for (const RadioSlot& slot : rows)
+        out += "\r\x1b[2K" + TableLine(slot, direction) + "\n";
     std::fputs(out.c_str(), stderr);
     std::fflush(stderr);
 }
 
-std::string LogObject(const RadioRow& row)
+std::string LogObject(const RadioSlot& slot)
 {
-    return "{\"port\":" + JsonString(row.port) + ",\"device\":" + JsonString(row.device) +
-           ",\"start\":" + JsonString(IsoUtcText(row.start)) + ",\"end\":" + JsonString(IsoUtcText(row.end)) +
-           ",\"ani\":" + JsonString(row.ani) + ",\"result\":" + JsonString(row.result) +
-           ",\"message\":" + JsonString(row.message) + ",\"differences\":" + DifferencesJson(row.differences) + "}";
+    return "{\"port\":" + JsonString(slot.port) + ",\"device\":" + JsonString(slot.device) +
+           ",\"start\":" + JsonString(IsoUtcText(slot.start)) + ",\"end\":" + JsonString(IsoUtcText(slot.end)) +
+           ",\"ani\":" + JsonString(slot.ani) + ",\"result\":" + JsonString(ResultWord(slot)) +
+           ",\"message\":" + JsonString(Message(slot)) +
+           ",\"differences\":" + DifferencesJson(slot.result->differences) + "}";
+}
+
+// A radio read whole is saved to its file; a file that cannot be saved fails that radio.
+void SaveReadRadio(RadioBoard& board, std::size_t index, const BatchOptions& options)
+{
+    const RadioSlot slot = board.Slot(index);
+    if (!slot.result || slot.result->outcome != JobOutcome::kOk)
+        return;
+    std::string error;
+    if (SaveSinFile(BatchOutputFile(options.outputDir, slot.port), slot.result->image, error))
+        return;
+    board.Update(index, [&error](RadioSlot& failed) {
+        failed.state = RadioState::kFailed;
+        failed.progress = 0;
+        failed.message = error;
+        failed.result->outcome = JobOutcome::kFailed;
+        failed.result->message = error;
+    });
 }
 
 }  // namespace
@@ -292,52 +222,47 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
         std::fprintf(stderr, "%s\n", error.c_str());
         return kExitFailed;
     }
-    std::vector<RadioRow> rows;
-    for (const std::string& port : options.ports) {
-        RadioRow row;
-        row.port = port;
-        row.stage = "-";
-        row.start = SystemClock::now();
-        rows.push_back(row);
-    }
-    BatchBoard board(rows);
-    std::vector<std::thread> threads;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        threads.emplace_back(RunOneRadio, std::ref(board), i, std::cref(options), direction, image);
+    RadioBoard board;
+    for (const std::string& port : options.ports)
+        board.Add(port);
+    SlotAnswers answers;
+    answers.continueVersion = options.assumeYes;
+    answers.versionHint = " (--yes)";
+    answers.alsoCancel = ConsoleHost::Interrupted;
+    for (std::size_t i = 0; i < options.ports.size(); ++i)
+        board.Start(i, BatchJob(board, i, options, direction), image, answers);
 
     const bool live = ::isatty(STDERR_FILENO) != 0;
-    auto allDone = [&board] {
-        for (const RadioRow& row : board.Snapshot())
-            if (row.result.empty())
-                return false;
-        return true;
-    };
     if (live) {
-        DrawTable(board.Snapshot(), false);
-        while (!allDone()) {
+        DrawTable(board.Snapshot(), direction, false);
+        while (board.AnyRunning()) {
             board.Wait(kTableRefreshMs);
-            DrawTable(board.Snapshot(), true);
+            DrawTable(board.Snapshot(), direction, true);
         }
     }
-    for (std::thread& t : threads)
-        t.join();
-    const std::vector<RadioRow> done = board.Snapshot();
+    board.JoinAll();
+    if (direction == TransferDirection::kRead)
+        for (std::size_t i = 0; i < options.ports.size(); ++i)
+            SaveReadRadio(board, i, options);
+    const std::vector<RadioSlot> done = board.Snapshot();
     if (live)
-        DrawTable(done, true);
+        DrawTable(done, direction, true);
 
     bool allOk = true;
     std::string summary;
     std::string details;
     std::string log;
-    for (const RadioRow& row : done) {
-        allOk = allOk && row.result == kResultOk;
-        summary += row.port + "\t" + row.device + "\t" + ResultText(row.result) + "\t" + LinkText(row.message) +
-                   (row.ani.empty() ? "" : "\tANI " + row.ani) + "\n";
-        if (!row.differences.empty())
-            details += row.port + ": " + VerifyDifferencesHeader() + "\n";
-        for (const ImageDifference& d : row.differences)
-            details += row.port + ": " + DifferenceLine(d) + "\n";
-        log += LogObject(row) + "\n";
+    for (const RadioSlot& slot : done) {
+        const std::string result = ResultWord(slot);
+        allOk = allOk && result == kResultOk;
+        summary += slot.port + "\t" + slot.device + "\t" + ResultText(result) + "\t" + LinkText(Message(slot)) +
+                   (slot.ani.empty() ? "" : "\tANI " + slot.ani) + "\n";
+        const std::vector<ImageDifference>& differences = slot.result->differences;
+        if (!differences.empty())
+            details += slot.port + ": " + VerifyDifferencesHeader() + "\n";
+        for (const ImageDifference& d : differences)
+            details += slot.port + ": " + DifferenceLine(d) + "\n";
+        log += LogObject(slot) + "\n";
     }
     if (!live)
         std::fputs(summary.c_str(), stdout);

@@ -7,13 +7,8 @@ namespace mr {
 // A slot's host: everything the job would show goes into the slot.
 class RadioBoard::SlotHost : public TransferHost {
 public:
-    SlotHost(RadioBoard& board, std::size_t index, const std::atomic<bool>& cancel, bool answerVersion,
-             std::function<bool()> alsoCancel)
-        : m_board(board),
-          m_nIndex(index),
-          m_cancel(cancel),
-          m_bAnswerVersion(answerVersion),
-          m_alsoCancel(std::move(alsoCancel))
+    SlotHost(RadioBoard& board, std::size_t index, const std::atomic<bool>& cancel, SlotAnswers answers)
+        : m_board(board), m_nIndex(index), m_cancel(cancel), m_answers(std::move(answers))
     {
     }
 
@@ -23,12 +18,12 @@ public:
         m_board.Update(m_nIndex, [position](RadioSlot& slot) { slot.progress = position; });
     }
     bool PumpStep() override { return CancelRequested(); }
-    bool CancelRequested() override { return m_cancel.load() || (m_alsoCancel && m_alsoCancel()); }
+    bool CancelRequested() override { return m_cancel.load() || (m_answers.alsoCancel && m_answers.alsoCancel()); }
     bool AskVersion() override
     {
-        if (!m_bAnswerVersion)
-            Note(std::string(kTextVersionQuestion) + " " + kTextVersionCancel);
-        return m_bAnswerVersion;
+        if (!m_answers.continueVersion)
+            Note(std::string(kTextVersionQuestion) + " " + kTextVersionCancel + m_answers.versionHint);
+        return m_answers.continueVersion;
     }
     void ShowMessage(const std::string& text) override { Note(text); }
     bool AskRetry(const std::string& text) override
@@ -41,6 +36,7 @@ public:
     {
         m_board.Update(m_nIndex, [stage](RadioSlot& slot) {
             slot.progress = 0;
+            slot.stage = stage;
             switch (stage) {
                 case TransferStage::kRead:
                 case TransferStage::kBackup:
@@ -65,8 +61,7 @@ private:
     RadioBoard& m_board;
     std::size_t m_nIndex;
     const std::atomic<bool>& m_cancel;
-    bool m_bAnswerVersion;
-    std::function<bool()> m_alsoCancel;
+    SlotAnswers m_answers;
 };
 
 RadioState FinalState(JobOutcome outcome)
@@ -108,8 +103,7 @@ RadioSlot RadioBoard::Slot(std::size_t index) const
     return m_slots[index];
 }
 
-bool RadioBoard::Start(std::size_t index, JobOptions options, const RadioImage& image, bool answerVersion,
-                       std::function<bool()> alsoCancel)
+bool RadioBoard::Start(std::size_t index, JobOptions options, const RadioImage& image, SlotAnswers answers)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -121,6 +115,7 @@ bool RadioBoard::Start(std::size_t index, JobOptions options, const RadioImage& 
         slot.message.clear();
         slot.progress = 0;
         slot.result.reset();
+        slot.stage.reset();
         slot.ani = options.ani.value_or("");
         slot.start = std::chrono::system_clock::now();
         const bool readsFirst = options.direction == TransferDirection::kRead || options.backup || options.preview;
@@ -131,15 +126,15 @@ bool RadioBoard::Start(std::size_t index, JobOptions options, const RadioImage& 
     if (worker.thread.joinable())
         worker.thread.join();  // the last job of this slot, long ended
     worker.cancel = false;
-    worker.thread = std::thread(&RadioBoard::Run, this, index, &worker.cancel, std::move(options), image, answerVersion,
-                                std::move(alsoCancel));
+    worker.thread =
+        std::thread(&RadioBoard::Run, this, index, &worker.cancel, std::move(options), image, std::move(answers));
     return true;
 }
 
 void RadioBoard::Run(std::size_t index, const std::atomic<bool>* cancel, JobOptions options, RadioImage image,
-                     bool answerVersion, std::function<bool()> alsoCancel)
+                     SlotAnswers answers)
 {
-    SlotHost host(*this, index, *cancel, answerVersion, std::move(alsoCancel));
+    SlotHost host(*this, index, *cancel, std::move(answers));
     JobResult result = RunProgrammingJob(options, host, image);
     Update(index, [&result](RadioSlot& slot) {
         slot.end = std::chrono::system_clock::now();
@@ -177,6 +172,7 @@ void RadioBoard::Reset(std::size_t index)
         slot.progress = 0;
         slot.message.clear();
         slot.ani.clear();
+        slot.stage.reset();
     });
 }
 

@@ -26,13 +26,22 @@ struct RadioSlot {
     std::string port;
     std::string device;  // once the port was opened
     RadioState state = RadioState::kIdle;
-    int progress = 0;     // 0..kProgressRange within the current stage
-    std::string ani;      // given to this radio by the running or last job
-    std::string message;  // the reason of a failure, or the last note while running
+    std::optional<TransferStage> stage;  // the running or last job's stage, once it began one
+    int progress = 0;                    // 0..kProgressRange within the current stage
+    std::string ani;                     // given to this radio by the running or last job
+    std::string message;                 // the reason of a failure, or the last note while running
     bool running = false;
     std::optional<JobResult> result;  // of the last job, once it ended
     std::chrono::system_clock::time_point start;
     std::chrono::system_clock::time_point end;
+};
+
+// How a slot's radio is answered, as nobody is asked while it runs.
+struct SlotAnswers {
+    bool continueVersion = false;  // the version question's answer: "继续" when true
+    std::string versionHint;       // added to the note when it is not continued: how to continue
+    // Polled with the slot's own cancel when set (an interrupt of the whole program).
+    std::function<bool()> alsoCancel;
 };
 
 // Add, Start, Cancel, Reset and JoinAll belong to one controlling thread (the window's, or
@@ -52,10 +61,14 @@ public:
     RadioSlot Slot(std::size_t index) const;
 
     // Runs the job on slot index in a thread of its own (nothing when it is running).
-    // answerVersion: the version question's answer ("继续" when true). alsoCancel, when set,
-    // is polled with the slot's own cancel (an interrupt of the whole program).
-    bool Start(std::size_t index, JobOptions options, const RadioImage& image, bool answerVersion,
-               std::function<bool()> alsoCancel = {});
+    bool Start(std::size_t index, JobOptions options, const RadioImage& image, SlotAnswers answers);
+    // The same with only the version question answered in advance ("继续" when true).
+    bool Start(std::size_t index, JobOptions options, const RadioImage& image, bool continueVersion)
+    {
+        SlotAnswers answers;
+        answers.continueVersion = continueVersion;
+        return Start(index, std::move(options), image, std::move(answers));
+    }
     // Asks the running job to stop at its next poll, as its Cancel button would.
     void Cancel(std::size_t index);
     void CancelAll();
@@ -89,7 +102,7 @@ private:
     };
 
     void Run(std::size_t index, const std::atomic<bool>* cancel, JobOptions options, RadioImage image,
-             bool answerVersion, std::function<bool()> alsoCancel);
+             SlotAnswers answers);
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;
