@@ -1,6 +1,7 @@
 // The programming menu's station: many radios written from the master image at once.
 #include <QAction>
 
+#include "app/CHaldenApp.h"
 #include "app/CMainFrame.h"
 #include "app/CStationDlg.h"
 #include "app/CommandIds.h"
@@ -26,6 +27,8 @@ void CMainFrame::OnStation()
     const auto settings = mr::OpenAppSettings();
     setup.verify = settings->value(QString::fromUtf8(mr::kSettingVerifyAfterWrite), true).toBool();
     setup.backup = settings->value(QString::fromUtf8(mr::kSettingBackupBeforeWrite), false).toBool();
+    // The station prints on the program's printer, with the page set up there.
+    setup.printer = [app = m_pApp]() -> QPrinter& { return app->Printer(); };
     m_pStation = new CStationDlg(std::move(setup), this);
     m_pStation->setAttribute(Qt::WA_DeleteOnClose);
     m_pStation->show();

@@ -2,11 +2,15 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -22,8 +26,11 @@
 #include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/FormTexts.h"
+#include "model/SafeFile.h"
 #include "model/Sha256.h"
 #include "model/SinFile.h"
+#include "print/BatchReportPainter.h"
+#include "print/ReportPdf.h"
 
 namespace {
 
@@ -31,6 +38,7 @@ constexpr int kRefreshMs = 100;
 constexpr int kRescanTicks = 10;  // new USB adapters are looked for once a second
 constexpr int kTileColumns = 4;
 constexpr const char* kSource = "station";
+constexpr mr::FileKind kRecordFiles = {"", "导出记录", "CSV (*.csv)", ".csv"};
 
 std::vector<mr::StationPort> MachinePorts(bool includeBuiltIn)
 {
@@ -119,13 +127,23 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     auto* buttons = new QHBoxLayout;
     auto* writeAll = new QPushButton(tr("全部写入"), this);
     auto* cancelAll = new QPushButton(tr("全部取消"), this);
+    auto* exportRecords = new QPushButton(tr("导出记录..."), this);
+    auto* printReport = new QPushButton(tr("打印批次报告..."), this);
+    auto* exportPdf = new QPushButton(tr("导出 PDF..."), this);
+    exportPdf->setToolTip(tr("将批次报告保存为 PDF 文件"));
     auto* close = new QPushButton(tr("关闭"), this);
     m_pAutomatic->setCheckable(true);
     buttons->addWidget(m_pCounters, 1);
     buttons->addWidget(m_pAutomatic);
     buttons->addWidget(writeAll);
     buttons->addWidget(cancelAll);
+    buttons->addWidget(exportRecords);
+    buttons->addWidget(printReport);
+    buttons->addWidget(exportPdf);
     buttons->addWidget(close);
+    connect(exportRecords, &QPushButton::clicked, this, &CStationDlg::OnExportRecords);
+    connect(printReport, &QPushButton::clicked, this, &CStationDlg::OnPrintReport);
+    connect(exportPdf, &QPushButton::clicked, this, &CStationDlg::OnExportReportPdf);
     connect(writeAll, &QPushButton::clicked, this, &CStationDlg::OnWriteAll);
     connect(cancelAll, &QPushButton::clicked, this, &CStationDlg::OnCancelAll);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -280,6 +298,7 @@ void CStationDlg::StartTile(TileState& tile)
         options.ani = *ani;
     options.auditLog = mr::AuditLogPath();
     options.source = kSource;
+    tile.master = master;
     tile.awaitingResult = m_board.Start(tile.slot, options, master, m_pContinueVersion->isChecked());
     Refresh();
 }
@@ -316,6 +335,10 @@ void CStationDlg::Refresh()
         const bool present = std::filesystem::exists(tile.path, ec);
         if (tile.awaitingResult && !slot.running && slot.result) {
             tile.awaitingResult = false;
+            if (slot.result->record) {
+                m_records.push_back(*slot.result->record);
+                mr::AddToBatches(m_batches, tile.master, *slot.result->record);
+            }
             if (slot.result->outcome != mr::JobOutcome::kOk && slot.result->outcome != mr::JobOutcome::kUnchanged)
                 m_aniPool.GiveBack(slot.ani);
         }
@@ -345,4 +368,80 @@ void CStationDlg::Refresh()
     for (QWidget* w :
          std::initializer_list<QWidget*>{m_pAniOn, m_pAniStart, m_pAniStep, m_pFromDocument, m_pFromFile, m_pFile})
         w->setEnabled(!running);
+}
+
+bool CStationDlg::HaveRecords()
+{
+    if (!m_records.empty())
+        return true;
+    mr::Alert(this, tr("此窗口还没有写入任何对讲机，没有记录。"));
+    return false;
+}
+
+QPrinter& CStationDlg::Printer()
+{
+    if (m_setup.printer)
+        return m_setup.printer();
+    if (!m_pOwnPrinter)
+        m_pOwnPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_pOwnPrinter;
+}
+
+bool CStationDlg::ExportRecords(const QString& path, QString& error) const
+{
+    std::string message;
+    if (mr::SaveFileSafely(QFile::encodeName(path).toStdString(), mr::AuditCsvText(m_records), message))
+        return true;
+    error = QString::fromStdString(message);
+    return false;
+}
+
+void CStationDlg::OnExportRecords()
+{
+    if (!HaveRecords())
+        return;
+    const QString path = mr::AskSaveFileName(this, tr("写频记录.csv"), kRecordFiles);
+    QString error;
+    if (!path.isEmpty() && !ExportRecords(path, error))
+        mr::Alert(this, error);
+}
+
+bool CStationDlg::PrintReport(QPrinter& printer, QString& error) const
+{
+    // A PDF is made whole and then saved, never left half-written.
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return mr::WriteBatchReportPdf(printer.outputFileName(), m_batches, printer.pageLayout(), error);
+    QPainter painter;
+    const QRect area(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+    if (painter.begin(&printer) && mr::PaintBatchReport(painter, printer, area, m_batches) && painter.end())
+        return true;
+    error = tr("无法在“%1”上打印。").arg(printer.printerName());
+    return false;
+}
+
+void CStationDlg::OnPrintReport()
+{
+    if (!HaveRecords())
+        return;
+    QPrinter& printer = Printer();
+    QPrintDialog dialog(&printer, this);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (mr::ExecModal(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    if (!PrintReport(printer, error))
+        mr::Alert(this, error);
+}
+
+void CStationDlg::OnExportReportPdf()
+{
+    if (!HaveRecords())
+        return;
+    const QString path = mr::AskSaveFileName(this, tr("批次报告.pdf"), mr::kPdfFiles);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!mr::WriteBatchReportPdf(path, m_batches, Printer().pageLayout(), error))
+        mr::Alert(this, error);
 }

@@ -6,17 +6,20 @@
 #include <QDialog>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "link/RadioBoard.h"
 #include "link/RadioPort.h"
 #include "link/StationRules.h"
+#include "model/BatchReport.h"
 
 class CStationTile;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -33,6 +36,9 @@ public:
         std::function<std::vector<mr::StationPort>(bool includeBuiltIn)> listPorts;
         bool verify = true;
         bool backup = false;
+        // The program's printer, its page set up as the user chose; the station makes its
+        // own when none is given. Asked for only when something is printed.
+        std::function<QPrinter&()> printer;
     };
 
     CStationDlg(Setup setup, QWidget* parent = nullptr);
@@ -44,6 +50,17 @@ public:
     void SetAutomatic(bool on);
     // Looks at the ports and the radios now, as the timer does.
     void Refresh();
+
+    // The records of the radios this window has written, as the audit log's CSV, saved
+    // whole to a file the user names.
+    void OnExportRecords();
+    // The batch report (one page per master image) on a printer the user picks, or as a PDF.
+    void OnPrintReport();
+    void OnExportReportPdf();
+    // The same with the file or printer already chosen; false with the message.
+    bool ExportRecords(const QString& path, QString& error) const;
+    bool PrintReport(QPrinter& printer, QString& error) const;
+    const std::vector<mr::AuditRecord>& Records() const { return m_records; }
 
     // For tests and the benchmark.
     std::vector<CStationTile*> Tiles() const;
@@ -70,6 +87,7 @@ private:
         std::string path;
         bool present = false;
         bool awaitingResult = false;  // a job was started and its end not yet counted
+        mr::RadioImage master{};      // what the running or last job writes
     };
 
     void StartTile(TileState& tile);
@@ -79,6 +97,9 @@ private:
     // The ANI numbers, set up anew from the fields when no radio is being written.
     bool PrepareAniPool();
     void BrowseMaster();
+    // False, after telling the user, when no radio has been written yet.
+    bool HaveRecords();
+    QPrinter& Printer();
 
     Setup m_setup;
     mr::RadioBoard m_board;
@@ -87,6 +108,9 @@ private:
     std::map<std::string, TileState> m_tiles;  // by the port's name
     std::vector<std::string> m_order;          // the ports in the order their tiles appear
     bool m_bAutomatic = false;
+    std::vector<mr::AuditRecord> m_records;   // every write of this window, as it ended
+    std::vector<mr::StationBatch> m_batches;  // the same by master image
+    std::unique_ptr<QPrinter> m_pOwnPrinter;
 
     QRadioButton* m_pFromDocument;
     QRadioButton* m_pFromFile;

@@ -5,7 +5,6 @@
 #include "cli/StandardOutput.h"
 #include "frontend/Translations.h"
 #include "model/AuditLog.h"
-#include "model/CsvText.h"
 
 namespace mr::cli {
 
@@ -34,18 +33,20 @@ int RunAuditCommand(const Args& args)
     for (const int line : log.badLines)
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, TrUtf8("Cli", "not a record, left out").c_str());
 
-    if (csv)
-        std::fputs(CsvLine(AuditCsvHeader()).c_str(), stdout);
-    for (const AuditRecord& r : log.records) {
-        if (r.start < since)
-            continue;
-        if (json)
-            std::fputs(AuditJsonLine(r).c_str(), stdout);
-        else if (csv)
-            std::fputs(CsvLine(AuditCsvFields(r)).c_str(), stdout);
-        else
-            std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(), r.outcome.c_str(),
-                        r.sha256.substr(0, 12).c_str(), r.message.c_str());
+    std::vector<AuditRecord> selected;
+    for (const AuditRecord& r : log.records)
+        if (r.start >= since)
+            selected.push_back(r);
+    if (csv) {
+        std::fputs(AuditCsvText(selected).c_str(), stdout);
+    } else {
+        for (const AuditRecord& r : selected) {
+            if (json)
+                std::fputs(AuditJsonLine(r).c_str(), stdout);
+            else
+                std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(),
+                            r.outcome.c_str(), r.sha256.substr(0, 12).c_str(), r.message.c_str());
+        }
     }
     return FinishOutput() ? kExitOk : kExitFailed;
 }

@@ -75,6 +75,7 @@ void Audit(const JobOptions& options, const SystemClock::time_point start, JobRe
     record.differences = result.differences;
     record.durationMs = result.duration.count();
     AppendAuditRecord(options.auditLog, record, result.auditError);
+    result.record = std::move(record);
 }
 
 // The write's part after the port is open; result.image already holds the unit's image.

@@ -15,6 +15,7 @@
 #include "link/RadioPort.h"
 #include "link/Transfer.h"
 #include "link/TransferHost.h"
+#include "model/AuditLog.h"
 #include "model/ImageDiff.h"
 #include "model/RadioImage.h"
 
@@ -74,7 +75,8 @@ struct JobResult {
     bool backupFailed = false;
     std::string backupError;
     std::chrono::milliseconds duration{0};
-    std::string auditError;  // the record could not be appended
+    std::string auditError;             // the record could not be appended
+    std::optional<AuditRecord> record;  // the write's audit record, when one was kept
 };
 
 // Runs the job on the caller's thread; every wait goes through host. image: what to write

@@ -8,9 +8,10 @@
 #include <fstream>
 #include <regex>
 
-#include "model/UserDataFolder.h"
+#include "model/CsvText.h"
 #include "model/JsonReader.h"
 #include "model/JsonText.h"
+#include "model/UserDataFolder.h"
 
 namespace mr {
 
@@ -162,6 +163,14 @@ std::vector<std::string> AuditCsvFields(const AuditRecord& r)
             r.message,
             std::to_string(r.differences.size()),
             std::to_string(r.durationMs)};
+}
+
+std::string AuditCsvText(const std::vector<AuditRecord>& records)
+{
+    std::string text = CsvLine(AuditCsvHeader());
+    for (const AuditRecord& record : records)
+        text += CsvLine(AuditCsvFields(record));
+    return text;
 }
 
 }  // namespace mr

@@ -66,5 +66,7 @@ bool ParseAuditSince(const std::string& text, std::string& since);
 // The CSV columns and one row of a record (differences as their count).
 std::vector<std::string> AuditCsvHeader();
 std::vector<std::string> AuditCsvFields(const AuditRecord& record);
+// The records as a CSV text: the header line, then one line per record.
+std::string AuditCsvText(const std::vector<AuditRecord>& records);
 
 }  // namespace mr

@@ -89,23 +89,33 @@ ReportSource ReportSourceFromImage(const RadioImage& image)
     return source;
 }
 
+std::vector<std::array<std::string, 2>> ReportSettingsRows(const ReportSource& source)
+{
+    const RadioImage& image = source.image;
+    const std::uint8_t key2 = image[kSideKey2];
+    const std::uint8_t key3 = image[kSideKey3];
+    return {
+        {kModelLabel + source.model, kBandLabel + source.band},
+        {kTimeoutLabel + ReportTimeoutText(image), kPowerLabel + ReportPowerLevelText(image)},
+        {kSquelchLabel + ReportSquelchText(image), kAlarmLabel + ReportAlarmText(image)},
+        {kVoiceLabel + ReportVoiceText(image), kScramblerLabel + ReportScramblerText(image)},
+        {kVoxLabel + ReportVoxText(image), ""},
+        {kSideKey2Title, kSideKey3Title},
+        {kShortPressLabel + ReportSideKeyText(ShortPressCode(key2)),
+         kShortPressLabel + ReportSideKeyText(ShortPressCode(key3))},
+        {kLongPressLabel + ReportSideKeyText(LongPressCode(key2)),
+         kLongPressLabel + ReportSideKeyText(LongPressCode(key3))},
+    };
+}
+
 std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMeasures& measures,
                                      const ReportLineHeights& lines)
 {
     const int w = measures.cellWidth;
     const int L = lines.body;
-    const RadioImage& image = source.image;
-    const std::uint8_t key2 = image[kSideKey2];
-    const std::uint8_t key3 = image[kSideKey3];
-
     std::vector<ReportItem> items;
     auto draw = [&items](int x, int y, std::string text) {
         items.push_back({ReportFont::kBody, x, y, std::move(text)});
-    };
-    auto twoColumns = [&](int y, std::string left, std::string right) {
-        draw(kLeftColumn * w, y, std::move(left));
-        if (!right.empty())
-            draw(kRightColumn * w, y, std::move(right));
     };
 
     int y = -(lines.title / 2);
@@ -113,23 +123,15 @@ std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMea
     y -= lines.title;
     draw(kHeadingCell * w, y, kHeading);
     y = StepDown(y, kGapScale * L);
-    twoColumns(y, kModelLabel + source.model, kBandLabel + source.band);
-    y -= L;
-    twoColumns(y, kTimeoutLabel + ReportTimeoutText(image), kPowerLabel + ReportPowerLevelText(image));
-    y -= L;
-    twoColumns(y, kSquelchLabel + ReportSquelchText(image), kAlarmLabel + ReportAlarmText(image));
-    y -= L;
-    twoColumns(y, kVoiceLabel + ReportVoiceText(image), kScramblerLabel + ReportScramblerText(image));
-    y -= L;
-    twoColumns(y, kVoxLabel + ReportVoxText(image), "");
-    y -= L;
-    twoColumns(y, kSideKey2Title, kSideKey3Title);
-    y -= L;
-    twoColumns(y, kShortPressLabel + ReportSideKeyText(ShortPressCode(key2)),
-               kShortPressLabel + ReportSideKeyText(ShortPressCode(key3)));
-    y -= L;
-    twoColumns(y, kLongPressLabel + ReportSideKeyText(LongPressCode(key2)),
-               kLongPressLabel + ReportSideKeyText(LongPressCode(key3)));
+    bool first = true;
+    for (auto& [left, right] : ReportSettingsRows(source)) {
+        if (!first)
+            y -= L;
+        first = false;
+        draw(kLeftColumn * w, y, std::move(left));
+        if (!right.empty())
+            draw(kRightColumn * w, y, std::move(right));
+    }
     y -= 2 * L;
     draw(kLeftColumn * w, y, kChannelsHeading);
     y = StepDown(y, kGapScale * L);

@@ -76,6 +76,10 @@ struct ReportSource {
 // The report of an image as the form would show it right after opening it.
 ReportSource ReportSourceFromImage(const RadioImage& image);
 
+// The radio-wide settings as the report lists them, row by row: the left and right
+// column's label with its value (the right one empty where a row has one setting).
+std::vector<std::array<std::string, 2>> ReportSettingsRows(const ReportSource& source);
+
 std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMeasures& measures,
                                      const ReportLineHeights& lines);
 

@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
+#include <functional>
 
 #include "model/SafeFile.h"
+#include "print/BatchReportPainter.h"
 #include "print/ReportPainter.h"
 
 namespace mr {
@@ -29,10 +31,13 @@ QPageLayout ReportPdfLayout(QPageSize::PageSizeId size)
                        QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm), QPageLayout::Millimeter);
 }
 
-bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error)
+namespace {
+
+// Paints a PDF in memory and saves it whole by the checked save: a device, a pipe or a
+// folder in path's place is refused and kept, and a failure leaves no partial PDF.
+bool WritePdf(const QString& path, const QString& title, const QPageLayout& layout, QString& error,
+              const std::function<bool(QPainter&, QPdfWriter&, const QRect&)>& paint)
 {
-    // The page is made in memory and saved whole by the checked save: a device, a pipe or a
-    // folder in path's place is refused and kept, and a failure leaves no partial PDF.
     QByteArray pdf;
     {
         QBuffer buffer(&pdf);
@@ -40,7 +45,7 @@ bool WriteReportPdf(const QString& path, const ReportSource& source, const QPage
         QPdfWriter writer(&buffer);
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(layout);
-        writer.setTitle(QCoreApplication::translate("mr::ReportPdf", "整机设置"));
+        writer.setTitle(title);
         writer.setCreator(QStringLiteral("MR-415DK"));
         QPainter painter;
         if (!painter.begin(&writer)) {
@@ -48,8 +53,12 @@ bool WriteReportPdf(const QString& path, const ReportSource& source, const QPage
             return false;
         }
         // The painter's origin is the top-left corner of the area inside the margins.
-        PaintReport(painter, QRect(QPoint(0, 0), layout.paintRectPixels(kPdfResolution).size()), source);
+        const bool painted = paint(painter, writer, QRect(QPoint(0, 0), layout.paintRectPixels(kPdfResolution).size()));
         painter.end();
+        if (!painted) {
+            error = CannotWrite(path, QStringLiteral("PDF"));
+            return false;
+        }
     }
     std::string message;
     if (!SaveFileSafely(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()),
@@ -58,6 +67,26 @@ bool WriteReportPdf(const QString& path, const ReportSource& source, const QPage
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error)
+{
+    return WritePdf(path, QCoreApplication::translate("mr::ReportPdf", "整机设置"), layout, error,
+                    [&source](QPainter& painter, QPdfWriter&, const QRect& area) {
+                        PaintReport(painter, area, source);
+                        return true;
+                    });
+}
+
+bool WriteBatchReportPdf(const QString& path, const std::vector<StationBatch>& batches, const QPageLayout& layout,
+                         QString& error)
+{
+    return WritePdf(path, QCoreApplication::translate("mr::ReportPdf", "批次报告"), layout, error,
+                    [&batches](QPainter& painter, QPdfWriter& writer, const QRect& area) {
+                        return PaintBatchReport(painter, writer, area, batches);
+                    });
 }
 
 }  // namespace mr

@@ -1,8 +1,11 @@
 #pragma once
-// The settings report as a one-page PDF file.
+// The settings report and the station's batch report as PDF files.
 #include <QPageLayout>
 #include <QString>
 
+#include <vector>
+
+#include "model/BatchReport.h"
 #include "model/ReportLayout.h"
 
 namespace mr {
@@ -13,6 +16,10 @@ namespace mr {
 // the file.
 // Needs a running QGuiApplication (fonts).
 bool WriteReportPdf(const QString& path, const ReportSource& source, const QPageLayout& layout, QString& error);
+
+// The station's batch report, every page, saved whole as WriteReportPdf saves.
+bool WriteBatchReportPdf(const QString& path, const std::vector<StationBatch>& batches, const QPageLayout& layout,
+                         QString& error);
 
 // A4 or Letter, portrait, with the margins a printer's printable area usually has.
 QPageLayout ReportPdfLayout(QPageSize::PageSizeId size);

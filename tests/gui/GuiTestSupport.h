@@ -43,3 +43,8 @@ QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::Ra
 
 // An erased image with channel n's record set to the 16 bytes given.
 void SetChannel(mr::RadioImage& image, int channel, std::initializer_list<std::uint8_t> bytes);
+
+// What a PDF viewer finds as text in the file ("" when there is no readable PDF), and its
+// number of pages (0 then).
+QString PdfText(const QString& path);
+int PdfPages(const QString& path);

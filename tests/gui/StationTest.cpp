@@ -5,17 +5,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 #include <filesystem>
+#include <set>
 
 #include "GuiTestSupport.h"
 #include "TransferSim.h"
 #include "app/CStationDlg.h"
 #include "app/CStationTile.h"
 #include "model/AuditLog.h"
+#include "model/CsvText.h"
 #include "model/FormTexts.h"
+#include "model/ImageLayout.h"
+#include "model/Sha256.h"
 #include "model/SinFile.h"
 
 using namespace mr;
@@ -188,6 +193,83 @@ private slots:
         start->repaint();  // the field scrolls its text as it paints
         const QRect text = start->contentsRect().marginsRemoved(start->textMargins());
         QCOMPARE(start->cursorPositionAt(QPoint(text.left() + 3, text.center().y())), 0);
+    }
+
+    // The records of this window's radios go out as the audit log's CSV, and the batch
+    // report prints one page per master image; a file in the way is refused, not broken.
+    void ExportsItsRecordsAndPrintsOnePagePerMaster()
+    {
+        ModalRecorder modals;
+        TransferSim good;
+        TransferSim failing;
+        QVERIFY2(good.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(good.Error()));
+        QVERIFY2(failing.Start(NewDocumentImage(), {QStringLiteral("--fault"), QStringLiteral("wrong-ack:30")},
+                               "MR415DK_COM2"),
+                 qPrintable(failing.Error()));
+        qunsetenv("MR415DK_COM3");
+        CStationDlg::Setup setup;
+        setup.documentImage = [] { return Master(); };
+        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
+        CStationDlg station(setup);
+        station.show();
+
+        station.OnExportRecords();  // nothing written yet: told so, no file asked for
+        QCOMPARE(modals.m_texts.size(), 1);
+        station.AniSequenceBox()->setChecked(true);
+        station.AniStartField()->setText(QStringLiteral("0007"));
+        station.OnWriteAll();
+        QTRY_COMPARE_WITH_TIMEOUT(station.Records().size(), std::size_t{2}, kJobMs);
+
+        // The second master, from a file, into the radio on COM1 again.
+        RadioImage other = Master();
+        other[kSideKey2] ^= 0x01;
+        const QString otherFile = m_dir.filePath(QStringLiteral("other.sin"));
+        std::string error;
+        QVERIFY(SaveSinFile(otherFile.toStdString(), other, error));
+        station.FileSourceButton()->setChecked(true);
+        station.FileField()->setText(otherFile);
+        station.TileFor(QStringLiteral("COM1"))->StartButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(station.Records().size(), std::size_t{3}, kJobMs);
+        good.Stop();
+        failing.Stop();
+
+        // The CSV holds exactly the records the log got for these three writes.
+        const AuditLog log = ReadAuditLog(AuditLogPath());
+        QVERIFY(log.records.size() >= 3);
+        std::multiset<std::string> logged;
+        for (auto r = log.records.end() - 3; r != log.records.end(); ++r)
+            logged.insert(CsvLine(AuditCsvFields(*r)));
+        const QString csv = m_dir.filePath(QStringLiteral("records.csv"));
+        QString message;
+        QVERIFY2(station.ExportRecords(csv, message), qPrintable(message));
+        QFile written(csv);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const CsvParse parsed = ParseCsv(written.readAll().toStdString());
+        QCOMPARE(parsed.records.size(), std::size_t{4});
+        QCOMPARE(parsed.records[0].fields, AuditCsvHeader());
+        std::multiset<std::string> exported;
+        for (std::size_t i = 1; i < parsed.records.size(); ++i)
+            exported.insert(CsvLine(parsed.records[i].fields));
+        QCOMPARE(exported, logged);
+        QVERIFY(!station.ExportRecords(m_dir.path(), message));  // a folder in the file's place
+        QVERIFY(!message.isEmpty());
+
+        // Printed into a PDF: a page per master, each with its checksum and its radios.
+        const QString pdf = m_dir.filePath(QStringLiteral("batch.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        QVERIFY2(station.PrintReport(printer, message), qPrintable(message));
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString text = PdfText(pdf);
+        const auto sum = [](const RadioImage& image) {
+            return QString::fromStdString(
+                Sha256Hex(std::string_view(reinterpret_cast<const char*>(image.data()), image.size())));
+        };
+        for (const QString& expected : {sum(Master()), sum(other), QStringLiteral("0007"), QStringLiteral("COM2"),
+                                        QStringLiteral("失败"), QStringLiteral("发射限时")})
+            QVERIFY2(text.contains(expected), qPrintable(expected));
+        QVERIFY(text.indexOf(sum(other)) > text.indexOf(QStringLiteral("0007")));
     }
 
 private:

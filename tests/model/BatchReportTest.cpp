@@ -1,0 +1,99 @@
+// The station's batch report: radios grouped by their master image, a page per batch, and
+// a batch longer than a page carried on over further pages without losing a radio.
+#include <gtest/gtest.h>
+
+#include "model/BatchReport.h"
+#include "model/FormTexts.h"
+#include "model/ReportLayout.h"
+#include "model/Sha256.h"
+
+namespace mr {
+namespace {
+
+AuditRecord Written(const std::string& port, const std::string& ani, const char* outcome = kAuditOk,
+                    const std::string& message = "")
+{
+    AuditRecord r;
+    r.port = port;
+    r.ani = ani;
+    r.start = "2026-12-17T09:30:15.123Z";
+    r.outcome = outcome;
+    r.message = message;
+    return r;
+}
+
+std::vector<BatchLine> LinesOf(const std::vector<BatchPage>& pages, BatchLineKind kind)
+{
+    std::vector<BatchLine> lines;
+    for (const BatchPage& page : pages)
+        for (const BatchLine& line : page)
+            if (line.kind == kind)
+                lines.push_back(line);
+    return lines;
+}
+
+TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
+{
+    RadioImage first = NewDocumentImage();
+    RadioImage second = first;
+    second[kSideKey2] ^= 0x01;
+    std::vector<StationBatch> batches;
+    AddToBatches(batches, first, Written("COM1", "0007"));
+    AddToBatches(batches, second, Written("COM3", "0009"));
+    AddToBatches(batches, first, Written("COM2", "", kAuditFailed, "通讯错误"));
+    ASSERT_EQ(batches.size(), 2u);
+    ASSERT_EQ(batches[0].records.size(), 2u);
+
+    const std::vector<BatchPage> pages = LayOutBatchReport(batches, 60);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string sum = Sha256Hex(std::string_view(reinterpret_cast<const char*>(first.data()), first.size()));
+    EXPECT_EQ(pages[0][0], (BatchLine{BatchLineKind::kTitle, {"批次报告"}}));
+    EXPECT_EQ(pages[0][1], (BatchLine{BatchLineKind::kText, {"主镜像 SHA-256: " + sum}}));
+
+    // The settings as the settings report words them, each page its own master's.
+    const auto settings = ReportSettingsRows(ReportSourceFromImage(first));
+    const std::vector<BatchLine> settingLines = LinesOf({pages[0]}, BatchLineKind::kSettings);
+    ASSERT_EQ(settingLines.size(), settings.size());
+    for (std::size_t i = 0; i < settings.size(); ++i)
+        EXPECT_EQ(settingLines[i].cells, (std::vector<std::string>{settings[i][0], settings[i][1]}));
+    EXPECT_NE(LinesOf({pages[1]}, BatchLineKind::kSettings), settingLines);
+
+    // A radio without an ANI of its own got the master's; a failure says why.
+    const std::vector<BatchLine> rows = LinesOf({pages[0]}, BatchLineKind::kRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"COM1", "0007", "2026-12-17 09:30:15 UTC", "完成"}));
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"COM2", HeaderFromImage(first).ani, "2026-12-17 09:30:15 UTC",
+                                                       "失败: 通讯错误"}));
+    EXPECT_EQ(LinesOf({pages[1]}, BatchLineKind::kRow).at(0).cells.at(0), "COM3");
+    EXPECT_TRUE(LayOutBatchReport({}, 60).empty());
+}
+
+TEST(BatchReport, ABatchLongerThanAPageGoesOnWithTheHeaderAgainAndEveryRadioOnce)
+{
+    std::vector<StationBatch> batches;
+    for (int i = 0; i < 100; ++i)
+        AddToBatches(batches, NewDocumentImage(), Written("COM" + std::to_string(i % 8 + 1), std::to_string(1000 + i)));
+    for (const int linesPerPage : {0, BatchReportMinimumLines(), 40, 200}) {
+        const std::vector<BatchPage> pages = LayOutBatchReport(batches, linesPerPage);
+        const int room = std::max(linesPerPage, BatchReportMinimumLines());
+        std::vector<std::string> anis;
+        for (const BatchPage& page : pages) {
+            // The title takes two lines.
+            EXPECT_LE(static_cast<int>(page.size()) + 1, room) << linesPerPage;
+            EXPECT_EQ(LinesOf({page}, BatchLineKind::kHeader).size(), 1u);
+            EXPECT_FALSE(LinesOf({page}, BatchLineKind::kRow).empty());
+            for (const BatchLine& row : LinesOf({page}, BatchLineKind::kRow))
+                anis.push_back(row.cells.at(1));
+        }
+        ASSERT_EQ(anis.size(), 100u) << linesPerPage;
+        for (int i = 0; i < 100; ++i)
+            EXPECT_EQ(anis[static_cast<std::size_t>(i)], std::to_string(1000 + i));
+        EXPECT_EQ(pages.size() > 1, linesPerPage < 200) << linesPerPage;
+        if (pages.size() > 1) {
+            EXPECT_EQ(pages[1][0].cells.at(0), "批次报告（续）");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace mr
