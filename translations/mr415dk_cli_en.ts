@@ -761,5 +761,9 @@ SIGTERM or SIGINT.
         <source>整机设置</source>
         <translation>Radio settings</translation>
     </message>
+    <message>
+        <source>批次报告</source>
+        <translation>Batch report</translation>
+    </message>
 </context>
 </TS>

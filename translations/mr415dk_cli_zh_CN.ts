@@ -752,5 +752,9 @@ SIGTERM or SIGINT.
         <source>整机设置</source>
         <translation>整机设置</translation>
     </message>
+    <message>
+        <source>批次报告</source>
+        <translation>批次报告</translation>
+    </message>
 </context>
 </TS>

@@ -1519,6 +1519,38 @@ The backup folder&apos;s path (select it to copy):
         <source>已写入 %1    失败 %2    剩余 ANI %3</source>
         <translation>Written %1    Failed %2    ANIs left %3</translation>
     </message>
+    <message>
+        <source>导出记录...</source>
+        <translation>Export records...</translation>
+    </message>
+    <message>
+        <source>打印批次报告...</source>
+        <translation>Print batch report...</translation>
+    </message>
+    <message>
+        <source>导出 PDF...</source>
+        <translation>Export PDF...</translation>
+    </message>
+    <message>
+        <source>将批次报告保存为 PDF 文件</source>
+        <translation>Save the batch report as a PDF file</translation>
+    </message>
+    <message>
+        <source>此窗口还没有写入任何对讲机，没有记录。</source>
+        <translation>No radio has been written from this window yet: there are no records.</translation>
+    </message>
+    <message>
+        <source>写频记录.csv</source>
+        <translation>write-records.csv</translation>
+    </message>
+    <message>
+        <source>无法在“%1”上打印。</source>
+        <translation>Cannot print on &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>批次报告.pdf</source>
+        <translation>batch-report.pdf</translation>
+    </message>
 </context>
 <context>
     <name>CStationTile</name>

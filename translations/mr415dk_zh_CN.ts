@@ -1523,6 +1523,38 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>已写入 %1    失败 %2    剩余 ANI %3</source>
         <translation>已写入 %1    失败 %2    剩余 ANI %3</translation>
     </message>
+    <message>
+        <source>导出记录...</source>
+        <translation>导出记录...</translation>
+    </message>
+    <message>
+        <source>打印批次报告...</source>
+        <translation>打印批次报告...</translation>
+    </message>
+    <message>
+        <source>导出 PDF...</source>
+        <translation>导出 PDF...</translation>
+    </message>
+    <message>
+        <source>将批次报告保存为 PDF 文件</source>
+        <translation>将批次报告保存为 PDF 文件</translation>
+    </message>
+    <message>
+        <source>此窗口还没有写入任何对讲机，没有记录。</source>
+        <translation>此窗口还没有写入任何对讲机，没有记录。</translation>
+    </message>
+    <message>
+        <source>写频记录.csv</source>
+        <translation>写频记录.csv</translation>
+    </message>
+    <message>
+        <source>无法在“%1”上打印。</source>
+        <translation>无法在“%1”上打印。</translation>
+    </message>
+    <message>
+        <source>批次报告.pdf</source>
+        <translation>批次报告.pdf</translation>
+    </message>
 </context>
 <context>
     <name>CStationTile</name>
