@@ -156,10 +156,24 @@ void CMSFlexGrid::SetTextMatrix(long row, long col, const QString& text)
     if (!cell)
         return;
     cell->setData(kStoredRole, text);
-    if (row < FixedRows() || col < FixedCols())
-        ShowAllCells();  // a header or a channel number names the cells of its column or row
-    else
-        ShowCell(cell);
+    ShowCellsNamedBy(row, col);
+}
+
+void CMSFlexGrid::ShowCellsNamedBy(long row, long col)
+{
+    // A cell is announced with its column's heading and its row's channel number: a heading
+    // names its column, a channel number its row, the corner every cell; any other cell
+    // names only itself.
+    const bool wholeColumn = row < FixedRows();
+    const bool wholeRow = col < FixedCols();
+    const int firstRow = wholeColumn ? 0 : static_cast<int>(row);
+    const int lastRow = wholeColumn ? rowCount() - 1 : static_cast<int>(row);
+    const int firstCol = wholeRow ? 0 : static_cast<int>(col);
+    const int lastCol = wholeRow ? columnCount() - 1 : static_cast<int>(col);
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstCol; c <= lastCol; ++c)
+            if (QTableWidgetItem* cell = item(r, c))
+                ShowCell(cell);
 }
 
 void CMSFlexGrid::ShowCell(QTableWidgetItem* cell)

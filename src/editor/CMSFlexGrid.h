@@ -101,6 +101,8 @@ private:
     // The row a drag dropped at y (viewport pixels) goes before.
     int DropBefore(int y) const;
     void PaintSelection(const std::vector<int>& before);
+    // The cells whose shown text or accessible name depends on the cell at (row, col).
+    void ShowCellsNamedBy(long row, long col);
 
     long m_nRow = 1;
     long m_nCol = 1;

@@ -124,6 +124,37 @@ private slots:
         QVERIFY(qAbs(m_grid->GetCellHeight() - m_grid->GetRowHeight(3)) <= twipsPerPixel);
     }
 
+    // A cell is announced with the corner's, its row's and its column's fixed texts: setting
+    // one of them renames exactly the cells it names, whenever it is set.
+    void fixedTextsNameTheirCells_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("heading") << 0 << 4;
+        QTest::newRow("channel number") << 3 << 0;
+        QTest::newRow("corner") << 0 << 0;
+    }
+    void fixedTextsNameTheirCells()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        m_grid->SetTextMatrix(0, 0, "CH");
+        for (int c = 1; c < 9; ++c)
+            m_grid->SetTextMatrix(0, c, QString("col%1").arg(c));
+        for (int r = 1; r < 17; ++r)
+            m_grid->SetTextMatrix(r, 0, QString::number(r));
+        m_grid->SetTextMatrix(3, 4, "D023N");
+        m_grid->SetTextMatrix(row, col, "NEW");
+        auto name = [this](int r, int c) { return m_grid->item(r, c)->data(Qt::AccessibleTextRole).toString(); };
+        QVERIFY(name(3, 4).contains("D023N"));
+        for (int r = 1; r < 17; ++r)
+            for (int c = 1; c < 9; ++c) {
+                const bool named = (row == 0 || r == row) && (col == 0 || c == col);
+                QVERIFY2(name(r, c).contains("NEW") == named,
+                         qPrintable(QString("%1,%2: %3").arg(r).arg(c).arg(name(r, c))));
+            }
+    }
+
 private:
     std::unique_ptr<CMSFlexGrid> m_grid;
     EventLog m_log;
