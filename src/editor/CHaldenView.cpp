@@ -200,6 +200,11 @@ void CHaldenView::LayOutForm()
 
 void CHaldenView::CreateEditors()
 {
+    // Made when the table is first entered rather than with the form: a window that is only
+    // looked at never needs them.
+    if (m_bEditorsCreated)
+        return;
+    m_bEditorsCreated = true;
     QWidget* host = m_grid->viewport();
     m_editCell = new QLineEdit(host);
     m_editCell->setObjectName(QStringLiteral("editCell"));
@@ -239,6 +244,9 @@ void CHaldenView::CreateEditors()
     addWords(m_comboPower, {mr::kHigh, mr::kLow});
     addWords(m_comboWidth, {mr::kWide, mr::kNarrow});
     addWords(m_comboScanAdd, {mr::kYes, mr::kNo});
+    if (m_bFormSetUp)
+        for (QWidget* editor : CellEditors())
+            WatchChildren(editor);
 }
 
 void CHaldenView::SetUpTable()
@@ -288,9 +296,8 @@ void CHaldenView::WatchChildren(QWidget* root)
 
 void CHaldenView::OnInitialUpdate()
 {
-    if (!m_bEditorsCreated) {
-        CreateEditors();
-        m_bEditorsCreated = true;
+    if (!m_bFormSetUp) {
+        m_bFormSetUp = true;
         SetUpTable();
         UpdateData(false);
         WatchChildren(this);
@@ -298,10 +305,12 @@ void CHaldenView::OnInitialUpdate()
     emit FormLaidOut();
 
     m_strAni.clear();
-    m_editCell->clear();
     SelectChannels({});
-    for (QWidget* editor : CellEditors())
-        editor->hide();
+    if (m_bEditorsCreated) {
+        m_editCell->clear();
+        for (QWidget* editor : CellEditors())
+            editor->hide();
+    }
 
     DisplayImage();
 

@@ -375,7 +375,8 @@ private:
     QComboBox* m_comboPower = nullptr;
     QComboBox* m_comboWidth = nullptr;
     QComboBox* m_comboScanAdd = nullptr;
-    bool m_bEditorsCreated = false;
+    bool m_bFormSetUp = false;       // the table sized and the form watched, at the first document
+    bool m_bEditorsCreated = false;  // the cell editors, made when the table is first entered
     // The open editor's value when it opened.
     QString m_strEditorOpened;
     // The header fields as the history last saw them.

@@ -71,6 +71,7 @@ void CHaldenView::OnKeyPressGrid(short& keyAscii)
 
 void CHaldenView::OnEnterCell()
 {
+    CreateEditors();
     if (m_grid->GetRow() != 0)
         PreloadCellEditor(GetColumnEditor());
 }
@@ -198,6 +199,7 @@ std::array<QWidget*, 6> CHaldenView::CellEditors() const
 
 void CHaldenView::ShowCellEditor(int ch, QWidget* editor)
 {
+    CreateEditors();
     if (!editor)
         editor = GetColumnEditor();
     const long c = m_grid->GetCol();
@@ -288,7 +290,7 @@ bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
     // Only the widget that has the focus acts on the key, not the parents it would
     // propagate to.
     auto* focus = qobject_cast<QWidget*>(target);
-    if (!focus || focus != QApplication::focusWidget() || focus->window() != window() || !m_bEditorsCreated)
+    if (!focus || focus != QApplication::focusWidget() || focus->window() != window() || !m_bFormSetUp)
         return false;
     OnEnterKey(focus);
     return true;
@@ -324,7 +326,7 @@ void CHaldenView::OnEnterKey(QWidget* focus)
     }
 
     // The tone editor's focus is its edit field (or the box itself, its focus proxy).
-    if (!m_comboTone->isHidden() && (focus == m_comboTone || m_comboTone->isAncestorOf(focus))) {
+    if (m_comboTone && !m_comboTone->isHidden() && (focus == m_comboTone || m_comboTone->isAncestorOf(focus))) {
         mr::ChannelRow row = RowTexts(r);
         const std::string typed = m_comboTone->currentText().toStdString();
         row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, typed);

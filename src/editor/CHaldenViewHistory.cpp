@@ -95,7 +95,7 @@ bool CHaldenView::PushStep(const QString& text, DocumentState before, int mergeI
 
 void CHaldenView::RecordHeaderEdits(int mergeId)
 {
-    if (!m_bEditorsCreated)
+    if (!m_bFormSetUp)
         return;  // the form has not shown a document yet
     const mr::HeaderFields shown = HeaderShown();
     if (shown == m_recordedHeader)

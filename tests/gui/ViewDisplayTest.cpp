@@ -76,9 +76,13 @@ private slots:
         QVERIFY(m_view->AniField()->text().isEmpty());
     }
 
+    // The editors are made when the table is first entered, hidden, with their lists filled.
     void editorsAreHiddenChildrenOfTheGrid()
     {
-        const auto editors = m_view->Grid()->viewport()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QWidget* host = m_view->Grid()->viewport();
+        QVERIFY(host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+        m_view->Grid()->SetRow(2);
+        const auto editors = host->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(editors.size(), 6);
         for (const QWidget* editor : editors)
             QVERIFY(editor->isHidden());
