@@ -25,13 +25,17 @@ Qt::Alignment AlignmentFromCode(short code)
 }
 }  // namespace
 
-CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent) : QTableWidget(rows, cols, parent)
+CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent) : QTableWidget(parent)
 {
     m_colAlignments.assign(static_cast<std::size_t>(cols), Qt::AlignLeft | Qt::AlignVCenter);
+    // The fixed row and column stand in for the view's own headers, which stay hidden; hidden
+    // before the table gets its size, they never measure their (bold) section labels.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
+    setRowCount(rows);
+    setColumnCount(cols);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
