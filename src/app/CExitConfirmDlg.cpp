@@ -4,11 +4,12 @@
 #include <QPushButton>
 
 #include "desktop/DialogUnits.h"
+#include "desktop/TemplateFont.h"
 
 CExitConfirmDlg::CExitConfirmDlg(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Korvan规划软件"));
-    setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
     const mr::DialogUnits du(font());
 
     auto* text = new QLabel(tr("退出应用程序，所有未保存数据将会丢失  。\n\t\t确认要退出。"), this);

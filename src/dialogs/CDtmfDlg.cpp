@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "desktop/TemplateFont.h"
 #include "dialogs/SettingsControls.h"
 
 using namespace mr;
@@ -10,7 +11,7 @@ using namespace mr;
 CDtmfDlg::CDtmfDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
     setWindowTitle(tr("DTMF 设置"));
-    setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
     DialogPlacer place(this);
 
     m_checkSideTone = place.CheckBox("dtmf-side-tone", kDtmfSideToneText, {54, 20, 74, 9});

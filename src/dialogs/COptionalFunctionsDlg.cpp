@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "desktop/TemplateFont.h"
 #include "dialogs/SettingsControls.h"
 
 using namespace mr;
@@ -10,7 +11,7 @@ using namespace mr;
 COptionalFunctionsDlg::COptionalFunctionsDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
     setWindowTitle(tr("可选功能"));
-    setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 8));
     DialogPlacer place(this);
 
     // Left column, then right column, row by row; each label sits left of its list.

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "desktop/TemplateFont.h"
 #include "dialogs/SettingsControls.h"
 
 using namespace mr;
@@ -10,7 +11,7 @@ using namespace mr;
 CSideKeyDlg::CSideKeyDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_image(image)
 {
     setWindowTitle(tr("侧键功能"));
-    setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 8));
     DialogPlacer place(this);
 
     auto group = [&](const QString& title, QRect rect) {

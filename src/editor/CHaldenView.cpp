@@ -12,6 +12,7 @@
 
 #include "desktop/DialogUnits.h"
 #include "desktop/MessageBoxes.h"
+#include "desktop/TemplateFont.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
@@ -49,7 +50,7 @@ QString Text(const char* utf8)
 
 CHaldenView::CHaldenView(CHaldenDoc* document, QWidget* parent) : QWidget(parent), m_pDocument(document)
 {
-    setFont(QFont(QStringLiteral("Times New Roman"), 8));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 8));
     CreateControls();
     LayOutForm();
     m_radioBusy.OnChange([this](bool busy) {
@@ -112,7 +113,7 @@ void CHaldenView::CreateControls()
     m_grid->setObjectName(QStringLiteral("grid"));
     m_labelChannels->setBuddy(m_grid);
     m_grid->setAccessibleName(tr("信道表"));
-    m_grid->setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    m_grid->setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
 
     connect(m_comboModel->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeModel);
     connect(m_comboBand->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeBand);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "desktop/TemplateFont.h"
 #include "link/PowerTuningSession.h"
 #include "tuning/CPowerScrollBar.h"
 
@@ -47,7 +48,7 @@ CPowerTuningDlg::CPowerTuningDlg(mr::PowerTuningSession& session, int value, QWi
       m_nRadioValue(value)
 {
     setWindowTitle(Text(m_kind.title));
-    setFont(QFont(QStringLiteral("Times New Roman"), 9));
+    setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
 
     m_wndScroll = new CPowerScrollBar(this);
     m_wndScroll->setObjectName(QStringLiteral("scroll%1").arg(scrollId));

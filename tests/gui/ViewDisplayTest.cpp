@@ -1,6 +1,10 @@
 // The main form showing an image: table cells of every kind and the header load rules.
+#include <fontconfig/fontconfig.h>
+
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QtTest>
 
 #include "GuiTestSupport.h"
@@ -93,6 +97,36 @@ private slots:
         auto* power = m_view->Grid()->viewport()->findChild<QComboBox*>("comboPower");
         QCOMPARE(power->itemText(0), QString("高"));
         QCOMPARE(power->itemText(1), QString("低"));
+    }
+
+    // The form and its table are drawn in the face the system's font configuration names for
+    // the template's "Times New Roman", from the file it prefers: an OpenType or TrueType
+    // face has the font tables a legacy Type 1 rendition of the same family lacks.
+    void formFontsAreTheConfiguredFace()
+    {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Times New Roman"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        QVERIFY(match);
+        FcChar8* family = nullptr;
+        FcChar8* format = nullptr;
+        QCOMPARE(FcPatternGetString(match, FC_FAMILY, 0, &family), FcResultMatch);
+        QCOMPARE(FcPatternGetString(match, FC_FONTFORMAT, 0, &format), FcResultMatch);
+        const QString configured = QString::fromUtf8(reinterpret_cast<const char*>(family));
+        const QByteArray kind(reinterpret_cast<const char*>(format));
+        FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+
+        for (const QFont& font : {m_view->font(), m_view->Grid()->font()}) {
+            // The toolkit names a family it has from several foundries "Family [Foundry]".
+            QCOMPARE(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0), configured);
+            const bool openType = kind == "TrueType" || kind == "CFF";
+            QCOMPARE(!QRawFont::fromFont(font).fontTable("head").isEmpty(), openType);
+        }
+        QCOMPARE(m_view->font().pointSize(), 8);
+        QCOMPARE(m_view->Grid()->font().pointSize(), 9);
     }
 
     void columnProportionsAndAllRowsVisible()
