@@ -76,17 +76,37 @@ void DrawTurnArrow(QPainter& p, bool back)
     p.drawPolygon(QPolygonF({QPointF(1.5, 7.5), QPointF(7.5, 2.5), QPointF(7.5, 11.5)}));
 }
 
-void DrawLetter(QPainter& p, const QString& letter, const QColor& color)
+// A coloured disc for a white mark. The marks are drawn as shapes, not as letters of a font:
+// a font is slow to load for two pictures, and the pictures stay the same whatever fonts
+// the machine has.
+void DrawDisc(QPainter& p, const QColor& color)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(QRectF(1, 1, 16, 16));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(1, 1, 16, 16), Qt::AlignCenter, letter);
+    p.setBrush(Qt::white);
+}
+
+void DrawQuestionMark(QPainter& p)
+{
+    const QRectF bow(6.3, 3.6, 5.4, 5.4);
+    QPainterPath hook;
+    hook.arcMoveTo(bow, 165);
+    hook.arcTo(bow, 165, -225);
+    hook.lineTo(9, 10.2);
+    hook.lineTo(9, 11.4);
+    p.setPen(QPen(Qt::white, 2.1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(9, 13.8), 1.3, 1.3);
+}
+
+void DrawInformationMark(QPainter& p)
+{
+    p.drawEllipse(QPointF(9, 5.0), 1.4, 1.4);
+    p.drawRect(QRectF(7.9, 7.3, 2.2, 7.0));
 }
 
 }  // namespace
@@ -156,10 +176,12 @@ QPixmap ToolbarPixmap(ToolbarPicture picture)
             p.drawRect(QRectF(4.5, 11.5, 9, 5));
             break;
         case ToolbarPicture::kHelp:
-            DrawLetter(p, QStringLiteral("?"), kBlue);
+            DrawDisc(p, kBlue);
+            DrawQuestionMark(p);
             break;
         case ToolbarPicture::kAbout:
-            DrawLetter(p, QStringLiteral("i"), kGreen);
+            DrawDisc(p, kGreen);
+            DrawInformationMark(p);
             break;
     }
     return pixmap;
