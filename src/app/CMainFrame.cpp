@@ -91,6 +91,12 @@ CMainFrame::~CMainFrame()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    // From here on the window's own members are gone while its widgets are still being torn
+    // down; a field losing the focus then still records its edit in the document's history,
+    // and neither that history nor the form may reach this window any more.
+    if (const CHaldenDoc* document = m_pView->GetDocument())
+        disconnect(document->UndoStack(), nullptr, this, nullptr);
+    disconnect(m_pView, nullptr, this, nullptr);
 }
 
 void CMainFrame::CreateStatusBar()
