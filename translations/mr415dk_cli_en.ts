@@ -479,6 +479,197 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>line %1, %2: %3</source>
+        <translation>line %1, %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3)</source>
+        <translation>%1: %2 (line %3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 (lines %3)</source>
+        <translation>%1: %2 (lines %3)</translation>
+    </message>
+    <message>
+        <source>not imported, the radio stores no channel names</source>
+        <translation>not imported, the radio stores no channel names</translation>
+    </message>
+    <message>
+        <source>not imported, the radio stores no comments</source>
+        <translation>not imported, the radio stores no comments</translation>
+    </message>
+    <message>
+        <source>not imported, the radio takes the channel step from the frequency</source>
+        <translation>not imported, the radio takes the channel step from the frequency</translation>
+    </message>
+    <message>
+        <source>not imported, the radio has no digital voice</source>
+        <translation>not imported, the radio has no digital voice</translation>
+    </message>
+    <message>
+        <source>not imported, the radio has no such setting</source>
+        <translation>not imported, the radio has no such setting</translation>
+    </message>
+    <message>
+        <source>no such column; %1</source>
+        <translation>no such column; %1</translation>
+    </message>
+    <message>
+        <source>busy-channel lockout</source>
+        <translation>busy-channel lockout</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside 60 to 600 MHz</source>
+        <translation>%1 MHz is outside 60 to 600 MHz</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band %2</source>
+        <translation>%1 MHz is outside the band %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone frequency</source>
+        <translation>&quot;%1&quot; is not a tone frequency</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s tone list</source>
+        <translation>%1 Hz is not in the radio&apos;s tone list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a DCS code</source>
+        <translation>&quot;%1&quot; is not a DCS code</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not in the radio&apos;s tone list</source>
+        <translation>DCS code %1 is not in the radio&apos;s tone list</translation>
+    </message>
+    <message>
+        <source>no signalling</source>
+        <translation>no signalling</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1&apos;s tone</source>
+        <translation>%1&apos;s tone</translation>
+    </message>
+    <message>
+        <source>DCS code %1</source>
+        <translation>DCS code %1</translation>
+    </message>
+    <message>
+        <source>unknown cross mode &quot;%1&quot;</source>
+        <translation>unknown cross mode &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the radio has no reverse tone squelch (%1)</source>
+        <translation>the radio has no reverse tone squelch (%1)</translation>
+    </message>
+    <message>
+        <source>unknown tone mode &quot;%1&quot;</source>
+        <translation>unknown tone mode &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a polarity pair (NN, NR, RN or RR)</source>
+        <translation>&quot;%1&quot; is not a polarity pair (NN, NR, RN or RR)</translation>
+    </message>
+    <message>
+        <source>empty; %1</source>
+        <translation>empty; %1</translation>
+    </message>
+    <message>
+        <source>a new channel gets high power</source>
+        <translation>a new channel gets high power</translation>
+    </message>
+    <message>
+        <source>a new channel gets low power</source>
+        <translation>a new channel gets low power</translation>
+    </message>
+    <message>
+        <source>the channel keeps its power</source>
+        <translation>the channel keeps its power</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a power level</source>
+        <translation>&quot;%1&quot; is not a power level</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>column %1</translation>
+    </message>
+    <message>
+        <source>not imported, the column is named a second time</source>
+        <translation>not imported, the column is named a second time</translation>
+    </message>
+    <message>
+        <source>missing: the row has %1 fields, the header %2</source>
+        <translation>missing: the row has %1 fields, the header %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number</source>
+        <translation>&quot;%1&quot; is not a channel number</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel of the radio (1 to 16)</source>
+        <translation>%1 is not a channel of the radio (1 to 16)</translation>
+    </message>
+    <message>
+        <source>channel %1 is already given on line %2</source>
+        <translation>channel %1 is already given on line %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency</source>
+        <translation>&quot;%1&quot; is not a frequency</translation>
+    </message>
+    <message>
+        <source>transmit on the receive frequency</source>
+        <translation>transmit on the receive frequency</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>unknown duplex &quot;%1&quot;</source>
+        <translation>unknown duplex &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>FM, a wide channel</source>
+        <translation>FM, a wide channel</translation>
+    </message>
+    <message>
+        <source>the radio has no mode &quot;%1&quot; (FM or NFM)</source>
+        <translation>the radio has no mode &quot;%1&quot; (FM or NFM)</translation>
+    </message>
+    <message>
+        <source>the channel is scanned</source>
+        <translation>the channel is scanned</translation>
+    </message>
+    <message>
+        <source>unknown skip value &quot;%1&quot; (empty or S)</source>
+        <translation>unknown skip value &quot;%1&quot; (empty or S)</translation>
+    </message>
+    <message>
+        <source>not in CHIRP files; a new channel gets on</source>
+        <translation>not in CHIRP files; a new channel gets on</translation>
+    </message>
+    <message>
+        <source>not in CHIRP files; a new channel gets off</source>
+        <translation>not in CHIRP files; a new channel gets off</translation>
+    </message>
+</context>
+<context>
     <name>Link</name>
     <message>
         <source>无法打开串口，请检查该设备是否正常，或是否被占用</source>
@@ -611,6 +802,83 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>Finish successfully!</source>
         <translation>Finished successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>install the udev rule %1 that comes with the program (cmake --install), which gives the logged-in user access to USB programming cables, then plug the cable in again</source>
+        <translation>install the udev rule %1 that comes with the program (cmake --install), which gives the logged-in user access to USB programming cables, then plug the cable in again</translation>
+    </message>
+    <message>
+        <source>This user may not open the device: %1.</source>
+        <translation>This user may not open the device: %1.</translation>
+    </message>
+    <message>
+        <source>You are a member of the group &quot;%1&quot; that owns the device, but this login began before you joined it: log out and in again.</source>
+        <translation>You are a member of the group &quot;%1&quot; that owns the device, but this login began before you joined it: log out and in again.</translation>
+    </message>
+    <message>
+        <source>This user may not open the device: join the group &quot;%1&quot; that owns it (sudo usermod -aG %1 %2) and log in again; or %3.</source>
+        <translation>This user may not open the device: join the group &quot;%1&quot; that owns it (sudo usermod -aG %1 %2) and log in again; or %3.</translation>
+    </message>
+    <message>
+        <source>The device does not exist: the cable is unplugged, or the system did not recognise the adapter.</source>
+        <translation>The device does not exist: the cable is unplugged, or the system did not recognise the adapter.</translation>
+    </message>
+    <message>
+        <source>It is in use by %1 (process %2): close that program first.</source>
+        <translation>It is in use by %1 (process %2): close that program first.</translation>
+    </message>
+    <message>
+        <source>ModemManager is running: it may hold a USB serial adapter for some seconds after it is plugged in. Wait a little, or install the udev rule, which tells it to leave programming cables alone.</source>
+        <translation>ModemManager is running: it may hold a USB serial adapter for some seconds after it is plugged in. Wait a little, or install the udev rule, which tells it to leave programming cables alone.</translation>
+    </message>
+    <message>
+        <source>brltty (the braille display service) is running and takes CH340 and CP210x adapters for itself, so the port disappears; without a braille display, remove it (sudo apt remove brltty).</source>
+        <translation>brltty (the braille display service) is running and takes CH340 and CP210x adapters for itself, so the port disappears; without a braille display, remove it (sudo apt remove brltty).</translation>
+    </message>
+    <message>
+        <source>  by-id: %1
+</source>
+        <translation>  by-id: %1
+</translation>
+    </message>
+    <message>
+        <source>  adapter: %1
+</source>
+        <translation>  adapter: %1
+</translation>
+    </message>
+    <message>
+        <source>  adapter: %1 (%2)
+</source>
+        <translation>  adapter: %1 (%2)
+</translation>
+    </message>
+    <message>
+        <source>  access: yes (group %1)
+</source>
+        <translation>  access: yes (group %1)
+</translation>
+    </message>
+    <message>
+        <source>  access: no (group %1)
+</source>
+        <translation>  access: no (group %1)
+</translation>
+    </message>
+    <message>
+        <source>  in use by: %1 (pid %2)
+</source>
+        <translation>  in use by: %1 (pid %2)
+</translation>
+    </message>
+    <message>
+        <source>  %1
+</source>
+        <translation>  %1
+</translation>
     </message>
 </context>
 <context>

@@ -471,6 +471,197 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     </message>
 </context>
 <context>
+    <name>Csv</name>
+    <message>
+        <source>line %1, %2: %3</source>
+        <translation>第 %1 行，%2：%3</translation>
+    </message>
+    <message>
+        <source>%1: %2 (line %3)</source>
+        <translation>%1：%2（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>%1: %2 (lines %3)</source>
+        <translation>%1：%2（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>not imported, the radio stores no channel names</source>
+        <translation>不导入，电台不存储信道名称</translation>
+    </message>
+    <message>
+        <source>not imported, the radio stores no comments</source>
+        <translation>不导入，电台不存储备注</translation>
+    </message>
+    <message>
+        <source>not imported, the radio takes the channel step from the frequency</source>
+        <translation>不导入，电台按频率决定信道步进</translation>
+    </message>
+    <message>
+        <source>not imported, the radio has no digital voice</source>
+        <translation>不导入，电台没有数字语音</translation>
+    </message>
+    <message>
+        <source>not imported, the radio has no such setting</source>
+        <translation>不导入，电台没有此项设置</translation>
+    </message>
+    <message>
+        <source>no such column; %1</source>
+        <translation>无此列；%1</translation>
+    </message>
+    <message>
+        <source>busy-channel lockout</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside 60 to 600 MHz</source>
+        <translation>%1 MHz 不在 60 至 600 MHz 之内</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the band %2</source>
+        <translation>%1 MHz 不在频段 %2 之内</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>%1 MHz 不是 6.25 kHz 或 5 kHz 的整数倍</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a tone frequency</source>
+        <translation>“%1”不是亚音频率</translation>
+    </message>
+    <message>
+        <source>%1 Hz is not in the radio&apos;s tone list</source>
+        <translation>%1 Hz 不在电台的亚音表中</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a DCS code</source>
+        <translation>“%1”不是数字亚音码</translation>
+    </message>
+    <message>
+        <source>DCS code %1 is not in the radio&apos;s tone list</source>
+        <translation>数字亚音码 %1 不在电台的亚音表中</translation>
+    </message>
+    <message>
+        <source>no signalling</source>
+        <translation>无信令</translation>
+    </message>
+    <message>
+        <source>%1 Hz</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>%1&apos;s tone</source>
+        <translation>%1 的亚音</translation>
+    </message>
+    <message>
+        <source>DCS code %1</source>
+        <translation>数字亚音码 %1</translation>
+    </message>
+    <message>
+        <source>unknown cross mode &quot;%1&quot;</source>
+        <translation>未知的交叉模式“%1”</translation>
+    </message>
+    <message>
+        <source>the radio has no reverse tone squelch (%1)</source>
+        <translation>电台没有反向亚音静噪（%1）</translation>
+    </message>
+    <message>
+        <source>unknown tone mode &quot;%1&quot;</source>
+        <translation>未知的亚音模式“%1”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a polarity pair (NN, NR, RN or RR)</source>
+        <translation>“%1”不是极性组合（NN、NR、RN 或 RR）</translation>
+    </message>
+    <message>
+        <source>empty; %1</source>
+        <translation>为空；%1</translation>
+    </message>
+    <message>
+        <source>a new channel gets high power</source>
+        <translation>新信道为高功率</translation>
+    </message>
+    <message>
+        <source>a new channel gets low power</source>
+        <translation>新信道为低功率</translation>
+    </message>
+    <message>
+        <source>the channel keeps its power</source>
+        <translation>信道保留原功率</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a power level</source>
+        <translation>“%1”不是功率档位</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>第 %1 列</translation>
+    </message>
+    <message>
+        <source>not imported, the column is named a second time</source>
+        <translation>不导入，该列名重复出现</translation>
+    </message>
+    <message>
+        <source>missing: the row has %1 fields, the header %2</source>
+        <translation>缺少：该行有 %1 个字段，标题行有 %2 个</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a channel number</source>
+        <translation>“%1”不是信道号</translation>
+    </message>
+    <message>
+        <source>%1 is not a channel of the radio (1 to 16)</source>
+        <translation>%1 不是电台的信道（1 至 16）</translation>
+    </message>
+    <message>
+        <source>channel %1 is already given on line %2</source>
+        <translation>信道 %1 已在第 %2 行给出</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency</source>
+        <translation>“%1”不是频率</translation>
+    </message>
+    <message>
+        <source>transmit on the receive frequency</source>
+        <translation>以接收频率发射</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>unknown duplex &quot;%1&quot;</source>
+        <translation>未知的双工方式“%1”</translation>
+    </message>
+    <message>
+        <source>FM, a wide channel</source>
+        <translation>FM，宽带信道</translation>
+    </message>
+    <message>
+        <source>the radio has no mode &quot;%1&quot; (FM or NFM)</source>
+        <translation>电台没有模式“%1”（FM 或 NFM）</translation>
+    </message>
+    <message>
+        <source>the channel is scanned</source>
+        <translation>信道参与扫描</translation>
+    </message>
+    <message>
+        <source>unknown skip value &quot;%1&quot; (empty or S)</source>
+        <translation>未知的跳过值“%1”（空或 S）</translation>
+    </message>
+    <message>
+        <source>not in CHIRP files; a new channel gets on</source>
+        <translation>CHIRP 文件中没有此项；新信道为开</translation>
+    </message>
+    <message>
+        <source>not in CHIRP files; a new channel gets off</source>
+        <translation>CHIRP 文件中没有此项；新信道为关</translation>
+    </message>
+</context>
+<context>
     <name>Link</name>
     <message>
         <source>无法打开串口，请检查该设备是否正常，或是否被占用</source>
@@ -603,6 +794,83 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>Finish successfully!</source>
         <translation>Finish successfully!</translation>
+    </message>
+</context>
+<context>
+    <name>Ports</name>
+    <message>
+        <source>install the udev rule %1 that comes with the program (cmake --install), which gives the logged-in user access to USB programming cables, then plug the cable in again</source>
+        <translation>安装程序自带的 udev 规则 %1（cmake --install），它让已登录的用户可以使用 USB 写频线，然后重新插入写频线</translation>
+    </message>
+    <message>
+        <source>This user may not open the device: %1.</source>
+        <translation>当前用户无权打开该设备：%1。</translation>
+    </message>
+    <message>
+        <source>You are a member of the group &quot;%1&quot; that owns the device, but this login began before you joined it: log out and in again.</source>
+        <translation>您属于拥有该设备的用户组“%1”，但本次登录早于加入该组：请注销后重新登录。</translation>
+    </message>
+    <message>
+        <source>This user may not open the device: join the group &quot;%1&quot; that owns it (sudo usermod -aG %1 %2) and log in again; or %3.</source>
+        <translation>当前用户无权打开该设备：加入拥有它的用户组“%1”（sudo usermod -aG %1 %2）后重新登录；或者%3。</translation>
+    </message>
+    <message>
+        <source>The device does not exist: the cable is unplugged, or the system did not recognise the adapter.</source>
+        <translation>设备不存在：写频线未插入，或系统未识别该适配器。</translation>
+    </message>
+    <message>
+        <source>It is in use by %1 (process %2): close that program first.</source>
+        <translation>它正被 %1（进程 %2）占用：请先关闭该程序。</translation>
+    </message>
+    <message>
+        <source>ModemManager is running: it may hold a USB serial adapter for some seconds after it is plugged in. Wait a little, or install the udev rule, which tells it to leave programming cables alone.</source>
+        <translation>ModemManager 正在运行：USB 串口适配器插入后的几秒内它可能占用该适配器。请稍候，或安装 udev 规则，让它不再触碰写频线。</translation>
+    </message>
+    <message>
+        <source>brltty (the braille display service) is running and takes CH340 and CP210x adapters for itself, so the port disappears; without a braille display, remove it (sudo apt remove brltty).</source>
+        <translation>brltty（盲文显示服务）正在运行，会占用 CH340 和 CP210x 适配器，导致端口消失；如果没有盲文显示器，请卸载它（sudo apt remove brltty）。</translation>
+    </message>
+    <message>
+        <source>  by-id: %1
+</source>
+        <translation>  by-id：%1
+</translation>
+    </message>
+    <message>
+        <source>  adapter: %1
+</source>
+        <translation>  适配器：%1
+</translation>
+    </message>
+    <message>
+        <source>  adapter: %1 (%2)
+</source>
+        <translation>  适配器：%1（%2）
+</translation>
+    </message>
+    <message>
+        <source>  access: yes (group %1)
+</source>
+        <translation>  访问权限：有（用户组 %1）
+</translation>
+    </message>
+    <message>
+        <source>  access: no (group %1)
+</source>
+        <translation>  访问权限：无（用户组 %1）
+</translation>
+    </message>
+    <message>
+        <source>  in use by: %1 (pid %2)
+</source>
+        <translation>  占用者：%1（进程 %2）
+</translation>
+    </message>
+    <message>
+        <source>  %1
+</source>
+        <translation>  %1
+</translation>
     </message>
 </context>
 <context>

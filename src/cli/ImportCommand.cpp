@@ -2,6 +2,7 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ChannelPaste.h"
 #include "model/ChannelPlans.h"
@@ -79,7 +80,7 @@ int RunImportCommand(const Args& args)
         return kExitFailed;
     }
     for (const ChirpProblem& problem : imported.problems)
-        std::fprintf(stderr, "%s: %s\n", source.c_str(), ProblemText(problem).c_str());
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), TrMessage(ProblemMessage(problem)).c_str());
     if (!imported.problems.empty() && !parsed.flags.count("--skip-bad")) {
         std::fprintf(stderr, "%s\n",
                      Filled(TrUtf8("Cli", "nothing written: %1 row(s) cannot be taken (--skip-bad leaves them out)"),
@@ -102,9 +103,11 @@ int RunImportCommand(const Args& args)
                  Filled(TrUtf8("Cli", "imported %1 channel(s); saved %2"), imported.taken, output).c_str());
     // What the file left unsaid and what it said that the radio has no place for.
     for (const ChirpNote& note : imported.assumed)
-        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: assumed: %2"), source, NoteText(note)).c_str());
+        std::fprintf(stderr, "%s\n",
+                     Filled(TrUtf8("Cli", "%1: assumed: %2"), source, TrMessage(NoteMessage(note))).c_str());
     for (const ChirpNote& note : imported.ignored)
-        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: ignored: %2"), source, NoteText(note)).c_str());
+        std::fprintf(stderr, "%s\n",
+                     Filled(TrUtf8("Cli", "%1: ignored: %2"), source, TrMessage(NoteMessage(note))).c_str());
     return kExitOk;
 }
 

@@ -5,6 +5,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "link/PortDiagnostics.h"
 #include "link/PortNames.h"
@@ -50,7 +51,7 @@ int RunPortsCommand(const Args& args)
     if (diagnoses.empty())
         std::printf("%s\n", TrUtf8("Cli", "(none found)").c_str());
     for (const PortDiagnosis& d : diagnoses)
-        std::fputs(DiagnosisText(d).c_str(), stdout);
+        std::fputs(TrMessage(DiagnosisMessage(d)).c_str(), stdout);
     return FinishOutput() ? kExitOk : kExitFailed;
 }
 

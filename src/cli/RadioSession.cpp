@@ -7,6 +7,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
@@ -99,7 +100,7 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
     if (port.Open(options.port, timeouts))
         return true;
     std::fprintf(stderr, "%s\n(%s)\n", LinkText(failureText).c_str(), port.Error().c_str());
-    std::fputs(OpenFailureDetails(port.Device(), port.Failure()).c_str(), stderr);
+    std::fputs(TrMessage(PortFailureMessage(port.Device(), port.Failure())).c_str(), stderr);
     return false;
 }
 

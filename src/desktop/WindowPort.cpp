@@ -1,6 +1,7 @@
 #include "desktop/WindowPort.h"
 
 #include "desktop/MessageBoxes.h"
+#include "frontend/MessageText.h"
 #include "link/PortDiagnostics.h"
 #include "link/TraceFile.h"
 
@@ -23,8 +24,8 @@ bool OpenTraced(RadioPort& port, const TracingSerialLine::Sink& trace, QWidget* 
             details += QLatin1Char('\n') + QString::fromStdString(port.Error());
         // What the system can tell about the device: who holds it, whether this user may
         // open it and how to mend that.
-        if (const std::string more = OpenFailureDetails(port.Device(), port.Failure()); !more.empty())
-            details += QStringLiteral("\n\n") + QString::fromStdString(more);
+        if (const Message more = PortFailureMessage(port.Device(), port.Failure()); !more.empty())
+            details += QStringLiteral("\n\n") + DisplayMessage(more);
         Alert(boxParent, QString::fromUtf8(openFailedText), details);
         return false;
     }

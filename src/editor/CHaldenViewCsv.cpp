@@ -10,6 +10,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/MessageText.h"
 #include "model/SafeFile.h"
 
 namespace {
@@ -21,7 +22,7 @@ QString ProblemList(const std::vector<mr::ChirpProblem>& problems)
 {
     QString list;
     for (int i = 0; i < static_cast<int>(problems.size()) && i < kListedProblems; ++i)
-        list += QString::fromStdString(mr::ProblemText(problems[static_cast<std::size_t>(i)])) + QLatin1Char('\n');
+        list += mr::DisplayMessage(mr::ProblemMessage(problems[static_cast<std::size_t>(i)])) + QLatin1Char('\n');
     if (static_cast<int>(problems.size()) > kListedProblems)
         list += QCoreApplication::translate("CHaldenView", "……另有 %1 行\n")
                     .arg(static_cast<int>(problems.size()) - kListedProblems);
@@ -33,7 +34,7 @@ QString NoteList(const std::vector<mr::ChirpNote>& notes)
 {
     QStringList lines;
     for (const mr::ChirpNote& note : notes)
-        lines << QString::fromStdString(mr::NoteText(note));
+        lines << mr::DisplayMessage(mr::NoteMessage(note));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -10,6 +10,7 @@
 
 #include "link/PortNames.h"
 #include "model/JsonText.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -107,6 +108,12 @@ bool ListedInGroup(gid_t gid, const std::string& user)
     return false;
 }
 
+// A text of the port diagnosis, with its values.
+Message Ports(const char* pattern, std::vector<Message> args = {})
+{
+    return Message::Of("Ports", pattern, std::move(args));
+}
+
 std::string GroupName(gid_t gid)
 {
     const group* gr = ::getgrgid(gid);
@@ -115,22 +122,26 @@ std::string GroupName(gid_t gid)
 
 void AddAccessHints(PortDiagnosis& d, gid_t gid, const UserIdentity& user)
 {
-    const std::string rule = std::string("install the udev rule ") + kUdevRuleName +
-                             " that comes with the program (cmake --install), which gives the logged-in user "
-                             "access to USB programming cables, then plug the cable in again";
+    const Message rule = Ports(MR_TR_NOOP("Ports",
+                                          "install the udev rule %1 that comes with the program (cmake "
+                                          "--install), which gives the logged-in user access to USB "
+                                          "programming cables, then plug the cable in again"),
+                               {kUdevRuleName});
     if (gid == 0) {
-        d.hints.push_back("This user may not open the device: " + rule + ".");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports", "This user may not open the device: %1."), {rule}));
         return;
     }
     if (ListedInGroup(gid, user.name)) {
-        d.hints.push_back("You are a member of the group \"" + d.ownerGroup +
-                          "\" that owns the device, but this login began before you joined it: log out and in "
-                          "again.");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports",
+                                           "You are a member of the group \"%1\" that owns the device, but "
+                                           "this login began before you joined it: log out and in again."),
+                                {d.ownerGroup}));
         return;
     }
-    d.hints.push_back("This user may not open the device: join the group \"" + d.ownerGroup +
-                      "\" that owns it (sudo usermod -aG " + d.ownerGroup + " " +
-                      (user.name.empty() ? std::string("$USER") : user.name) + ") and log in again; or " + rule + ".");
+    d.hints.push_back(Ports(MR_TR_NOOP("Ports",
+                                       "This user may not open the device: join the group \"%1\" that owns "
+                                       "it (sudo usermod -aG %1 %2) and log in again; or %3."),
+                            {d.ownerGroup, user.name.empty() ? std::string("$USER") : user.name, rule}));
 }
 
 PortDiagnosis Diagnose(const std::string& device, const SystemRoots& roots, const UserIdentity& user, bool withHolders)
@@ -142,9 +153,9 @@ PortDiagnosis Diagnose(const std::string& device, const SystemRoots& roots, cons
     struct stat st {};
     d.exists = !ec && ::stat(real.c_str(), &st) == 0;
     if (!d.exists) {
-        d.hints.push_back(
-            "The device does not exist: the cable is unplugged, or the system did not recognise the "
-            "adapter.");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports",
+                                           "The device does not exist: the cable is unplugged, or the "
+                                           "system did not recognise the adapter.")));
         return d;
     }
     d.byId = FindById(roots.dev, real);
@@ -160,19 +171,20 @@ PortDiagnosis Diagnose(const std::string& device, const SystemRoots& roots, cons
     if (withHolders)
         d.holders = scan.holders;
     for (const PortHolder& holder : d.holders)
-        d.hints.push_back("It is in use by " + holder.name + " (process " + std::to_string(holder.pid) +
-                          "): close that program first.");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports", "It is in use by %1 (process %2): close that program first."),
+                                {holder.name, std::to_string(holder.pid)}));
     if (scan.modemManager && !d.vendorProduct.empty())
-        d.hints.push_back(
-            "ModemManager is running: it may hold a USB serial adapter for some seconds after it is "
-            "plugged in. Wait a little, or install the udev rule, which tells it to leave programming "
-            "cables alone.");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports",
+                                           "ModemManager is running: it may hold a USB serial adapter for "
+                                           "some seconds after it is plugged in. Wait a little, or install "
+                                           "the udev rule, which tells it to leave programming cables "
+                                           "alone.")));
     if (scan.brailleDaemon && std::any_of(std::begin(kBrailleClaimedVendors), std::end(kBrailleClaimedVendors),
                                           [&](const char* vendor) { return adapter.vendorId == vendor; }))
-        d.hints.push_back(
-            "brltty (the braille display service) is running and takes CH340 and CP210x adapters "
-            "for itself, so the port disappears; without a braille display, remove it (sudo apt "
-            "remove brltty).");
+        d.hints.push_back(Ports(MR_TR_NOOP("Ports",
+                                           "brltty (the braille display service) is running and takes CH340 "
+                                           "and CP210x adapters for itself, so the port disappears; without "
+                                           "a braille display, remove it (sudo apt remove brltty).")));
     return d;
 }
 
@@ -207,12 +219,18 @@ PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots, 
     return Diagnose(device, roots, user, true);
 }
 
-std::string OpenFailureDetails(const std::string& device, PortFailure failure, const SystemRoots& roots,
-                               const UserIdentity& user)
+Message PortFailureMessage(const std::string& device, PortFailure failure, const SystemRoots& roots,
+                           const UserIdentity& user)
 {
     if (device.empty() || failure == PortFailure::kNone || failure == PortFailure::kNotSerial)
         return {};
-    return DiagnosisText(Diagnose(device, roots, user, failure == PortFailure::kBusy));
+    return DiagnosisMessage(Diagnose(device, roots, user, failure == PortFailure::kBusy));
+}
+
+std::string OpenFailureDetails(const std::string& device, PortFailure failure, const SystemRoots& roots,
+                               const UserIdentity& user)
+{
+    return CanonicalText(PortFailureMessage(device, failure, roots, user));
 }
 
 std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots, const UserIdentity& user)
@@ -223,20 +241,34 @@ std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots, const UserIde
     return diagnoses;
 }
 
+Message DiagnosisMessage(const PortDiagnosis& d)
+{
+    // One line a fact: the lines are values of a pattern that only places them.
+    std::vector<Message> lines{d.path + "\n"};
+    if (!d.byId.empty())
+        lines.push_back(Ports(MR_TR_NOOP("Ports", "  by-id: %1\n"), {d.byId}));
+    if (!d.description.empty() || !d.vendorProduct.empty())
+        lines.push_back(d.vendorProduct.empty()
+                            ? Ports(MR_TR_NOOP("Ports", "  adapter: %1\n"), {d.description})
+                            : Ports(MR_TR_NOOP("Ports", "  adapter: %1 (%2)\n"), {d.description, d.vendorProduct}));
+    if (d.exists)
+        lines.push_back(d.mayOpen ? Ports(MR_TR_NOOP("Ports", "  access: yes (group %1)\n"), {d.ownerGroup})
+                                  : Ports(MR_TR_NOOP("Ports", "  access: no (group %1)\n"), {d.ownerGroup}));
+    for (const PortHolder& holder : d.holders)
+        lines.push_back(
+            Ports(MR_TR_NOOP("Ports", "  in use by: %1 (pid %2)\n"), {holder.name, std::to_string(holder.pid)}));
+    for (const Message& hint : d.hints)
+        lines.push_back(Ports(MR_TR_NOOP("Ports", "  %1\n"), {hint}));
+    Message text;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text.pattern += "%" + std::to_string(i + 1);
+    text.args = std::move(lines);
+    return text;
+}
+
 std::string DiagnosisText(const PortDiagnosis& d)
 {
-    std::string text = d.path + "\n";
-    if (!d.byId.empty())
-        text += "  by-id: " + d.byId + "\n";
-    if (!d.description.empty() || !d.vendorProduct.empty())
-        text += "  adapter: " + d.description + (d.vendorProduct.empty() ? "" : " (" + d.vendorProduct + ")") + "\n";
-    if (d.exists)
-        text += std::string("  access: ") + (d.mayOpen ? "yes" : "no") + " (group " + d.ownerGroup + ")\n";
-    for (const PortHolder& holder : d.holders)
-        text += "  in use by: " + holder.name + " (pid " + std::to_string(holder.pid) + ")\n";
-    for (const std::string& hint : d.hints)
-        text += "  " + hint + "\n";
-    return text;
+    return CanonicalText(DiagnosisMessage(d));
 }
 
 std::string PortsJson(const std::vector<PortMapping>& ports, const std::vector<PortDiagnosis>& diagnoses)
@@ -259,7 +291,7 @@ std::string PortsJson(const std::vector<PortMapping>& ports, const std::vector<P
                    ",\"name\":" + JsonString(d.holders[h].name) + "}";
         out += "],\"hints\":[";
         for (std::size_t h = 0; h < d.hints.size(); ++h)
-            out += (h ? "," : "") + JsonString(d.hints[h]);
+            out += (h ? "," : "") + JsonString(CanonicalText(d.hints[h]));
         out += "]}";
     }
     return out + "]}";

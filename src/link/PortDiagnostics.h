@@ -13,6 +13,7 @@
 
 #include "link/PortNames.h"
 #include "link/RadioPort.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -45,7 +46,7 @@ struct PortDiagnosis {
     bool mayOpen = false;       // read and write allowed for this user
     std::string ownerGroup;     // the group that owns the device
     std::vector<PortHolder> holders;
-    std::vector<std::string> hints;  // what to do, one sentence each
+    std::vector<Message> hints;  // what to do, one sentence each
 };
 
 // Which device a port is, for records that must name the very adapter: its stable by-id
@@ -65,14 +66,18 @@ PortDiagnosis DiagnosePort(const std::string& device, const SystemRoots& roots =
 // device (the reason says so, and whoever holds a file or /dev/null has nothing to do with
 // it); otherwise the device's DiagnosisText, naming the processes that hold it only when it
 // was busy.
+Message PortFailureMessage(const std::string& device, PortFailure failure, const SystemRoots& roots = {},
+                           const UserIdentity& user = UserIdentity::Current());
 std::string OpenFailureDetails(const std::string& device, PortFailure failure, const SystemRoots& roots = {},
-                               const UserIdentity& user = UserIdentity::Current());
+                               const UserIdentity& user = UserIdentity::Current());  // canonical
 
 // Every serial device ListSerialDevices finds under roots.
 std::vector<PortDiagnosis> DiagnosePorts(const SystemRoots& roots = {},
                                          const UserIdentity& user = UserIdentity::Current());
 
-// Indented lines for a terminal or a message box's details, one fact per line.
+// Indented lines for a terminal or a message box's details, one fact per line: as a message
+// to show in the interface language, and in the program's own words.
+Message DiagnosisMessage(const PortDiagnosis& diagnosis);
 std::string DiagnosisText(const PortDiagnosis& diagnosis);
 // {"ports":[{"name","device","override"},...],"devices":[{"path","exists","by_id",...},...]}:
 // what COM1..COM4 stand for (override names the MR415DK_COMn that chose the device) and every

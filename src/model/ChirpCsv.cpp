@@ -11,10 +11,10 @@
 #include "model/CsvText.h"
 #include "model/SafeFile.h"
 #include "model/ToneTable.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 namespace {
-
 
 // Values a row takes for a column the file does not have.
 constexpr double kDefaultToneHz = 88.5;
@@ -254,12 +254,27 @@ ChirpExport ExportChirpCsv(const ChannelTable& table)
 
 // ---- import ----
 
-std::string ProblemText(const ChirpProblem& problem)
+namespace {
+
+// A text of the CSV import's, with its values.
+Message Csv(const char* pattern, std::vector<Message> args = {})
 {
-    return "line " + std::to_string(problem.line) + ", " + problem.column + ": " + problem.reason;
+    return Message::Of("Csv", pattern, std::move(args));
 }
 
-std::string NoteText(const ChirpNote& note)
+}  // namespace
+
+Message ProblemMessage(const ChirpProblem& problem)
+{
+    return Csv(MR_TR_NOOP("Csv", "line %1, %2: %3"), {std::to_string(problem.line), problem.column, problem.reason});
+}
+
+std::string ProblemText(const ChirpProblem& problem)
+{
+    return CanonicalText(ProblemMessage(problem));
+}
+
+Message NoteMessage(const ChirpNote& note)
 {
     // Runs of consecutive lines as ranges: "lines 2-4, 7".
     std::string lines;
@@ -272,7 +287,13 @@ std::string NoteText(const ChirpNote& note)
             lines += "-" + std::to_string(note.lines[end]);
         i = end + 1;
     }
-    return note.column + ": " + note.text + " (" + (note.lines.size() == 1 ? "line " : "lines ") + lines + ")";
+    return note.lines.size() == 1 ? Csv(MR_TR_NOOP("Csv", "%1: %2 (line %3)"), {note.column, note.text, lines})
+                                  : Csv(MR_TR_NOOP("Csv", "%1: %2 (lines %3)"), {note.column, note.text, lines});
+}
+
+std::string NoteText(const ChirpNote& note)
+{
+    return CanonicalText(NoteMessage(note));
 }
 
 namespace {
@@ -283,21 +304,25 @@ constexpr const char* kReadColumns[] = {"Location",  "Frequency", "Duplex",   "O
                                         "CrossMode", "Mode",      "Skip",     "Power"};
 
 // Why a column of CHIRP's is not read.
-std::string IgnoredReason(const std::string& column)
+Message IgnoredReason(const std::string& column)
 {
     if (column == "Name")
-        return "not imported, the radio stores no channel names";
+        return Csv(MR_TR_NOOP("Csv", "not imported, the radio stores no channel names"));
     if (column == "Comment")
-        return "not imported, the radio stores no comments";
+        return Csv(MR_TR_NOOP("Csv", "not imported, the radio stores no comments"));
     if (column == "TStep")
-        return "not imported, the radio takes the channel step from the frequency";
+        return Csv(MR_TR_NOOP("Csv", "not imported, the radio takes the channel step from the frequency"));
     if (column == "URCALL" || column == "RPT1CALL" || column == "RPT2CALL" || column == "DVCODE")
-        return "not imported, the radio has no digital voice";
-    return "not imported, the radio has no such setting";
+        return Csv(MR_TR_NOOP("Csv", "not imported, the radio has no digital voice"));
+    return Csv(MR_TR_NOOP("Csv", "not imported, the radio has no such setting"));
 }
 
-const char* const kNoColumn = "no such column; ";
-const char* const kBusyLockLabel = "busy-channel lockout";
+// What the import took for a column the file does not have.
+Message NoColumn(const Message& what)
+{
+    return Csv(MR_TR_NOOP("Csv", "no such column; %1"), {what});
+}
+const char* const kBusyLockLabel = MR_TR_NOOP("Csv", "busy-channel lockout");
 
 // A frequency as CHIRP writes and reads it: MHz with up to six decimals, or with a " MHz"
 // or " kHz" unit. Returns false for anything else.
@@ -370,17 +395,17 @@ public:
         return it == m_columns.end() ? fallback : m_record.fields[it->second];
     }
     // The field of column; when the file has no such column, fallback, noted as assumed.
-    std::string GetOrAssume(const std::string& column, const std::string& fallback, const std::string& what)
+    std::string GetOrAssume(const std::string& column, const std::string& fallback, const Message& what)
     {
         if (Has(column))
             return m_record.fields[m_columns.at(column)];
-        Assume(column, kNoColumn + what);
+        Assume(column, NoColumn(what));
         return fallback;
     }
-    void Assume(const std::string& column, const std::string& what) { m_assumed.push_back({column, what}); }
-    const std::vector<std::pair<std::string, std::string>>& Assumed() const { return m_assumed; }
+    void Assume(const Message& column, const Message& what) { m_assumed.push_back({column, what}); }
+    const std::vector<std::pair<Message, Message>>& Assumed() const { return m_assumed; }
 
-    void Problem(const std::string& column, const std::string& reason)
+    void Problem(const std::string& column, const Message& reason)
     {
         // A field both directions use is reported once.
         const ChirpProblem problem{m_record.line, column, reason};
@@ -394,12 +419,12 @@ private:
     const CsvRecord& m_record;
     const std::map<std::string, std::size_t>& m_columns;
     std::vector<ChirpProblem>& m_problems;
-    std::vector<std::pair<std::string, std::string>> m_assumed;  // column, what
+    std::vector<std::pair<Message, Message>> m_assumed;  // column, what
     bool m_bBad = false;
 };
 
 // Adds line to the note of column and text, made at the end of notes when new.
-void AddNote(std::vector<ChirpNote>& notes, const std::string& column, const std::string& text, int line)
+void AddNote(std::vector<ChirpNote>& notes, const Message& column, const Message& text, int line)
 {
     auto it = std::find_if(notes.begin(), notes.end(),
                            [&](const ChirpNote& note) { return note.column == column && note.text == text; });
@@ -412,22 +437,23 @@ void AddNote(std::vector<ChirpNote>& notes, const std::string& column, const std
 // The table's text for a frequency, after the checks a typed frequency passes.
 std::optional<std::string> ChannelFrequency(RowReader& row, const std::string& column, std::uint64_t hz, int bandIndex)
 {
-    const std::string shown = HzText(hz) + " MHz";
+    const std::string shown = HzText(hz);
     const std::uint64_t units = hz / kHzPerUnit;
     if (units < kGlobalLow || units > kGlobalHigh) {
-        row.Problem(column, shown + " is outside 60 to 600 MHz");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "%1 MHz is outside 60 to 600 MHz"), {shown}));
         return std::nullopt;
     }
     const FrequencyCheck check = CheckFrequency(Format("%llu.%05llu", static_cast<unsigned long long>(units / 100000),
                                                        static_cast<unsigned long long>(units % 100000)),
                                                 bandIndex);
     if (!check.bandOk) {
-        const std::string band = bandIndex >= 0 && bandIndex < kBandCount ? kBandItems[bandIndex] : "none";
-        row.Problem(column, shown + " is outside the band " + band);
+        const Message band =
+            bandIndex >= 0 && bandIndex < kBandCount ? Message(kBandItems[bandIndex]) : Csv(MR_TR_NOOP("Csv", "none"));
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "%1 MHz is outside the band %2"), {shown, band}));
         return std::nullopt;
     }
     if (!check.stepOk || hz % kHzPerUnit != 0) {
-        row.Problem(column, shown + " is not a multiple of 6.25 kHz or 5 kHz");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "%1 MHz is not a multiple of 6.25 kHz or 5 kHz"), {shown}));
         return std::nullopt;
     }
     return check.text;
@@ -443,7 +469,7 @@ std::optional<std::string> CtcssEntry(RowReader& row, const std::string& column,
     const std::string whole = text.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
     if (!AllDigits(whole) || whole.size() > 4 || (dot != std::string::npos && !AllDigits(fraction))) {
-        row.Problem(column, "\"" + field + "\" is not a tone frequency");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "\"%1\" is not a tone frequency"), {field}));
         return std::nullopt;
     }
     const bool wholeTenths = fraction.size() <= 1 || fraction.find_first_not_of('0', 1) == std::string::npos;
@@ -451,7 +477,7 @@ std::optional<std::string> CtcssEntry(RowReader& row, const std::string& column,
                                         TenthsText(std::stoi(whole) * 10 + (fraction.empty() ? 0 : fraction[0] - '0')))
                                   : -1;
     if (index < 1 || index > kCtcssCount) {
-        row.Problem(column, text + " Hz is not in the radio's tone list");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "%1 Hz is not in the radio's tone list"), {text}));
         return std::nullopt;
     }
     return ToneTable::Instance().At(index);
@@ -462,13 +488,13 @@ std::optional<std::string> DcsEntry(RowReader& row, const std::string& column, c
 {
     int code = 0;
     if (!ParseWhole(field, code) || code > kMaxChirpDcsCode) {
-        row.Problem(column, "\"" + field + "\" is not a DCS code");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "\"%1\" is not a DCS code"), {field}));
         return std::nullopt;
     }
     const std::string text = "D" + CodeText(code) + (polarity == 'R' ? "I" : "N");
     const int index = ToneTable::Instance().FindNoCase(text);
     if (index < 0) {
-        row.Problem(column, "DCS code " + CodeText(code) + " is not in the radio's tone list");
+        row.Problem(column, Csv(MR_TR_NOOP("Csv", "DCS code %1 is not in the radio's tone list"), {CodeText(code)}));
         return std::nullopt;
     }
     return ToneTable::Instance().At(index);
@@ -483,17 +509,19 @@ struct Tones {
 // Receive and transmit signalling from Tone and the columns its mode uses.
 std::optional<Tones> ReadTones(RowReader& row)
 {
-    const std::string toneMode = Trim(row.GetOrAssume("Tone", "", "no signalling"));
+    const std::string toneMode = Trim(row.GetOrAssume("Tone", "", Csv(MR_TR_NOOP("Csv", "no signalling"))));
     // A file with only one of the two tone columns means the same tone for both.
     const auto toneField = [&row](const std::string& column, const std::string& other) {
         if (row.Has(column) || !row.Has(other))
-            return row.GetOrAssume(column, TenthsText(static_cast<int>(kDefaultToneHz * 10)),
-                                   TenthsText(static_cast<int>(kDefaultToneHz * 10)) + " Hz");
-        row.Assume(column, kNoColumn + other + "'s tone");
+            return row.GetOrAssume(
+                column, TenthsText(static_cast<int>(kDefaultToneHz * 10)),
+                Csv(MR_TR_NOOP("Csv", "%1 Hz"), {TenthsText(static_cast<int>(kDefaultToneHz * 10))}));
+        row.Assume(column, NoColumn(Csv(MR_TR_NOOP("Csv", "%1's tone"), {other})));
         return row.Get(other);
     };
     const auto dcsField = [&row](const std::string& column) {
-        return row.GetOrAssume(column, CodeText(kDefaultDcsCode), "DCS code " + CodeText(kDefaultDcsCode));
+        return row.GetOrAssume(column, CodeText(kDefaultDcsCode),
+                               Csv(MR_TR_NOOP("Csv", "DCS code %1"), {CodeText(kDefaultDcsCode)}));
     };
 
     std::string txKind, rxKind;
@@ -514,17 +542,17 @@ std::optional<Tones> ReadTones(RowReader& row)
         }
         const auto known = [](const std::string& k) { return k.empty() || k == "Tone" || k == "DTCS"; };
         if (arrow == std::string::npos || !known(txKind) || !known(rxKind) || (txKind.empty() && rxKind.empty())) {
-            row.Problem("CrossMode", "unknown cross mode \"" + cross + "\"");
+            row.Problem("CrossMode", Csv(MR_TR_NOOP("Csv", "unknown cross mode \"%1\""), {cross}));
             return std::nullopt;
         }
         rxDcsColumn = "RxDtcsCode";
     } else if (toneMode.empty()) {
         // no signalling either way
     } else if (toneMode == "TSQL-R" || toneMode == "DTCS-R") {
-        row.Problem("Tone", "the radio has no reverse tone squelch (" + toneMode + ")");
+        row.Problem("Tone", Csv(MR_TR_NOOP("Csv", "the radio has no reverse tone squelch (%1)"), {toneMode}));
         return std::nullopt;
     } else {
-        row.Problem("Tone", "unknown tone mode \"" + toneMode + "\"");
+        row.Problem("Tone", Csv(MR_TR_NOOP("Csv", "unknown tone mode \"%1\""), {toneMode}));
         return std::nullopt;
     }
 
@@ -533,7 +561,8 @@ std::optional<Tones> ReadTones(RowReader& row)
         polarity = row.GetOrAssume("DtcsPolarity", "NN", "NN");
         const auto letter = [](char c) { return c == 'N' || c == 'R'; };
         if (polarity.size() != 2 || !letter(polarity[0]) || !letter(polarity[1])) {
-            row.Problem("DtcsPolarity", "\"" + polarity + "\" is not a polarity pair (NN, NR, RN or RR)");
+            row.Problem("DtcsPolarity",
+                        Csv(MR_TR_NOOP("Csv", "\"%1\" is not a polarity pair (NN, NR, RN or RR)"), {polarity}));
             return std::nullopt;
         }
     }
@@ -566,12 +595,15 @@ std::optional<std::string> ReadPower(RowReader& row, const std::string& current,
 {
     const std::string field = Trim(row.Get("Power"));
     if (field.empty()) {
-        const std::string why = row.Has("Power") ? "empty; " : kNoColumn;
+        const auto why = [&row](const Message& what) {
+            return row.Has("Power") ? Csv(MR_TR_NOOP("Csv", "empty; %1"), {what}) : NoColumn(what);
+        };
         if (current.empty()) {
-            row.Assume("Power", why + "a new channel gets " + (newPower == kHigh ? "high" : "low") + " power");
+            row.Assume("Power", why(newPower == kHigh ? Csv(MR_TR_NOOP("Csv", "a new channel gets high power"))
+                                                      : Csv(MR_TR_NOOP("Csv", "a new channel gets low power"))));
             return newPower;
         }
-        row.Assume("Power", why + "the channel keeps its power");
+        row.Assume("Power", why(Csv(MR_TR_NOOP("Csv", "the channel keeps its power"))));
         return current;
     }
     const std::string word = Lowered(field);
@@ -584,7 +616,7 @@ std::optional<std::string> ReadPower(RowReader& row, const std::string& current,
         number = Trim(number.substr(0, number.size() - 1));
     double watts = 0;
     if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos || !ParseNumber(number, watts)) {
-        row.Problem("Power", "\"" + field + "\" is not a power level");
+        row.Problem("Power", Csv(MR_TR_NOOP("Csv", "\"%1\" is not a power level"), {field}));
         return std::nullopt;
     }
     return std::string(watts >= kHighPowerWatts ? kHigh : kLow);
@@ -627,9 +659,11 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
     std::vector<std::size_t> ignoredColumns;
     for (std::size_t k = 0; k < header.fields.size(); ++k) {
         const std::string name = Trim(header.fields[k]);
-        const std::string label = name.empty() ? "column " + std::to_string(k + 1) : name;
+        const Message label =
+            name.empty() ? Csv(MR_TR_NOOP("Csv", "column %1"), {std::to_string(k + 1)}) : Message(name);
         if (columns.at(name) != k)
-            result.ignored.push_back({label, "not imported, the column is named a second time", {}});
+            result.ignored.push_back(
+                {label, Csv(MR_TR_NOOP("Csv", "not imported, the column is named a second time")), {}});
         else if (std::find(std::begin(kReadColumns), std::end(kReadColumns), name) == std::end(kReadColumns))
             result.ignored.push_back({label, IgnoredReason(name), {}});
         else
@@ -647,8 +681,8 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         int channel = 0;
         if (record.fields.size() < header.fields.size()) {
             row.Problem(header.fields[record.fields.size()],
-                        "missing: the row has " + std::to_string(record.fields.size()) + " fields, the header " +
-                            std::to_string(header.fields.size()));
+                        Csv(MR_TR_NOOP("Csv", "missing: the row has %1 fields, the header %2"),
+                            {std::to_string(record.fields.size()), std::to_string(header.fields.size())}));
             const std::size_t at = columns.at("Location");
             if (at < record.fields.size() && ParseWhole(record.fields[at], channel) && channel >= 1 &&
                 channel <= kChannelCount) {
@@ -662,11 +696,12 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
 
         const std::string location = row.Get("Location");
         if (!ParseWhole(location, channel)) {
-            row.Problem("Location", "\"" + location + "\" is not a channel number");
+            row.Problem("Location", Csv(MR_TR_NOOP("Csv", "\"%1\" is not a channel number"), {location}));
             continue;
         }
         if (channel < 1 || channel > kChannelCount) {
-            row.Problem("Location", std::to_string(channel) + " is not a channel of the radio (1 to 16)");
+            row.Problem("Location", Csv(MR_TR_NOOP("Csv", "%1 is not a channel of the radio (1 to 16)"),
+                                        {std::to_string(channel)}));
             continue;
         }
         const std::size_t slot = static_cast<std::size_t>(channel - 1);
@@ -679,27 +714,28 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
             named[slot] = true;
         // Two rows for one channel leave its meaning open: the first stands, a later one is bad.
         if (firstLine[slot] != 0) {
-            row.Problem("Location", "channel " + std::to_string(channel) + " is already given on line " +
-                                        std::to_string(firstLine[slot]));
+            row.Problem("Location", Csv(MR_TR_NOOP("Csv", "channel %1 is already given on line %2"),
+                                        {std::to_string(channel), std::to_string(firstLine[slot])}));
             continue;
         }
         firstLine[slot] = record.line;
         if (!holdsChannel)
             continue;
         if (!parsed) {
-            row.Problem("Frequency", "\"" + frequency + "\" is not a frequency");
+            row.Problem("Frequency", Csv(MR_TR_NOOP("Csv", "\"%1\" is not a frequency"), {frequency}));
             continue;
         }
         const std::optional<std::string> rxText = ChannelFrequency(row, "Frequency", rxHz, bandIndex);
 
         std::optional<std::string> txText;
-        const std::string duplex = Trim(row.GetOrAssume("Duplex", "", "transmit on the receive frequency"));
+        const std::string duplex =
+            Trim(row.GetOrAssume("Duplex", "", Csv(MR_TR_NOOP("Csv", "transmit on the receive frequency"))));
         if (duplex == "+" || duplex == "-" || duplex == "split") {
-            const std::string offset =
-                row.GetOrAssume("Offset", HzText(kDefaultOffsetHz), HzText(kDefaultOffsetHz) + " MHz");
+            const std::string offset = row.GetOrAssume("Offset", HzText(kDefaultOffsetHz),
+                                                       Csv(MR_TR_NOOP("Csv", "%1 MHz"), {HzText(kDefaultOffsetHz)}));
             std::uint64_t offsetHz = 0;
             if (!ParseFrequencyHz(offset, offsetHz)) {
-                row.Problem("Offset", "\"" + offset + "\" is not a frequency");
+                row.Problem("Offset", Csv(MR_TR_NOOP("Csv", "\"%1\" is not a frequency"), {offset}));
             } else {
                 std::uint64_t txHz = offsetHz;
                 if (duplex == "+")
@@ -713,28 +749,28 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         } else if (duplex == "off") {
             txText = std::string();
         } else {
-            row.Problem("Duplex", "unknown duplex \"" + duplex + "\"");
+            row.Problem("Duplex", Csv(MR_TR_NOOP("Csv", "unknown duplex \"%1\""), {duplex}));
         }
 
         const std::optional<Tones> tones = ReadTones(row);
 
         std::string width;
-        const std::string mode = Trim(row.GetOrAssume("Mode", "FM", "FM, a wide channel"));
+        const std::string mode = Trim(row.GetOrAssume("Mode", "FM", Csv(MR_TR_NOOP("Csv", "FM, a wide channel"))));
         if (mode == "FM")
             width = kWide;
         else if (mode == "NFM")
             width = kNarrow;
         else
-            row.Problem("Mode", "the radio has no mode \"" + mode + "\" (FM or NFM)");
+            row.Problem("Mode", Csv(MR_TR_NOOP("Csv", "the radio has no mode \"%1\" (FM or NFM)"), {mode}));
 
         std::string scan;
-        const std::string skip = Trim(row.GetOrAssume("Skip", "", "the channel is scanned"));
+        const std::string skip = Trim(row.GetOrAssume("Skip", "", Csv(MR_TR_NOOP("Csv", "the channel is scanned"))));
         if (skip.empty())
             scan = kYes;
         else if (skip == "S")
             scan = kNo;
         else
-            row.Problem("Skip", "unknown skip value \"" + skip + "\" (empty or S)");
+            row.Problem("Skip", Csv(MR_TR_NOOP("Csv", "unknown skip value \"%1\" (empty or S)"), {skip}));
 
         const ChannelRow& before = table[slot];
         const std::optional<std::string> power = ReadPower(row, before[kColPower], defaults[kColPower]);
@@ -749,8 +785,9 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         // A channel in the table keeps its lockout; a new one gets the table's default.
         if (after[kColBusyLock].empty()) {
             after[kColBusyLock] = defaults[kColBusyLock];
-            row.Assume(kBusyLockLabel, std::string("not in CHIRP files; a new channel gets ") +
-                                           (after[kColBusyLock] == kYes ? "on" : "off"));
+            row.Assume(Csv(kBusyLockLabel), after[kColBusyLock] == kYes
+                                                ? Csv(MR_TR_NOOP("Csv", "not in CHIRP files; a new channel gets on"))
+                                                : Csv(MR_TR_NOOP("Csv", "not in CHIRP files; a new channel gets off")));
         }
         after[kColPower] = *power;
         after[kColWidth] = width;

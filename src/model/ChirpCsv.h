@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/FormTexts.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -46,22 +47,25 @@ struct ChirpExport {
 // read from a radio) is left out rather than written as something else.
 ChirpExport ExportChirpCsv(const ChannelTable& table);
 
-// A row the radio cannot hold: "line N, COLUMN: reason".
+// A row the radio cannot hold: "line N, COLUMN: reason", in the program's own words
+// (ProblemText) or as a message to show in the interface language.
 struct ChirpProblem {
     int line = 0;
     std::string column;
-    std::string reason;
+    Message reason;
 };
+Message ProblemMessage(const ChirpProblem& problem);
 std::string ProblemText(const ChirpProblem& problem);
 
 // What the import took without the file saying it (a value for a missing column or an
 // empty field), or a column it did not read, with the lines of the rows taken that it
 // concerns: "COLUMN: what (lines 2-4, 7)".
 struct ChirpNote {
-    std::string column;
-    std::string text;
+    Message column;
+    Message text;
     std::vector<int> lines;  // ascending
 };
+Message NoteMessage(const ChirpNote& note);
 std::string NoteText(const ChirpNote& note);
 
 struct ChirpImport {

@@ -9,6 +9,7 @@
 // the transfer's and the tuning exchanges' messages and titles), "Channel" (the
 // channel table's words), "Settings" (the radio-wide settings' names and items), "Csv" (CHIRP
 // list import and export), "Report" (the settings report),
-// "Tuning" (the tuning dialogs' items and points).
+// "Tuning" (the tuning dialogs' items and points), "Ports" (what the system tells about a
+// serial port). A text built from pieces is a Message (model/Message.h) of such texts.
 //     inline constexpr const char* kTextCommError = MR_TR_NOOP("Link", "通讯错误，...");
 #define MR_TR_NOOP(context, text) text

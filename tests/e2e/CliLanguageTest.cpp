@@ -161,3 +161,57 @@ TEST(CliLanguage, SameEditsInEitherLanguageGiveTheSameFile)
 
 }  // namespace
 }  // namespace mr::test
+
+// Messages the core builds from pieces (a CSV row's reason, what an import assumed, what the
+// system tells about a serial port) come out whole in the chosen language, values as given.
+TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
+{
+    TempDir dir;
+    Save(dir / "f.sin", NewDocumentImage());
+    std::ofstream(dir / "bad.csv") << "Location,Frequency\r\n1,abc\r\n";
+    std::ofstream(dir / "bare.csv") << "Location,Frequency\r\n1,146.520000\r\n";
+    fs::create_directories(dir / "root" / "dev");
+    fs::create_directories(dir / "root" / "sys" / "class" / "tty");
+    std::ofstream(dir / "root" / "dev" / "ttyUSB0") << "";
+    const std::map<std::string, std::string> fakeSystem = {{"MR415DK_SYSTEM_ROOT", (dir / "root").string()}};
+    const std::string missing = (dir / "root" / "dev" / "ttyUSB7").string();
+    struct Case {
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> env;
+        std::string chinese;
+        std::string english;
+    };
+    const Case cases[] = {
+        {{"import", (dir / "bad.csv").string(), (dir / "f.sin").string(), "-o", (dir / "o.sin").string()},
+         {},
+         "第 2 行，Frequency：“abc”不是频率",
+         "line 2, Frequency: \"abc\" is not a frequency"},
+        {{"import", (dir / "bare.csv").string(), (dir / "f.sin").string(), "-o", (dir / "o.sin").string()},
+         {},
+         "Duplex：无此列；以接收频率发射（第 2 行）",
+         "Duplex: no such column; transmit on the receive frequency (line 2)"},
+        {{"import", (dir / "bare.csv").string(), (dir / "f.sin").string(), "-o", (dir / "o.sin").string()},
+         {},
+         "cToneFreq：无此列；rToneFreq 的亚音",
+         "cToneFreq: no such column; rToneFreq's tone"},
+        {{"ports"}, fakeSystem, "  访问权限：有（用户组 ", "  access: yes (group "},
+        {{"read", "--port", missing, "-o", (dir / "r.sin").string()},
+         {},
+         "  设备不存在：写频线未插入，或系统未识别该适配器。",
+         "  The device does not exist: the cable is unplugged, or the system did not recognise the adapter."},
+    };
+    for (const Case& c : cases) {
+        for (const char* language : {"zh", "en"}) {
+            std::vector<std::string> argv = {kCli, "--lang", language};
+            argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+            const RunResult r = RunProgram(argv, c.env, 20000);
+            const bool zh = std::string(language) == "zh";
+            EXPECT_TRUE(Contains(r.out + r.err, zh ? c.chinese : c.english))
+                << language << " " << c.arguments[0] << "\n"
+                << r.out << r.err;
+            EXPECT_FALSE(Contains(r.out + r.err, zh ? c.english : c.chinese))
+                << language << " " << c.arguments[0] << "\n"
+                << r.out << r.err;
+        }
+    }
+}

@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 bool HasHintWith(const PortDiagnosis& d, const std::string& part)
 {
-    for (const std::string& hint : d.hints)
-        if (hint.find(part) != std::string::npos)
+    for (const Message& hint : d.hints)
+        if (CanonicalText(hint).find(part) != std::string::npos)
             return true;
     return false;
 }
