@@ -159,9 +159,6 @@ TEST(CliLanguage, SameEditsInEitherLanguageGiveTheSameFile)
     EXPECT_EQ(Load(dir / "zh.sin")[kSquelchLevel], 2);
 }
 
-}  // namespace
-}  // namespace mr::test
-
 // Messages the core builds from pieces (a CSV row's reason, what an import assumed, what the
 // system tells about a serial port) come out whole in the chosen language, values as given.
 TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
@@ -169,7 +166,7 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
     TempDir dir;
     Save(dir / "f.sin", NewDocumentImage());
     std::ofstream(dir / "bad.csv") << "Location,Frequency\r\n1,abc\r\n";
-    std::ofstream(dir / "bare.csv") << "Location,Frequency\r\n1,146.520000\r\n";
+    std::ofstream(dir / "bare.csv") << "Location,Name,Frequency\r\n1,Home,146.520000\r\n";
     fs::create_directories(dir / "root" / "dev");
     fs::create_directories(dir / "root" / "sys" / "class" / "tty");
     std::ofstream(dir / "root" / "dev" / "ttyUSB0") << "";
@@ -192,8 +189,8 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
          "Duplex: no such column; transmit on the receive frequency (line 2)"},
         {{"import", (dir / "bare.csv").string(), (dir / "f.sin").string(), "-o", (dir / "o.sin").string()},
          {},
-         "cToneFreq：无此列；rToneFreq 的亚音",
-         "cToneFreq: no such column; rToneFreq's tone"},
+         "Name：不导入，电台不存储信道名称（第 2 行）",
+         "Name: not imported, the radio stores no channel names (line 2)"},
         {{"ports"}, fakeSystem, "  访问权限：有（用户组 ", "  access: yes (group "},
         {{"read", "--port", missing, "-o", (dir / "r.sin").string()},
          {},
@@ -215,3 +212,6 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
         }
     }
 }
+
+}  // namespace
+}  // namespace mr::test

@@ -67,19 +67,17 @@ private slots:
         QCOMPARE(m_modals->m_texts.size(), 1);
         const QString& question = m_modals->m_texts.first();
         QVERIFY2(question.contains(QStringLiteral("导入 2 个信道")), qPrintable(question));
-        QVERIFY2(question.contains(QStringLiteral("line 4, Frequency: 446.000000 MHz is outside the band 136-174MHz")),
+        QVERIFY2(question.contains(QStringLiteral("第 4 行，Frequency：446.000000 MHz 不在频段 136-174MHz 之内")),
                  qPrintable(question));
         // What the file does not say and what it says that the radio cannot keep, each once
         // with the rows taken that it concerns.
         QVERIFY2(question.contains(QStringLiteral("文件未写明以下内容，将按此导入：\n"
-                                                  "busy-channel lockout: not in CHIRP files; a new channel gets off "
-                                                  "(line 3)\n")),
+                                                  "繁忙锁定：CHIRP 文件中没有此项；新信道为关（第 3 行）\n")),
                  qPrintable(question));
-        QVERIFY2(
-            question.contains(QStringLiteral("以下列不导入：\n"
-                                             "Name: not imported, the radio stores no channel names (lines 2-3)\n")),
-            qPrintable(question));
-        QCOMPARE(question.count(QStringLiteral("not imported")), 1);
+        QVERIFY2(question.contains(QStringLiteral("以下列不导入：\n"
+                                                  "Name：不导入，电台不存储信道名称（第 2-3 行）\n")),
+                 qPrintable(question));
+        QCOMPARE(question.count(QStringLiteral("不导入，")), 1);
 
         CMSFlexGrid* grid = m_view->Grid();
         // Channel 1 keeps its busy lock ("是"); channel 2 is new and gets the table's default.

@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(m_modals->m_texts.size(), 1);
         const QString question = m_modals->m_texts.first();
         QVERIFY2(question.contains("从信道 2 起粘贴 2 个信道"), qPrintable(question));
-        QVERIFY2(question.contains("line 3, 接收频率(MHz): \"450.000\" is outside the band 136-174MHz"),
+        QVERIFY2(question.contains("第 3 行，接收频率(MHz)：\"450.000\" is outside the band 136-174MHz"),
                  qPrintable(question));
         QCOMPARE(Saved(), m_original);  // cancelled: nothing changed
 
@@ -169,7 +169,7 @@ private slots:
         ClickGridCell(m_view->Grid(), 5, 1);  // a cell being typed leaves the channels to the table
         m_view->OnPaste();
         QCOMPARE(m_modals->m_texts.size(), 1);
-        QVERIFY2(m_modals->m_texts.first().contains("line 3, Frequency:"), qPrintable(m_modals->m_texts.first()));
+        QVERIFY2(m_modals->m_texts.first().contains("第 3 行，Frequency："), qPrintable(m_modals->m_texts.first()));
         const QByteArray pasted = Saved();
         QCOMPARE(Record(pasted, 5).left(8), Bytes({0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14}));
         QCOMPARE(Record(pasted, 6), Record(m_original, 6));
