@@ -1348,6 +1348,17 @@ The backup folder&apos;s path (select it to copy):
     </message>
 </context>
 <context>
+    <name>CProgressDlg</name>
+    <message>
+        <source>开始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>CRestoreBackupDlg</name>
     <message>
         <source>从备份恢复</source>

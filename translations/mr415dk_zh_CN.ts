@@ -1352,6 +1352,17 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>CProgressDlg</name>
+    <message>
+        <source>开始</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CRestoreBackupDlg</name>
     <message>
         <source>从备份恢复</source>

@@ -1,12 +1,14 @@
 #include "desktop/CProgressDlg.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
 #include "desktop/DialogUnits.h"
+#include "frontend/DisplayWord.h"
 #include "link/LinkTexts.h"
 #include "link/TransferHost.h"
 
@@ -31,11 +33,11 @@ CProgressDlg::CProgressDlg(QWidget* parent)
     setFont(TemplateFont());
     const mr::DialogUnits du(font());
 
-    m_btnStart = new QPushButton(QStringLiteral("开始"), this);
+    m_btnStart = new QPushButton(this);
     m_btnStart->setObjectName(QStringLiteral("start"));
     m_btnStart->setGeometry(du.Rect(7, 7, 32, 14));
     m_btnStart->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("取消"), this);
+    m_btnCancel = new QPushButton(this);
     m_btnCancel->setObjectName(QStringLiteral("cancel"));
     m_btnCancel->setGeometry(du.Rect(198, 36, 39, 14));
     m_btnCancel->setAutoDefault(false);
@@ -43,10 +45,11 @@ CProgressDlg::CProgressDlg(QWidget* parent)
     m_wndProgress->setObjectName(QStringLiteral("progress"));
     m_wndProgress->setGeometry(du.Rect(7, 23, 226, 10));
     m_wndProgress->setTextVisible(false);
-    m_staticDone = new QLabel(QString::fromUtf8(mr::kTextProgressLabel), this);
+    m_staticDone = new QLabel(this);
     m_staticDone->setGeometry(du.Rect(7, 38, 47, 12));
     m_staticStatus = new QLabel(this);
     m_staticStatus->setObjectName(QStringLiteral("status"));
+    Retranslate();
     m_staticStatus->setGeometry(du.Rect(59, 39, 142, 13));
     setFixedSize(du.X(260), du.Y(74));
     setWindowTitle(QStringLiteral("Dialog"));
@@ -85,6 +88,22 @@ bool CProgressDlg::IsRunning() const
     return m_bHasWindow && !m_btnStart->isEnabled();
 }
 
+void CProgressDlg::Retranslate()
+{
+    m_btnStart->setText(tr("开始"));
+    m_btnCancel->setText(tr("取消"));
+    m_staticDone->setText(mr::DisplayWord("Link", mr::kTextProgressLabel));
+}
+
+void CProgressDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // The window's own words follow a new language; the title and the status line are the
+    // running transfer's.
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
 bool CProgressDlg::OnInitDialog()
 {
     m_wndProgress->setRange(0, mr::kProgressRange);
@@ -92,7 +111,7 @@ bool CProgressDlg::OnInitDialog()
     m_bCancel = false;
     m_btnStart->setEnabled(true);
     m_btnStart->setFocus();
-    m_staticStatus->setText(QString::fromUtf8(mr::kTextNotStarted));
+    m_staticStatus->setText(mr::DisplayWord("Link", mr::kTextNotStarted));
     setWindowTitle(m_strTitle);
     return true;
 }

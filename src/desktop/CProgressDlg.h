@@ -55,8 +55,10 @@ protected:
     void accept() override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void Retranslate();
     bool m_bHasWindow = false;
 };

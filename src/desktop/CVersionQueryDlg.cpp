@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "desktop/DialogUnits.h"
+#include "frontend/DisplayWord.h"
 #include "link/LinkTexts.h"
 
 CVersionQueryDlg::CVersionQueryDlg(QWidget* parent)
@@ -17,8 +18,8 @@ CVersionQueryDlg::CVersionQueryDlg(QWidget* parent)
     setFont(font);
     const mr::DialogUnits du(this->font());
 
-    setWindowTitle(QString::fromUtf8(mr::kTextVersionTitle));
-    auto* question = new QLabel(QString::fromUtf8(mr::kTextVersionQuestion), this);
+    setWindowTitle(mr::DisplayWord("Link", mr::kTextVersionTitle));
+    auto* question = new QLabel(mr::DisplayWord("Link", mr::kTextVersionQuestion), this);
     question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     question->setObjectName(QStringLiteral("question"));
     // The template's 100 units are tight for the Chinese text in a substitute font: the
@@ -29,11 +30,11 @@ CVersionQueryDlg::CVersionQueryDlg(QWidget* parent)
         rect.adjust(-(needed - rect.width() + 1) / 2, 0, (needed - rect.width() + 1) / 2, 0);
     question->setGeometry(rect);
 
-    auto* buttonContinue = new QPushButton(QString::fromUtf8(mr::kTextVersionContinue), this);
+    auto* buttonContinue = new QPushButton(mr::DisplayWord("Link", mr::kTextVersionContinue), this);
     buttonContinue->setObjectName(QStringLiteral("continue"));
     buttonContinue->setGeometry(du.Rect(40, 36, 35, 13));
     buttonContinue->setDefault(true);
-    auto* buttonCancel = new QPushButton(QString::fromUtf8(mr::kTextVersionCancel), this);
+    auto* buttonCancel = new QPushButton(mr::DisplayWord("Link", mr::kTextVersionCancel), this);
     buttonCancel->setObjectName(QStringLiteral("cancel"));
     buttonCancel->setGeometry(du.Rect(88, 36, 35, 13));
     setFixedSize(du.X(175), du.Y(56));

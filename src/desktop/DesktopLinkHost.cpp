@@ -8,6 +8,7 @@
 #include "desktop/CProgressDlg.h"
 #include "desktop/CVersionQueryDlg.h"
 #include "desktop/MessageBoxes.h"
+#include "frontend/DisplayWord.h"
 #include "link/LinkTexts.h"
 
 namespace mr {
@@ -20,7 +21,7 @@ DesktopLinkHost::DesktopLinkHost(CProgressDlg* progress, QWidget* boxParent)
 void DesktopLinkHost::SetStatus(const std::string& text)
 {
     if (m_pDialog)
-        m_pDialog->SetStatusText(QString::fromStdString(text));
+        m_pDialog->SetStatusText(DisplayWord("Link", text));
 }
 
 void DesktopLinkHost::SetProgress(int position)
@@ -33,7 +34,7 @@ void DesktopLinkHost::BeginStage(TransferStage stage)
 {
     if (!m_pDialog)
         return;
-    m_pDialog->setWindowTitle(QString::fromUtf8(StageTitle(stage)));
+    m_pDialog->setWindowTitle(DisplayWord("Link", StageTitle(stage)));
     m_pDialog->SetPosition(0);
 }
 
@@ -61,12 +62,12 @@ bool DesktopLinkHost::AskVersion()
 
 void DesktopLinkHost::ShowMessage(const std::string& text)
 {
-    Alert(m_pBoxParent, QString::fromStdString(text));
+    Alert(m_pBoxParent, DisplayWord("Link", text));
 }
 
 bool DesktopLinkHost::AskRetry(const std::string& text)
 {
-    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), QString::fromStdString(text), QMessageBox::NoIcon,
+    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), DisplayWord("Link", text), QMessageBox::NoIcon,
                            QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/WindowPort.h"
 
 #include "desktop/MessageBoxes.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/MessageText.h"
 #include "link/PortDiagnostics.h"
 #include "link/TraceFile.h"
@@ -26,7 +27,7 @@ bool OpenTraced(RadioPort& port, const TracingSerialLine::Sink& trace, QWidget* 
         // open it and how to mend that.
         if (const Message more = PortFailureMessage(port.Device(), port.Failure()); !more.empty())
             details += QStringLiteral("\n\n") + DisplayMessage(more);
-        Alert(boxParent, QString::fromUtf8(openFailedText), details);
+        Alert(boxParent, DisplayWord("Link", openFailedText), details);
         return false;
     }
     if (trace)

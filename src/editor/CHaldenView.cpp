@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCursor>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,9 @@ constexpr const char* kHintCombo = QT_TRANSLATE_NOOP("CHaldenView", "请点击�
 constexpr const char* kHintGrid =
     QT_TRANSLATE_NOOP("CHaldenView", "请单击格子进入编辑状态或直接输入数字,如需帮助，请按F1键");
 constexpr const char* kHintOther = QT_TRANSLATE_NOOP("CHaldenView", "如需帮助，请按F1键");
+constexpr const char* kGroupTitle = QT_TRANSLATE_NOOP("CHaldenView", "整机设置");
+constexpr const char* kChannelsLabel = QT_TRANSLATE_NOOP("CHaldenView", "信道：");
+constexpr const char* kTableName = QT_TRANSLATE_NOOP("CHaldenView", "信道表");
 
 QString Text(const char* utf8)
 {
@@ -74,7 +78,7 @@ CHaldenView::~CHaldenView()
 void CHaldenView::CreateControls()
 {
     // Created in the form's tab order; the group box first so it lies under its fields.
-    m_groupSettings = new QGroupBox(tr("整机设置"), this);
+    m_groupSettings = new QGroupBox(tr(kGroupTitle), this);
     m_groupSettings->setObjectName(QStringLiteral("groupSettings"));
 
     m_comboModel = new QComboBox(this);
@@ -107,12 +111,12 @@ void CHaldenView::CreateControls()
     m_editAni->setMaxLength(kAniMax);
     m_editAni->setValidator(new UpperCaseValidator(m_editAni));
 
-    m_labelChannels = new QLabel(tr("信道："), this);
+    m_labelChannels = new QLabel(tr(kChannelsLabel), this);
 
     m_grid = new CMSFlexGrid(mr::kTableRows, mr::kTableColumns, this);
     m_grid->setObjectName(QStringLiteral("grid"));
     m_labelChannels->setBuddy(m_grid);
-    m_grid->setAccessibleName(tr("信道表"));
+    m_grid->setAccessibleName(tr(kTableName));
     m_grid->setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
 
     connect(m_comboModel->lineEdit(), &QLineEdit::textEdited, this, &CHaldenView::OnEditChangeModel);
@@ -140,23 +144,30 @@ void CHaldenView::CreateControls()
         {mr::kColRxTone, mr::kColTxTone, mr::kColBusyLock, mr::kColPower, mr::kColWidth, mr::kColScanAdd});
 }
 
-void CHaldenView::LayOutForm()
+namespace {
+
+// The header fields' labels: text and the template rectangle, in dialog units.
+struct HeaderLabel {
+    const char* text;
+    int x, y, w, h;
+};
+constexpr HeaderLabel kHeaderLabels[] = {{QT_TRANSLATE_NOOP("CHaldenView", "机型"), 27, 22, 21, 9},
+                                         {QT_TRANSLATE_NOOP("CHaldenView", "频段"), 141, 22, 16, 8},
+                                         {QT_TRANSLATE_NOOP("CHaldenView", "命令字"), 252, 22, 25, 8},
+                                         {QT_TRANSLATE_NOOP("CHaldenView", "PTTID"), 20, 39, 23, 8},
+                                         {QT_TRANSLATE_NOOP("CHaldenView", "ANI"), 142, 39, 14, 8}};
+
+}  // namespace
+
+void CHaldenView::PlaceHeaderLabels()
 {
     const mr::DialogUnits du(font());
-    const struct {
-        const char* text;
-        QWidget* field;
-        int x, y, w, h;
-    } statics[] = {{QT_TR_NOOP("机型"), m_comboModel, 27, 22, 21, 9},
-                   {QT_TR_NOOP("频段"), m_comboBand, 141, 22, 16, 8},
-                   {QT_TR_NOOP("命令字"), m_editCommandWord, 252, 22, 25, 8},
-                   {QT_TR_NOOP("PTTID"), m_comboPttId, 20, 39, 23, 8},
-                   {QT_TR_NOOP("ANI"), m_editAni, 142, 39, 14, 8}};
-    for (const auto& s : statics) {
-        auto* label = new QLabel(tr(s.text), this);
+    for (std::size_t i = 0; i < m_headerLabels.size(); ++i) {
+        const HeaderLabel& s = kHeaderLabels[i];
+        QLabel* label = m_headerLabels[i];
+        label->setText(tr(s.text));
         // Each field is named by its label for the keyboard and screen readers.
-        label->setBuddy(s.field);
-        s.field->setAccessibleName(label->text());
+        label->buddy()->setAccessibleName(label->text());
         QRect rect = du.Rect(s.x, s.y, s.w, s.h);
         // A label never clips its text, whatever the font's or the language's widths; a longer
         // one grows to the left, away from its field.
@@ -166,6 +177,17 @@ void CHaldenView::LayOutForm()
         rect.setHeight(std::max(rect.height(), label->sizeHint().height()));
         label->setGeometry(rect);
     }
+}
+
+void CHaldenView::LayOutForm()
+{
+    const mr::DialogUnits du(font());
+    QWidget* fields[] = {m_comboModel, m_comboBand, m_editCommandWord, m_comboPttId, m_editAni};
+    for (std::size_t i = 0; i < m_headerLabels.size(); ++i) {
+        m_headerLabels[i] = new QLabel(this);
+        m_headerLabels[i]->setBuddy(fields[i]);
+    }
+    PlaceHeaderLabels();
     m_groupSettings->setGeometry(du.Rect(8, 8, 356, 50));
 
     // A combo box's template height includes its drop-down list; the field itself keeps
@@ -267,22 +289,67 @@ void CHaldenView::SetUpTable()
     const long h = m_grid->GetRowHeight(2);
     for (long row = 0; row < mr::kTableRows; ++row)
         m_grid->SetRowHeight(row, static_cast<long>(h * 0.95));
+    for (int col = 0; col < mr::kTableColumns; ++col)
+        m_columnWidths[static_cast<std::size_t>(col)] = m_grid->columnWidth(col);
+    m_gridTemplate = m_grid->geometry();
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FitTable();
+}
+
+void CHaldenView::FitTable()
+{
+    // A column is never narrower than its title in the language shown (the proportions above
+    // are made for the Chinese titles).
+    const QFontMetrics metrics(m_grid->font());
+    for (int col = 0; col < mr::kTableColumns; ++col) {
+        const int title = metrics.horizontalAdvance(mr::DisplayWord("Channel", mr::kColumnHeaders[col])) +
+                          2 * metrics.averageCharWidth();
+        m_grid->setColumnWidth(col, std::max(m_columnWidths[static_cast<std::size_t>(col)], title));
+    }
 
     // The whole table stays visible: the grid grows to its content where the template's
     // rectangle is too small for this machine's fonts, and the form grows with it.
-    QRect grid = m_grid->geometry();
+    QRect grid = m_gridTemplate;
     const QSize content = m_grid->ContentSize();
     grid.setWidth(std::max(grid.width(), content.width()));
     grid.setHeight(std::max(grid.height(), content.height()));
     m_grid->setGeometry(grid);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     const mr::DialogUnits du(font());
     const int width = std::max(du.X(425), grid.right() + 1 + du.X(7));
     const int height = std::max(du.Y(257), grid.bottom() + 1 + du.Y(7));
     setMinimumSize(width, height);
     resize(width, height);
+}
+
+void CHaldenView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateForm();
+}
+
+void CHaldenView::RetranslateForm()
+{
+    // The form's own texts; the table's cells follow by themselves.
+    m_groupSettings->setTitle(tr(kGroupTitle));
+    m_labelChannels->setText(tr(kChannelsLabel));
+    m_grid->setAccessibleName(tr(kTableName));
+    PlaceHeaderLabels();
+    // The lists show their words in the new language; each item keeps the stored word.
+    for (QComboBox* list : {m_comboPttId, m_comboBusyLock, m_comboPower, m_comboWidth, m_comboScanAdd}) {
+        if (!list)
+            continue;
+        const char* context = list == m_comboPttId ? "Settings" : "Channel";
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemText(i, mr::DisplayWord(context, list->itemData(i).toString()));
+    }
+    if (m_bEditorsCreated) {
+        FitTable();
+        emit FormLaidOut();
+    }
+    emit StatusHint(HintFor(childAt(mapFromGlobal(QCursor::pos()))));
 }
 
 void CHaldenView::WatchChildren(QWidget* root)

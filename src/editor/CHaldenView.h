@@ -3,6 +3,7 @@
 // the document's image (DisplayImage) and writes the form back into it (StoreImage); the
 // channel edits live only in the table between those two moments.
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -285,6 +286,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A new interface language: the form's texts, lists and column widths follow at once.
+    void changeEvent(QEvent* event) override;
 
 private:
     // ---- channel lists (CHaldenViewCsv.cpp) ----
@@ -353,6 +356,9 @@ private:
 
     void CreateControls();
     void LayOutForm();
+    void PlaceHeaderLabels();
+    void FitTable();
+    void RetranslateForm();
     void CreateEditors();
     void SetUpTable();
     void WatchChildren(QWidget* root);
@@ -367,6 +373,11 @@ private:
     QLineEdit* m_editCommandWord = nullptr;
     QLineEdit* m_editAni = nullptr;
     QLabel* m_labelChannels = nullptr;
+    std::array<QLabel*, 5> m_headerLabels{};
+    // The table's place on the form and its columns' widths as the form's proportions make
+    // them; a title in a wider language widens its column.
+    QRect m_gridTemplate;
+    std::array<int, mr::kTableColumns> m_columnWidths{};
 
     // Cell editors, children of the grid's viewport, hidden until a cell is edited.
     QLineEdit* m_editCell = nullptr;

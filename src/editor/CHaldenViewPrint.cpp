@@ -16,6 +16,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/DisplayWord.h"
 #include "print/ReportPainter.h"
 #include "print/ReportPdf.h"
 
@@ -76,6 +77,10 @@ mr::ReportSource CHaldenView::ReportSource() const
         for (int c = 0; c < mr::kTableColumns; ++c)
             source.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] =
                 m_grid->GetTextMatrix(r, c).toStdString();
+    // Printed, previewed or saved as a PDF in the interface's language.
+    source.words = [](const char* context, const std::string& text) {
+        return mr::DisplayWord(context, text).toStdString();
+    };
     return source;
 }
 

@@ -16,6 +16,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CWriteChangesDlg.h"
+#include "frontend/DisplayWord.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingJob.h"
 #include "model/AuditLog.h"
@@ -66,10 +67,10 @@ void CHaldenView::OpenTransferDialog(RadioTask task)
     m_task = task;
     switch (task) {
         case RadioTask::kRead:
-            ProgressDialog()->m_strTitle = QString::fromUtf8(mr::kTextReadTitle);
+            ProgressDialog()->m_strTitle = mr::DisplayWord("Link", mr::kTextReadTitle);
             break;
         case RadioTask::kWrite:
-            ProgressDialog()->m_strTitle = QString::fromUtf8(mr::kTextWriteTitle);
+            ProgressDialog()->m_strTitle = mr::DisplayWord("Link", mr::kTextWriteTitle);
             break;
         case RadioTask::kRestore:
             ProgressDialog()->m_strTitle = tr("从备份恢复");
@@ -184,7 +185,7 @@ long CHaldenView::OnTransfer(long, long)
 
     ProgressDialog()->DestroyWindow();  // the job has closed the port
     if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
-        mr::Alert(window(), QString::fromUtf8(mr::kTextBackupFailed), QString::fromStdString(result.backupError));
+        mr::Alert(window(), mr::DisplayWord("Link", mr::kTextBackupFailed), QString::fromStdString(result.backupError));
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
     if (result.outcome == mr::JobOutcome::kUnchanged)

@@ -6,6 +6,7 @@
 #include "desktop/WindowPort.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "frontend/DisplayWord.h"
 #include "link/PowerTuningSession.h"
 #include "tuning/CHighPowerDlg.h"
 #include "tuning/CLowPowerDlg.h"
@@ -37,7 +38,7 @@ void CHaldenView::TunePower(mr::PowerLevel level)
 {
     const mr::PowerTuningKind& kind = mr::PowerTuningFor(level);
     mr::WindowPort windowPort(m_lineOpener);
-    if (!windowPort.Open(window(), m_strPort, QString::fromUtf8(kind.title), mr::kTextTuneOpenFailed))
+    if (!windowPort.Open(window(), m_strPort, mr::DisplayWord("Tuning", kind.title), mr::kTextTuneOpenFailed))
         return;
     mr::RadioPort& port = windowPort.Port();
 
@@ -47,7 +48,7 @@ void CHaldenView::TunePower(mr::PowerLevel level)
     if (!self || !value)
         return;  // the port closes with windowPort
     // The document keeps the value the radio reported; live writes leave it as it was.
-    RecordStep(QString::fromUtf8(kind.title), [&] { m_pDocument->Image()[kind.imageOffset] = *value; });
+    RecordStep(mr::DisplayWord("Tuning", kind.title), [&] { m_pDocument->Image()[kind.imageOffset] = *value; });
 
     mr::PowerTuningSession session(port, host, level);
     QPointer<CPowerTuningDlg> dialog;

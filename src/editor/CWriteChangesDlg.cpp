@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/MessageBoxes.h"
+#include "frontend/DisplayWord.h"
 #include "link/LinkTexts.h"
 #include "link/Verify.h"
 
@@ -69,7 +70,7 @@ void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& diff
     QStringList lines{QString::fromStdString(VerifyDifferencesHeader())};
     for (const ImageDifference& d : differences)
         lines << QString::fromStdString(DifferenceLine(d));
-    Alert(parent, QString::fromUtf8(kTextVerifyFailed), lines.join(QLatin1Char('\n')));
+    Alert(parent, DisplayWord("Link", kTextVerifyFailed), lines.join(QLatin1Char('\n')));
 }
 
 }  // namespace mr

@@ -7,6 +7,7 @@
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
 #include "model/ImageLayout.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -17,8 +18,10 @@ constexpr int kPausePumpChunkMs = 10;  // a pumping pause sleeps at most this lo
 constexpr int kFailedLiveWritePauseMs = 2;
 constexpr int kFailedClosingPauseMs = 2;
 
-const PowerTuningKind kHigh = {"高功率调试", kQueryHighPower, kHighPowerTune, 0x03F9, 250, true, 2, 1};
-const PowerTuningKind kLow = {"低功率调试", kQueryLowPower, kLowPowerTune, 0x03F8, 200, false, 1, 1};
+const PowerTuningKind kHigh = {
+    MR_TR_NOOP("Tuning", "高功率调试"), kQueryHighPower, kHighPowerTune, 0x03F9, 250, true, 2, 1};
+const PowerTuningKind kLow = {
+    MR_TR_NOOP("Tuning", "低功率调试"), kQueryLowPower, kLowPowerTune, 0x03F8, 200, false, 1, 1};
 
 bool IsAccepted(int byte)
 {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/RadioImage.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -23,22 +24,28 @@ enum TableColumn {
     kColScanAdd = 8,
 };
 
+// The table's own words: its column titles and the words of its cells, stored and compared as
+// they are here and shown in the chosen language.
 inline constexpr const char* kColumnHeaders[kTableColumns] = {
-    "频道", "接收频率(MHz)", "发射频率(MHz)", "接收信令", "发射信令", "繁忙锁定", "发射功率", "宽/窄", "扫描添加"};
+    MR_TR_NOOP("Channel", "频道"),     MR_TR_NOOP("Channel", "接收频率(MHz)"), MR_TR_NOOP("Channel", "发射频率(MHz)"),
+    MR_TR_NOOP("Channel", "接收信令"), MR_TR_NOOP("Channel", "发射信令"),      MR_TR_NOOP("Channel", "繁忙锁定"),
+    MR_TR_NOOP("Channel", "发射功率"), MR_TR_NOOP("Channel", "宽/窄"),         MR_TR_NOOP("Channel", "扫描添加")};
 
-inline constexpr const char* kYes = "是";
-inline constexpr const char* kNo = "否";
-inline constexpr const char* kHigh = "高";
-inline constexpr const char* kLow = "低";
-inline constexpr const char* kWide = "宽";
-inline constexpr const char* kNarrow = "窄";
+inline constexpr const char* kYes = MR_TR_NOOP("Channel", "是");
+inline constexpr const char* kNo = MR_TR_NOOP("Channel", "否");
+inline constexpr const char* kHigh = MR_TR_NOOP("Channel", "高");
+inline constexpr const char* kLow = MR_TR_NOOP("Channel", "低");
+inline constexpr const char* kWide = MR_TR_NOOP("Channel", "宽");
+inline constexpr const char* kNarrow = MR_TR_NOOP("Channel", "窄");
 
 inline constexpr int kModelItemCount = 1;
 inline constexpr const char* kModelItems[kModelItemCount] = {"MR-415DK"};
 inline constexpr const char* kBandItems[kBandCount] = {"136-174MHz", "225-268MHz", "243-288MHz",
                                                        "350-390MHz", "400-470MHz", "460-520MHz"};
 inline constexpr int kPttIdItemCount = 4;
-inline constexpr const char* kPttIdItems[kPttIdItemCount] = {"关闭", "开始发射", "结束发射", "两者"};
+inline constexpr const char* kPttIdItems[kPttIdItemCount] = {
+    MR_TR_NOOP("Settings", "关闭"), MR_TR_NOOP("Settings", "开始发射"), MR_TR_NOOP("Settings", "结束发射"),
+    MR_TR_NOOP("Settings", "两者")};
 
 // Accepted frequency range of each band index, in 10 Hz units.
 struct BandLimit {

@@ -4,6 +4,7 @@
 
 #include "model/ReportTexts.h"
 #include "model/SideKeys.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -25,22 +26,22 @@ constexpr int kTableCell = 1;
 constexpr int kColumnCells[kTableColumns] = {1, 5, 17, 31, 41, 51, 61, 70, 80};
 
 // Labels, trailing blanks included: the value follows each directly.
-constexpr const char* kTitle = "整机设置";
-constexpr const char* kHeading = "功能设置:";
-constexpr const char* kModelLabel = "型号:               ";
-constexpr const char* kBandLabel = "频段:          ";
-constexpr const char* kTimeoutLabel = "发射限时:      ";
-constexpr const char* kPowerLabel = "发射功率等级:      ";
-constexpr const char* kSquelchLabel = "静噪等级(SQ):        ";
-constexpr const char* kAlarmLabel = "报警音提示:               ";
-constexpr const char* kVoiceLabel = "Voice Announcement: ";
-constexpr const char* kScramblerLabel = "扰频器激活:          ";
-constexpr const char* kVoxLabel = "VOX增益电平:     ";
-constexpr const char* kSideKey2Title = "    侧键功能 2   ";
-constexpr const char* kSideKey3Title = "    侧键功能 3   ";
-constexpr const char* kShortPressLabel = "短按:     ";
-constexpr const char* kLongPressLabel = "长按:     ";
-constexpr const char* kChannelsHeading = "信道:";
+constexpr const char* kTitle = MR_TR_NOOP("Report", "整机设置");
+constexpr const char* kHeading = MR_TR_NOOP("Report", "功能设置:");
+constexpr const char* kModelLabel = MR_TR_NOOP("Report", "型号:               ");
+constexpr const char* kBandLabel = MR_TR_NOOP("Report", "频段:          ");
+constexpr const char* kTimeoutLabel = MR_TR_NOOP("Report", "发射限时:      ");
+constexpr const char* kPowerLabel = MR_TR_NOOP("Report", "发射功率等级:      ");
+constexpr const char* kSquelchLabel = MR_TR_NOOP("Report", "静噪等级(SQ):        ");
+constexpr const char* kAlarmLabel = MR_TR_NOOP("Report", "报警音提示:               ");
+constexpr const char* kVoiceLabel = MR_TR_NOOP("Report", "Voice Announcement: ");
+constexpr const char* kScramblerLabel = MR_TR_NOOP("Report", "扰频器激活:          ");
+constexpr const char* kVoxLabel = MR_TR_NOOP("Report", "VOX增益电平:     ");
+constexpr const char* kSideKey2Title = MR_TR_NOOP("Report", "    侧键功能 2   ");
+constexpr const char* kSideKey3Title = MR_TR_NOOP("Report", "    侧键功能 3   ");
+constexpr const char* kShortPressLabel = MR_TR_NOOP("Report", "短按:     ");
+constexpr const char* kLongPressLabel = MR_TR_NOOP("Report", "长按:     ");
+constexpr const char* kChannelsHeading = MR_TR_NOOP("Report", "信道:");
 
 // The table's title line: the grid's own titles except those of the two frequency columns.
 std::string TableHeader(const ChannelRow& titles)
@@ -54,6 +55,13 @@ std::string TableHeader(const ChannelRow& titles)
 int StepDown(int y, double step)
 {
     return static_cast<int>(y - step);
+}
+
+// A word as the reader reads it: the report's own words, a list's items and the table's
+// titles go through the reader's language when one is given.
+std::string ReportWord(const ReportSource& source, const char* context, const std::string& text)
+{
+    return source.words ? source.words(context, text) : text;
 }
 
 }  // namespace
@@ -94,17 +102,25 @@ std::vector<std::array<std::string, 2>> ReportSettingsRows(const ReportSource& s
     const RadioImage& image = source.image;
     const std::uint8_t key2 = image[kSideKey2];
     const std::uint8_t key3 = image[kSideKey3];
+    // A settings value is the report's own word or a list's item.
+    auto value = [&source](const std::string& text) {
+        const std::string own = ReportWord(source, "Report", text);
+        return own != text ? own : ReportWord(source, "Settings", text);
+    };
+    auto label = [&source](const char* text) { return ReportWord(source, "Report", text); };
     return {
-        {kModelLabel + source.model, kBandLabel + source.band},
-        {kTimeoutLabel + ReportTimeoutText(image), kPowerLabel + ReportPowerLevelText(image)},
-        {kSquelchLabel + ReportSquelchText(image), kAlarmLabel + ReportAlarmText(image)},
-        {kVoiceLabel + ReportVoiceText(image), kScramblerLabel + ReportScramblerText(image)},
-        {kVoxLabel + ReportVoxText(image), ""},
-        {kSideKey2Title, kSideKey3Title},
-        {kShortPressLabel + ReportSideKeyText(ShortPressCode(key2)),
-         kShortPressLabel + ReportSideKeyText(ShortPressCode(key3))},
-        {kLongPressLabel + ReportSideKeyText(LongPressCode(key2)),
-         kLongPressLabel + ReportSideKeyText(LongPressCode(key3))},
+        {label(kModelLabel) + source.model, label(kBandLabel) + source.band},
+        {label(kTimeoutLabel) + value(ReportTimeoutText(image)),
+         label(kPowerLabel) + value(ReportPowerLevelText(image))},
+        {label(kSquelchLabel) + ReportSquelchText(image), label(kAlarmLabel) + ReportAlarmText(image)},
+        {label(kVoiceLabel) + value(ReportVoiceText(image)),
+         label(kScramblerLabel) + value(ReportScramblerText(image))},
+        {label(kVoxLabel) + value(ReportVoxText(image)), ""},
+        {label(kSideKey2Title), label(kSideKey3Title)},
+        {label(kShortPressLabel) + value(ReportSideKeyText(ShortPressCode(key2))),
+         label(kShortPressLabel) + value(ReportSideKeyText(ShortPressCode(key3)))},
+        {label(kLongPressLabel) + value(ReportSideKeyText(LongPressCode(key2))),
+         label(kLongPressLabel) + value(ReportSideKeyText(LongPressCode(key3)))},
     };
 }
 
@@ -113,15 +129,20 @@ std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMea
 {
     const int w = measures.cellWidth;
     const int L = lines.body;
+    auto label = [&source](const char* text) { return ReportWord(source, "Report", text); };
+    ChannelRow titles;
+    for (std::size_t c = 0; c < titles.size(); ++c)
+        titles[c] = ReportWord(source, "Channel", source.cells[0][c]);
+
     std::vector<ReportItem> items;
     auto draw = [&items](int x, int y, std::string text) {
         items.push_back({ReportFont::kBody, x, y, std::move(text)});
     };
 
     int y = -(lines.title / 2);
-    items.push_back({ReportFont::kTitle, measures.centre - kTitleBackCells * w, y, kTitle});
+    items.push_back({ReportFont::kTitle, measures.centre - kTitleBackCells * w, y, label(kTitle)});
     y -= lines.title;
-    draw(kHeadingCell * w, y, kHeading);
+    draw(kHeadingCell * w, y, label(kHeading));
     y = StepDown(y, kGapScale * L);
     bool first = true;
     for (auto& [left, right] : ReportSettingsRows(source)) {
@@ -133,14 +154,15 @@ std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMea
             draw(kRightColumn * w, y, std::move(right));
     }
     y -= 2 * L;
-    draw(kLeftColumn * w, y, kChannelsHeading);
+    draw(kLeftColumn * w, y, label(kChannelsHeading));
     y = StepDown(y, kGapScale * L);
-    draw(kTableCell * w, y, TableHeader(source.cells[0]));
+    draw(kTableCell * w, y, TableHeader(titles));
     for (int r = 1; r < kTableRows; ++r) {
         y -= L;
         const ChannelRow& row = source.cells[static_cast<std::size_t>(r)];
         for (int c = 0; c < kTableColumns; ++c) {
-            const std::string& cell = row[static_cast<std::size_t>(c)];
+            const std::string cell =
+                c == kColChannel ? row[0] : ReportWord(source, "Channel", row[static_cast<std::size_t>(c)]);
             draw(kColumnCells[c] * w, y, c == kColChannel ? cell : cell + " ");
         }
     }

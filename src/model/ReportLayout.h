@@ -4,6 +4,7 @@
 // right and y growing upward, so every line lies at a negative y. Each text is drawn left-
 // and top-aligned at its point. Painting it is the print library's job.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,11 +67,18 @@ using ReportCells = std::array<ChannelRow, kTableRows>;
 // What the report shows: the radio-wide settings from the image, the model and band as
 // the form's lists have them selected (empty when a list has no selection) and the channel
 // table from the form's cells, edits not yet stored included.
+//
+// words gives each of the report's own words (its labels, the table's titles and cell words,
+// the settings' items) as the reader reads them: the text of the context it is marked with
+// ("Report", "Channel", "Settings") in the chosen language. Unset, the report keeps the
+// program's own words.
+using ReportWords = std::function<std::string(const char* context, const std::string& text)>;
 struct ReportSource {
     RadioImage image{};
     std::string model;
     std::string band;
     ReportCells cells;
+    ReportWords words;
 };
 
 // The report of an image as the form would show it right after opening it.

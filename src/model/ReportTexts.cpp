@@ -3,6 +3,7 @@
 #include "model/OptionalFunctions.h"
 #include "model/SettingsTexts.h"
 #include "model/SideKeys.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -12,8 +13,9 @@ constexpr int kSquelchMax = 10;  // the report prints a level of 10, the squelch
 
 // Side-key functions as the report prints them; five differ from the side-key list's items.
 constexpr const char* kSideKeyWords[] = {
-    "无",       "监测",     "扫描  开/关",    "扫描暂时取消",  "高/低 功率",
-    "循环对话", "转换频率", "发射限时 开/关", "扰频器  开/关",
+    MR_TR_NOOP("Report", "无"),           MR_TR_NOOP("Report", "监测"),           MR_TR_NOOP("Report", "扫描  开/关"),
+    MR_TR_NOOP("Report", "扫描暂时取消"), MR_TR_NOOP("Report", "高/低 功率"),     MR_TR_NOOP("Report", "循环对话"),
+    MR_TR_NOOP("Report", "转换频率"),     MR_TR_NOOP("Report", "发射限时 开/关"), MR_TR_NOOP("Report", "扰频器  开/关"),
 };
 constexpr int kSideKeyWordCount = sizeof kSideKeyWords / sizeof kSideKeyWords[0];
 

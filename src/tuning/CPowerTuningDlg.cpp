@@ -6,15 +6,11 @@
 #include <QShowEvent>
 
 #include "desktop/TemplateFont.h"
+#include "frontend/DisplayWord.h"
 #include "link/PowerTuningSession.h"
 #include "tuning/CPowerScrollBar.h"
 
 namespace {
-
-QString Text(const char* utf8)
-{
-    return QString::fromUtf8(utf8);
-}
 
 mr::ScrollCode CodeOf(int action)
 {
@@ -47,7 +43,7 @@ CPowerTuningDlg::CPowerTuningDlg(mr::PowerTuningSession& session, int value, QWi
       m_kind(mr::PowerTuningFor(session.Level())),
       m_nRadioValue(value)
 {
-    setWindowTitle(Text(m_kind.title));
+    setWindowTitle(mr::DisplayWord("Tuning", m_kind.title));
     setFont(mr::TemplateFont(QStringLiteral("Times New Roman"), 9));
 
     m_wndScroll = new CPowerScrollBar(this);

@@ -1,8 +1,9 @@
 // Every window and dialog of the program can be worked from the keyboard and read by a screen
 // reader: each control that takes the keyboard focus has an accessible name, each button can
 // be reached by Tab or a shortcut, and every toolbar command is in a menu or has a shortcut.
-// Run once in each language (MR415DK_LANG); in English, no command shows a Chinese word but
-// the language menu, which names each language in its own words.
+// Run once in each language (MR415DK_LANG); in English, no window or dialog shows a Chinese
+// word anywhere (text, list, tip, accessible name) but the language menu, which names each
+// language in its own words.
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include "AppTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
+#include "VisibleTexts.h"
 #include "app/CHaldenApp.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
@@ -76,38 +78,6 @@ QStringList Problems(QWidget* top)
         }
     }
     return problems;
-}
-
-bool HasChinese(const QString& text)
-{
-    for (const QChar c : text)
-        if (c.unicode() >= 0x3000 && c.unicode() <= 0x9FFF)
-            return true;
-    return false;
-}
-
-// The texts of top's commands: menu titles, items, their status-bar hints and the toolbar's
-// tips. (The lists, the table and the dialogs also show the core's words, which the command
-// line's catalogue translates; they join this scan once that catalogue is complete.)
-QStringList ChineseCommandTexts(QWidget* top)
-{
-    QStringList texts;
-    for (QMenu* menu : top->findChildren<QMenu*>()) {
-        if (menu->objectName() == QLatin1String("languageMenu"))
-            continue;  // each language named in its own words
-        texts << menu->title();
-        for (QAction* action : menu->actions())
-            if (!action->menu() || action->menu()->objectName() != QLatin1String("languageMenu"))
-                texts << action->text() << action->statusTip() << action->toolTip();
-    }
-    for (QToolBar* bar : top->findChildren<QToolBar*>())
-        for (QAction* action : bar->actions())
-            texts << action->toolTip() << action->statusTip();
-    QStringList chinese;
-    for (const QString& text : texts)
-        if (HasChinese(text))
-            chinese << text;
-    return chinese;
 }
 
 bool English()
@@ -183,8 +153,7 @@ private slots:
             }
         QVERIFY(checked > 0);  // online tuning and help are on the toolbar only
         if (English())
-            QVERIFY2(ChineseCommandTexts(m_frame).isEmpty(),
-                     qPrintable(ChineseCommandTexts(m_frame).join(QLatin1Char('|'))));
+            QVERIFY2(ChineseTexts(m_frame).isEmpty(), qPrintable(ChineseTexts(m_frame).join(QLatin1Char('\n'))));
     }
 
     // A cell of the table is announced with its channel and its column's header.
@@ -219,6 +188,8 @@ private slots:
             seen = true;
             dialog.show();
             problems = Problems(&dialog);
+            if (English())
+                problems << ChineseTexts(&dialog);
             return int(QDialog::Rejected);
         };
         m_frame->Command(command)->trigger();
@@ -234,6 +205,8 @@ private slots:
         CProgressDlg* dialog = m_view->ProgressDialog();
         QTRY_VERIFY(dialog->isVisible());
         QCOMPARE(Problems(dialog), QStringList());
+        if (English())
+            QVERIFY2(ChineseTexts(dialog).isEmpty(), qPrintable(ChineseTexts(dialog).join(QLatin1Char('\n'))));
         QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
         QTRY_VERIFY(!dialog->isVisible());
     }
@@ -260,6 +233,8 @@ private slots:
             seen = true;
             dialog.show();
             problems = Problems(&dialog);
+            if (English())
+                problems << ChineseTexts(&dialog);
             dialog.reject();
             return dialog.result();
         };

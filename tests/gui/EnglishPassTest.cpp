@@ -1,0 +1,181 @@
+// The program's main paths in English: open a file, edit the table and the header fields,
+// save, read and write the software radio, the station. Nothing shown on the way holds a
+// Chinese word (this radio keeps no names, so no user data is Chinese), and the file saved is
+// byte for byte the one the same edits give in Chinese.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QtTest>
+#include <memory>
+
+#include "AppTestSupport.h"
+#include "EditTestSupport.h"
+#include "TransferAnswers.h"
+#include "TransferSim.h"
+#include "VisibleTexts.h"
+#include "app/CHaldenApp.h"
+#include "app/CMainFrame.h"
+#include "app/CStationDlg.h"
+#include "app/CommandIds.h"
+#include "desktop/CProgressDlg.h"
+#include "editor/CHaldenView.h"
+#include "editor/CMSFlexGrid.h"
+#include "frontend/Translations.h"
+#include "model/FormTexts.h"
+#include "model/ImageLayout.h"
+
+using namespace mr;
+
+namespace {
+
+constexpr int kTransferMs = 60000;
+
+RadioImage Fixture()
+{
+    RadioImage image = NewDocumentImage();
+    // 435.125 MHz both ways, 67.0 Hz tones, wide, high power, in the scan list.
+    SetChannel(image, 1,
+               {0x00, 0x25, 0x51, 0x43, 0x00, 0x25, 0x51, 0x43, 0x70, 0x06, 0x70, 0x06, 0x00, 0x00, 0x00, 0x00});
+    return image;
+}
+
+QStringList Chinese(const QStringList& texts)
+{
+    QStringList chinese;
+    for (const QString& text : texts)
+        if (HasChinese(text))
+            chinese << text;
+    return chinese;
+}
+
+}  // namespace
+
+class EnglishPassTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        UseTemporarySettings(m_dir);
+        QDir::setCurrent(m_dir.path());
+    }
+
+    void cleanup()
+    {
+        m_app.reset();
+        qunsetenv("MR415DK_COM1");
+    }
+
+    // The same edits through both languages: the same bytes saved; in English, the form, the
+    // open cell lists and the status bar show no Chinese.
+    void editsSaveTheSameBytesInBothLanguages()
+    {
+        QStringList seen;
+        const QByteArray chinese = EditAndSave(Language::kChinese, QStringLiteral("zh.sin"), seen);
+        QVERIFY(!chinese.isEmpty());
+        seen.clear();
+        const QByteArray english = EditAndSave(Language::kEnglish, QStringLiteral("en.sin"), seen);
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        QCOMPARE(english.toHex(), chinese.toHex());
+        QVERIFY(english != FileBytes(WriteSinFile(m_dir, QStringLiteral("before.sin"), Fixture())));
+    }
+
+    // A read and a write of the software radio in English: the progress dialog and every
+    // box on the way; then the station window.
+    void transfersAndTheStationShowNoChinese()
+    {
+        UseLanguage(Language::kEnglish);
+        TransferSim sim;
+        QVERIFY2(sim.Start(Fixture()), qPrintable(sim.Error()));
+        Start({});
+        TransferAnswers answers;
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        QStringList seen;
+        for (int command : {kCmdRead, kCmdWrite}) {
+            m_frame->Command(command)->trigger();
+            QTRY_VERIFY(dialog->isVisible());
+            seen << ChineseTexts(dialog);
+            QTest::mouseClick(dialog->m_btnStart, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
+        }
+        QCOMPARE(m_view->Grid()->GetTextMatrix(1, kColRxFreq), QStringLiteral("435.12500"));
+        seen << Chinese(answers.m_titles) << Chinese(answers.m_texts) << Chinese(answers.m_details);
+        seen << ChineseTexts(m_frame);
+
+        m_frame->Command(kCmdStation)->trigger();
+        auto* station = m_frame->findChild<CStationDlg*>();
+        QVERIFY(station);
+        QVERIFY(QTest::qWaitForWindowExposed(station));
+        seen << ChineseTexts(station);
+        station->close();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        sim.Stop();
+    }
+
+private:
+    void Start(const QStringList& arguments)
+    {
+        m_app = StartApp(arguments);
+        QVERIFY(m_app);
+        m_frame = m_app->GetMainWnd();
+        m_view = m_frame->GetActiveView();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+    // Opens the fixture in language, edits it as a user would and saves it; the Chinese texts
+    // shown on the way are added to seen.
+    QByteArray EditAndSave(Language language, const QString& name, QStringList& seen)
+    {
+        UseLanguage(language);
+        const QString path = WriteSinFile(m_dir, name, Fixture());
+        Start({path});
+        if (!m_app)
+            return {};
+        TransferAnswers answers;
+        CMSFlexGrid* grid = m_view->Grid();
+        seen << ChineseTexts(m_frame);
+
+        ClickGridCell(grid, 2, kColRxFreq);
+        TypeText(QStringLiteral("145.0125"));
+        ClickGridCell(grid, 2, kColPower);
+        PressKey(Qt::Key_Down);
+        seen << ChineseTexts(m_frame);  // the cell's list open in place
+        ClickGridCell(grid, 1, kColWidth);
+        PressKey(Qt::Key_Down);
+        ClickGridCell(grid, 1, kColBusyLock);
+        PressKey(Qt::Key_Up);
+        ClickGridCell(grid, 1, kColScanAdd);
+        PressKey(Qt::Key_Down);
+        ClickGridCell(grid, 3, kColRxFreq);
+
+        m_view->PttIdField()->setFocus();
+        PressKey(Qt::Key_Down);
+        m_view->AniField()->setFocus();
+        m_view->AniField()->selectAll();
+        TypeText(QStringLiteral("7f0"));
+        m_view->CommandWordField()->setFocus();
+        TypeText(QStringLiteral("123"));
+        ClickGridCell(grid, 4, kColRxFreq);
+        emit m_view->StatusHint(m_view->HintFor(grid));
+        seen << ChineseTexts(m_frame);
+
+        if (!m_frame->ExecuteCommand(kCmdFileSave))
+            return {};
+        seen << Chinese(answers.m_titles) << Chinese(answers.m_texts);
+        m_app.reset();
+        return FileBytes(path);
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CHaldenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+    CHaldenView* m_view = nullptr;
+};
+
+QTEST_MAIN(EnglishPassTest)
+#include "EnglishPassTest.moc"
