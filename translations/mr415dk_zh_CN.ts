@@ -982,10 +982,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>整机设置与信道表</translation>
     </message>
     <message>
-        <source>界面语言在程序重新启动后完全切换。现在重新启动程序吗？</source>
-        <translation>界面语言在程序重新启动后完全切换。现在重新启动程序吗？</translation>
-    </message>
-    <message>
         <source>批量写频...</source>
         <translation>批量写频...</translation>
     </message>
@@ -1200,6 +1196,10 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
         <translation>读取对讲机，列出它与文档的不同之处，不写入任何数据</translation>
+    </message>
+    <message>
+        <source>批量写频窗口在程序重新启动后才显示新的界面语言。现在重新启动程序吗？</source>
+        <translation>批量写频窗口在程序重新启动后才显示新的界面语言。现在重新启动程序吗？</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "app/CHelpWindow.h"
 
 #include <QCoreApplication>
-
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,12 +59,15 @@ const Entry kIndex[] = {{QT_TRANSLATE_NOOP("CHelpWindow", "1.txt"), "files.html"
                         {QT_TRANSLATE_NOOP("CHelpWindow", "批量写频"), "station.html"},
                         {QT_TRANSLATE_NOOP("CHelpWindow", "语言"), "languages.html"}};
 
+constexpr int kSourceRole = Qt::UserRole + 1;  // the item's text before translation
+
 QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
 {
     auto* list = new QListWidget(parent);
     for (const Entry* e = begin; e != end; ++e) {
-        auto* item = new QListWidgetItem(QCoreApplication::translate("CHelpWindow", e->text), list);
+        auto* item = new QListWidgetItem(list);
         item->setData(Qt::UserRole, QString::fromUtf8(e->page));
+        item->setData(kSourceRole, QByteArray(e->text));
     }
     return list;
 }
@@ -72,24 +75,23 @@ QListWidget* MakeList(const Entry* begin, const Entry* end, QWidget* parent)
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(tr("MR-415DK 中文写频软件 帮助"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
 
     auto* splitter = new QSplitter(this);
     m_pTabs = new QTabWidget(splitter);
     m_pContents = MakeList(std::begin(kContents), std::end(kContents), m_pTabs);
-    m_pTabs->addTab(m_pContents, tr("目录"));
+    m_pTabs->addTab(m_pContents, QString());
 
     auto* indexPage = new QWidget(m_pTabs);
-    auto* filter = new QLineEdit(indexPage);
-    filter->setPlaceholderText(tr("输入要查找的关键字"));
+    m_pFilter = new QLineEdit(indexPage);
+    QLineEdit* filter = m_pFilter;
     m_pIndex = MakeList(std::begin(kIndex), std::end(kIndex), indexPage);
     auto* indexLayout = new QVBoxLayout(indexPage);
     indexLayout->setContentsMargins(2, 2, 2, 2);
     indexLayout->addWidget(filter);
     indexLayout->addWidget(m_pIndex);
-    m_pTabs->addTab(indexPage, tr("索引"));
+    m_pTabs->addTab(indexPage, QString());
 
     m_pBrowser = new QTextBrowser(splitter);
     m_pBrowser->setOpenExternalLinks(false);
@@ -100,6 +102,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(splitter);
     resize(760, 520);
+    Retranslate();
 
     auto openItem = [this](QListWidgetItem* item) {
         if (item)
@@ -121,6 +124,31 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QDialog(parent)
         m_pIndex->setCurrentItem(first);
     });
     connect(filter, &QLineEdit::returnPressed, this, [this, openItem] { openItem(m_pIndex->currentItem()); });
+}
+
+void CHelpWindow::Retranslate()
+{
+    setWindowTitle(tr("MR-415DK 中文写频软件 帮助"));
+    m_pTabs->setTabText(0, tr("目录"));
+    m_pTabs->setTabText(1, tr("索引"));
+    m_pFilter->setPlaceholderText(tr("输入要查找的关键字"));
+    for (QListWidget* list : {m_pContents, m_pIndex})
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            item->setText(
+                QCoreApplication::translate("CHelpWindow", item->data(kSourceRole).toByteArray().constData()));
+        }
+}
+
+void CHelpWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The same page, in the new language.
+    Retranslate();
+    if (!m_pBrowser->source().isEmpty())
+        Open(CurrentPage());
 }
 
 void CHelpWindow::Open(const QString& page)

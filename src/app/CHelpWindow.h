@@ -2,6 +2,7 @@
 // The program's help: HTML pages with a contents list and a keyword index beside them.
 #include <QDialog>
 
+class QLineEdit;
 class QListWidget;
 class QTabWidget;
 class QTextBrowser;
@@ -18,11 +19,17 @@ public:
     QString CurrentPage() const;
     bool IsNavigationVisible() const;
 
+protected:
+    // A new interface language: the window's texts and the page shown follow at once.
+    void changeEvent(QEvent* event) override;
+
 private:
     void Open(const QString& page);
+    void Retranslate();
 
     QTabWidget* m_pTabs;
     QListWidget* m_pContents;
     QListWidget* m_pIndex;
+    QLineEdit* m_pFilter;
     QTextBrowser* m_pBrowser;
 };

@@ -1,4 +1,5 @@
 // The menus, the toolbar, the keys and the busy rule, made from the command table.
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -190,8 +191,13 @@ void CMainFrame::RetranslateCommands()
         m_pRecentPlaceholder->setText(tr(kRecentPlaceholder));
         m_pRecentPlaceholder->setStatusTip(tr(kRecentPrompt));
     }
-    if (m_wndToolBar)
+    if (m_wndToolBar && m_wndToolBar->windowTitle() != tr(kToolBarTitle)) {
         m_wndToolBar->setWindowTitle(tr(kToolBarTitle));
+        // A toolbar's screen-reader name is taken from its title once, when it is first
+        // asked for: a new one is made with the new title.
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(m_wndToolBar)));
+    }
     // The items whose texts the window sets itself, and the ports' device tips.
     if (m_actions.contains(kCmdEditUndo) && m_pView)
         UpdateUndoItems();

@@ -3,9 +3,17 @@
 // Chinese word (this radio keeps no names, so no user data is Chinese), and the file saved is
 // byte for byte the one the same edits give in Chinese.
 #include <QComboBox>
+#include <QAccessible>
+#include <QToolBar>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -15,9 +23,11 @@
 #include "TransferSim.h"
 #include "VisibleTexts.h"
 #include "app/CHaldenApp.h"
+#include "app/CHelpWindow.h"
 #include "app/CMainFrame.h"
 #include "app/CStationDlg.h"
 #include "app/CommandIds.h"
+#include "app/InstalledData.h"
 #include "desktop/CProgressDlg.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
@@ -61,6 +71,8 @@ private slots:
         UseTemporarySettings(m_dir);
         QDir::setCurrent(m_dir.path());
     }
+
+    void cleanupTestCase() { UseLanguage(Language::kChinese); }
 
     void cleanup()
     {
@@ -114,7 +126,78 @@ private slots:
         sim.Stop();
     }
 
+    // A language chosen in the view menu reaches the open form, its table, its lists and the
+    // help window at once; a restart is offered only while the station window is open, and
+    // names it.
+    void openWindowsFollowTheLanguage()
+    {
+        UseLanguage(Language::kChinese);
+        Start({WriteSinFile(m_dir, QStringLiteral("live.sin"), Fixture())});
+        ModalRecorder boxes;
+        boxes.m_nMessageAnswer = QMessageBox::No;
+        m_frame->Command(kCmdHelpFinder)->trigger();
+        CHelpWindow* help = m_frame->HelpWindow();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(HasChinese(help->findChild<QTextBrowser*>()->toPlainText()));
+
+        Choose("en");
+        QTRY_COMPARE(m_view->findChild<QGroupBox*>()->title(), QStringLiteral("Radio settings"));
+        QCOMPARE(m_view->Grid()->item(1, kColPower)->text(), QStringLiteral("Low"));
+        QCOMPARE(m_view->PttIdField()->currentText(), QStringLiteral("Begin of transmission"));
+        QVERIFY2(ChineseTexts(m_frame).isEmpty(), qPrintable(ChineseTexts(m_frame).join(QLatin1Char('\n'))));
+        QVERIFY2(ChineseTexts(help).isEmpty(), qPrintable(ChineseTexts(help).join(QLatin1Char('\n'))));
+        // Each column is as wide as its English title.
+        const QFontMetrics metrics(m_view->Grid()->font());
+        for (int col = 0; col < kTableColumns; ++col)
+            QVERIFY(m_view->Grid()->columnWidth(col) >=
+                    metrics.horizontalAdvance(m_view->Grid()->item(0, col)->text()));
+        QCOMPARE(boxes.m_texts, QStringList());
+
+        m_frame->Command(kCmdStation)->trigger();
+        QVERIFY(m_frame->findChild<CStationDlg*>());
+        Choose("zh");
+        QTRY_COMPARE(m_view->findChild<QGroupBox*>()->title(), QStringLiteral("整机设置"));
+        QCOMPARE(m_view->Grid()->item(1, kColPower)->text(), QStringLiteral("低"));
+        QCOMPARE(boxes.m_texts.size(), 1);
+        QVERIFY2(boxes.m_texts.first().contains(QStringLiteral("批量写频窗口")), qPrintable(boxes.m_texts.first()));
+        // Nothing stored changed on the way.
+        QVERIFY(!m_app->GetDocument()->IsModified());
+    }
+
+    // Every help page is there in both languages, and the help shows the chosen one's.
+    void helpPagesInBothLanguages()
+    {
+        UseLanguage(Language::kEnglish);
+        Start({});
+        m_frame->Command(kCmdHelpFinder)->trigger();
+        CHelpWindow* help = m_frame->HelpWindow();
+        QVERIFY(help);
+        auto* contents = help->findChild<QListWidget*>();
+        QVERIFY(contents && contents->count() > 0);
+        for (int i = 0; i < contents->count(); ++i) {
+            const QString page = contents->item(i)->data(Qt::UserRole).toString();
+            for (const QString& folder : {QStringLiteral("help/"), QStringLiteral("help/en/")})
+                QVERIFY2(QFileInfo::exists(InstalledDataPath(folder + page)), qPrintable(folder + page));
+            contents->setCurrentRow(i);
+            emit contents->itemActivated(contents->item(i));
+            // The languages' page names the menu and each language in its own words.
+            QString text = help->findChild<QTextBrowser*>()->toPlainText();
+            text.remove(QStringLiteral("语言 / Language")).remove(QStringLiteral("简体中文"));
+            QVERIFY2(!HasChinese(text), qPrintable(page + QLatin1Char('\n') + text));
+        }
+    }
+
 private:
+    // The language menu's item for code.
+    void Choose(const char* code)
+    {
+        auto* languages = m_frame->findChild<QMenu*>(QStringLiteral("languageMenu"));
+        QVERIFY(languages);
+        for (QAction* item : languages->actions())
+            if (item->data().toString() == QLatin1String(code))
+                item->trigger();
+    }
+
     void Start(const QStringList& arguments)
     {
         m_app = StartApp(arguments);
