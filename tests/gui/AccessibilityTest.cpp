@@ -85,14 +85,6 @@ bool English()
     return mr::CurrentLanguage() == mr::Language::kEnglish;
 }
 
-RadioImage RadioWithPower()
-{
-    RadioImage image = NewDocumentImage();
-    image[kHighPowerTune] = 120;
-    image[kLowPowerTune] = 80;
-    return image;
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -222,10 +214,8 @@ private slots:
     {
         QFETCH(int, command);
         TransferSim sim;
-        QVERIFY2(sim.Start(RadioWithPower()), qPrintable(sim.Error()));
-        const std::string device = sim.DevicePath().toStdString();
-        m_view->SetLineOpener(
-            [device](const std::string&, const LineTimeouts& timeouts) { return OpenSystemLine(device, timeouts); });
+        QVERIFY2(sim.Start(RadioWithPower(120, 80)), qPrintable(sim.Error()));
+        m_view->SetLineOpener(sim.Opener());
         TransferAnswers answers;
         QStringList problems;
         bool seen = false;

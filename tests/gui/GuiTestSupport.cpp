@@ -100,3 +100,11 @@ int PdfPages(const QString& path)
     const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
     return pages.hasMatch() ? pages.captured(1).toInt() : 0;
 }
+
+mr::RadioImage RadioWithPower(int high, int low)
+{
+    mr::RadioImage image = mr::NewDocumentImage();
+    image[mr::kHighPowerTune] = static_cast<std::uint8_t>(high);
+    image[mr::kLowPowerTune] = static_cast<std::uint8_t>(low);
+    return image;
+}

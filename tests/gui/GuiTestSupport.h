@@ -41,6 +41,9 @@ QByteArray FileBytes(const QString& path);
 // Writes image as a .sin file into dir and returns its path.
 QString WriteSinFile(const QTemporaryDir& dir, const QString& name, const mr::RadioImage& image);
 
+// A new document's image whose transmitter holds high and low as its power tuning values.
+mr::RadioImage RadioWithPower(int high, int low);
+
 // An erased image with channel n's record set to the 16 bytes given.
 void SetChannel(mr::RadioImage& image, int channel, std::initializer_list<std::uint8_t> bytes);
 

@@ -32,14 +32,6 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
-RadioImage RadioWithPower(int high, int low)
-{
-    RadioImage image = NewDocumentImage();
-    image[kHighPowerTune] = static_cast<std::uint8_t>(high);
-    image[kLowPowerTune] = static_cast<std::uint8_t>(low);
-    return image;
-}
-
 // What the test saw of the dialog while it was shown.
 struct Seen {
     QString title;
@@ -346,12 +338,7 @@ private slots:
     }
 
 private:
-    void UseSim(const TransferSim& sim)
-    {
-        const std::string device = sim.DevicePath().toStdString();
-        m_view->SetLineOpener(
-            [device](const std::string&, const LineTimeouts& timeouts) { return OpenSystemLine(device, timeouts); });
-    }
+    void UseSim(const TransferSim& sim) { m_view->SetLineOpener(sim.Opener()); }
 
     QTemporaryDir m_dir;
     std::unique_ptr<CHaldenApp> m_app;

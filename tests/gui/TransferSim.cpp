@@ -71,3 +71,10 @@ int TransferSim::Counter(const QString& name) const
             return line.mid(prefix.size()).toInt();
     return -1;
 }
+
+mr::LineOpener TransferSim::Opener() const
+{
+    const std::string device = m_strDevice.toStdString();
+    return
+        [device](const std::string&, const mr::LineTimeouts& timeouts) { return mr::OpenSystemLine(device, timeouts); };
+}

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "link/RadioPort.h"
 #include "model/RadioImage.h"
 
 class TransferSim {
@@ -25,6 +26,9 @@ public:
     const QString& Log() const { return m_strLog; }
 
     const QString& DevicePath() const { return m_strDevice; }
+    // Opens this radio's line for whichever port a window command names (for a view's
+    // SetLineOpener).
+    mr::LineOpener Opener() const;
     const QString& Error() const { return m_strError; }
 
 private:
