@@ -880,6 +880,34 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <translation>  %1
 </translation>
     </message>
+    <message>
+        <source>频道</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>接收信令</source>
+        <translation>RX tone</translation>
+    </message>
+    <message>
+        <source>发射信令</source>
+        <translation>TX tone</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>Busy</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>Scan</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -872,6 +872,34 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <translation>  %1
 </translation>
     </message>
+    <message>
+        <source>频道</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>接收信令</source>
+        <translation>接收信令</translation>
+    </message>
+    <message>
+        <source>发射信令</source>
+        <translation>发射信令</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation>宽/窄</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>扫描添加</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

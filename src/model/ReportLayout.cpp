@@ -43,6 +43,14 @@ constexpr const char* kShortPressLabel = MR_TR_NOOP("Report", "短按:     ");
 constexpr const char* kLongPressLabel = MR_TR_NOOP("Report", "长按:     ");
 constexpr const char* kChannelsHeading = MR_TR_NOOP("Report", "信道:");
 
+// The table's titles as the report may word them shorter than the grid does: the title line
+// runs across the page in one text, so a language with longer words needs shorter ones here
+// (listed for the catalogue; the titles themselves come from the grid).
+[[maybe_unused]] constexpr const char* kShortTitles[] = {
+    MR_TR_NOOP("Report", "频道"),     MR_TR_NOOP("Report", "接收信令"), MR_TR_NOOP("Report", "发射信令"),
+    MR_TR_NOOP("Report", "繁忙锁定"), MR_TR_NOOP("Report", "发射功率"), MR_TR_NOOP("Report", "宽/窄"),
+    MR_TR_NOOP("Report", "扫描添加")};
+
 // The table's title line: the grid's own titles except those of the two frequency columns.
 std::string TableHeader(const ChannelRow& titles)
 {
@@ -62,6 +70,14 @@ int StepDown(int y, double step)
 std::string ReportWord(const ReportSource& source, const char* context, const std::string& text)
 {
     return source.words ? source.words(context, text) : text;
+}
+
+// A word the report may put its own way (where its lines are narrower), else as the given
+// context has it.
+std::string ReportValue(const ReportSource& source, const char* context, const std::string& text)
+{
+    const std::string own = ReportWord(source, "Report", text);
+    return own != text ? own : ReportWord(source, context, text);
 }
 
 }  // namespace
@@ -102,11 +118,7 @@ std::vector<std::array<std::string, 2>> ReportSettingsRows(const ReportSource& s
     const RadioImage& image = source.image;
     const std::uint8_t key2 = image[kSideKey2];
     const std::uint8_t key3 = image[kSideKey3];
-    // A settings value is the report's own word or a list's item.
-    auto value = [&source](const std::string& text) {
-        const std::string own = ReportWord(source, "Report", text);
-        return own != text ? own : ReportWord(source, "Settings", text);
-    };
+    auto value = [&source](const std::string& text) { return ReportValue(source, "Settings", text); };
     auto label = [&source](const char* text) { return ReportWord(source, "Report", text); };
     return {
         {label(kModelLabel) + source.model, label(kBandLabel) + source.band},
@@ -132,7 +144,7 @@ std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMea
     auto label = [&source](const char* text) { return ReportWord(source, "Report", text); };
     ChannelRow titles;
     for (std::size_t c = 0; c < titles.size(); ++c)
-        titles[c] = ReportWord(source, "Channel", source.cells[0][c]);
+        titles[c] = ReportValue(source, "Channel", source.cells[0][c]);
 
     std::vector<ReportItem> items;
     auto draw = [&items](int x, int y, std::string text) {

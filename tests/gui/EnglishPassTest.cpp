@@ -2,9 +2,8 @@
 // save, read and write the software radio, the station. Nothing shown on the way holds a
 // Chinese word (this radio keeps no names, so no user data is Chinese), and the file saved is
 // byte for byte the one the same edits give in Chinese.
-#include <QComboBox>
 #include <QAccessible>
-#include <QToolBar>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -14,6 +13,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QtTest>
 #include <memory>
 
@@ -34,6 +34,7 @@
 #include "frontend/Translations.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
+#include "model/ReportLayout.h"
 
 using namespace mr;
 
@@ -124,6 +125,21 @@ private slots:
         station->close();
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
         sim.Stop();
+    }
+
+    // The settings report (screen, paper and PDF draw the same texts) in English: labels,
+    // values, the table's titles and words.
+    void reportInEnglish()
+    {
+        UseLanguage(Language::kEnglish);
+        Start({WriteSinFile(m_dir, QStringLiteral("report.sin"), Fixture())});
+        const ReportMeasures measures = MeasureReportPage({0, 0, 4800, 6600, 600, 600});
+        QStringList texts;
+        for (const ReportItem& item : LayOutReport(m_view->ReportSource(), measures, {300, 200}))
+            texts << QString::fromStdString(item.text);
+        QVERIFY(texts.contains(QStringLiteral("Radio settings")));
+        QVERIFY2(texts.contains(QStringLiteral("Low ")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(Chinese(texts).isEmpty(), qPrintable(Chinese(texts).join(QLatin1Char('\n'))));
     }
 
     // A language chosen in the view menu reaches the open form, its table, its lists and the
