@@ -96,8 +96,8 @@ private slots:
     }
 
     // A read and a write of the software radio in English: the progress dialog and every
-    // box on the way; then the station window.
-    void transfersAndTheStationShowNoChinese()
+    // box on the way; then a CHIRP list's import confirmation and the station window.
+    void transfersImportAndTheStationShowNoChinese()
     {
         UseLanguage(Language::kEnglish);
         TransferSim sim;
@@ -116,6 +116,18 @@ private slots:
         QCOMPARE(m_view->Grid()->GetTextMatrix(1, kColRxFreq), QStringLiteral("435.12500"));
         seen << Chinese(answers.m_titles) << Chinese(answers.m_texts) << Chinese(answers.m_details);
         seen << ChineseTexts(m_frame);
+
+        // A CHIRP list with a row the radio cannot hold: the confirmation lists it.
+        FileNameRecorder names;
+        names.m_answers << WriteText(m_dir, QStringLiteral("list.csv"),
+                                     "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n"
+                                     "2,B,437.000000,,0.000000,,88.5,FM,,5.0W\r\n"
+                                     "3,C,146.000000,,0.000000,,88.5,FM,,5.0W\r\n");
+        answers.m_texts.clear();
+        QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+        QCOMPARE(answers.m_texts.size(), 1);
+        QVERIFY2(answers.m_texts.first().contains(QStringLiteral("line 3")), qPrintable(answers.m_texts.first()));
+        seen << Chinese(answers.m_texts);
 
         m_frame->Command(kCmdStation)->trigger();
         auto* station = m_frame->findChild<CStationDlg*>();
