@@ -279,7 +279,9 @@ private slots:
             return dialog.result();
         };
         m_frame->Command(kCmdLowPowerTuning)->trigger();
-        QCOMPARE(answers.m_texts, QStringList{Utf8(kTextClosingUnconfirmed)});
+        // The warning in the interface's language (Chinese here).
+        QCOMPARE(answers.m_texts,
+                 QStringList{QStringLiteral("对讲机没有确认退出调试模式。使用前请先关机再重新开机。")});
         QVERIFY(!m_view->IsLinkBusy());
         sim.Stop();
         QCOMPARE(sim.Counter(QStringLiteral("tuningCloses")), kClosingTries);
