@@ -345,7 +345,7 @@ void CHaldenView::RetranslateForm()
         for (int i = 0; i < list->count(); ++i)
             list->setItemText(i, mr::DisplayWord(context, list->itemData(i).toString()));
     }
-    if (m_bEditorsCreated) {
+    if (m_bFormSetUp) {
         FitTable();
         emit FormLaidOut();
     }
