@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Channel</name>
+    <message>
+        <source>频道</source>
+        <translation>Ch</translation>
+    </message>
+    <message>
+        <source>接收频率(MHz)</source>
+        <translation>Receive frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>发射频率(MHz)</source>
+        <translation>Transmit frequency (MHz)</translation>
+    </message>
+    <message>
+        <source>接收信令</source>
+        <translation>Receive tone</translation>
+    </message>
+    <message>
+        <source>发射信令</source>
+        <translation>Transmit tone</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>Busy lock</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation>Wide/narrow</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>Scan add</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>High</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>Wide</translation>
+    </message>
+    <message>
+        <source>窄</source>
+        <translation>Narrow</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>option %1 needs a value</source>
@@ -880,6 +943,73 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <translation>  %1
 </translation>
     </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>整机设置</source>
+        <translation>Radio settings</translation>
+    </message>
+    <message>
+        <source>功能设置:</source>
+        <translation>Functions:</translation>
+    </message>
+    <message>
+        <source>型号:               </source>
+        <translation>Model:              </translation>
+    </message>
+    <message>
+        <source>频段:          </source>
+        <translation>Band:          </translation>
+    </message>
+    <message>
+        <source>发射限时:      </source>
+        <translation>Time-out timer:     </translation>
+    </message>
+    <message>
+        <source>发射功率等级:      </source>
+        <translation>Power level:        </translation>
+    </message>
+    <message>
+        <source>静噪等级(SQ):        </source>
+        <translation>Squelch level (SQ): </translation>
+    </message>
+    <message>
+        <source>报警音提示:               </source>
+        <translation>Alarm tone:         </translation>
+    </message>
+    <message>
+        <source>Voice Announcement: </source>
+        <translation>Voice announcement: </translation>
+    </message>
+    <message>
+        <source>扰频器激活:          </source>
+        <translation>Scrambler:          </translation>
+    </message>
+    <message>
+        <source>VOX增益电平:     </source>
+        <translation>VOX gain level:     </translation>
+    </message>
+    <message>
+        <source>    侧键功能 2   </source>
+        <translation>    Side key 2   </translation>
+    </message>
+    <message>
+        <source>    侧键功能 3   </source>
+        <translation>    Side key 3   </translation>
+    </message>
+    <message>
+        <source>短按:     </source>
+        <translation>Short press: </translation>
+    </message>
+    <message>
+        <source>长按:     </source>
+        <translation>Long press:  </translation>
+    </message>
+    <message>
+        <source>信道:</source>
+        <translation>Channels:</translation>
+    </message>
     <message>
         <source>频道</source>
         <translation>Ch</translation>
@@ -907,6 +1037,42 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>扫描添加</source>
         <translation>Scan</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>监测</source>
+        <translation>Monitor</translation>
+    </message>
+    <message>
+        <source>扫描  开/关</source>
+        <translation>Scan on/off</translation>
+    </message>
+    <message>
+        <source>扫描暂时取消</source>
+        <translation>Scan skip (temporary)</translation>
+    </message>
+    <message>
+        <source>高/低 功率</source>
+        <translation>High/low power</translation>
+    </message>
+    <message>
+        <source>循环对话</source>
+        <translation>Talkaround</translation>
+    </message>
+    <message>
+        <source>转换频率</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>发射限时 开/关</source>
+        <translation>Time-out timer on/off</translation>
+    </message>
+    <message>
+        <source>扰频器  开/关</source>
+        <translation>Scrambler on/off</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1136,22 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>DTMF 侧音</source>
         <translation>DTMF side tone</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>开始发射</source>
+        <translation>Begin of transmission</translation>
+    </message>
+    <message>
+        <source>结束发射</source>
+        <translation>End of transmission</translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation>Both</translation>
     </message>
 </context>
 <context>
@@ -1045,6 +1227,17 @@ An online tuning write is reported on stderr as it arrives.
 Prints the pseudo-terminal&apos;s device path, then acts as an MR-415DK on it until
 SIGTERM or SIGINT.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <source>高功率调试</source>
+        <translation>High power tuning</translation>
+    </message>
+    <message>
+        <source>低功率调试</source>
+        <translation>Low power tuning</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Channel</name>
+    <message>
+        <source>频道</source>
+        <translation>频道</translation>
+    </message>
+    <message>
+        <source>接收频率(MHz)</source>
+        <translation>接收频率(MHz)</translation>
+    </message>
+    <message>
+        <source>发射频率(MHz)</source>
+        <translation>发射频率(MHz)</translation>
+    </message>
+    <message>
+        <source>接收信令</source>
+        <translation>接收信令</translation>
+    </message>
+    <message>
+        <source>发射信令</source>
+        <translation>发射信令</translation>
+    </message>
+    <message>
+        <source>繁忙锁定</source>
+        <translation>繁忙锁定</translation>
+    </message>
+    <message>
+        <source>发射功率</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>宽/窄</source>
+        <translation>宽/窄</translation>
+    </message>
+    <message>
+        <source>扫描添加</source>
+        <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>是</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>否</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>高</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>宽</source>
+        <translation>宽</translation>
+    </message>
+    <message>
+        <source>窄</source>
+        <translation>窄</translation>
+    </message>
+</context>
+<context>
     <name>Cli</name>
     <message>
         <source>option %1 needs a value</source>
@@ -872,6 +935,73 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <translation>  %1
 </translation>
     </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>整机设置</source>
+        <translation>整机设置</translation>
+    </message>
+    <message>
+        <source>功能设置:</source>
+        <translation>功能设置:</translation>
+    </message>
+    <message>
+        <source>型号:               </source>
+        <translation>型号:               </translation>
+    </message>
+    <message>
+        <source>频段:          </source>
+        <translation>频段:          </translation>
+    </message>
+    <message>
+        <source>发射限时:      </source>
+        <translation>发射限时:      </translation>
+    </message>
+    <message>
+        <source>发射功率等级:      </source>
+        <translation>发射功率等级:      </translation>
+    </message>
+    <message>
+        <source>静噪等级(SQ):        </source>
+        <translation>静噪等级(SQ):        </translation>
+    </message>
+    <message>
+        <source>报警音提示:               </source>
+        <translation>报警音提示:               </translation>
+    </message>
+    <message>
+        <source>Voice Announcement: </source>
+        <translation>Voice Announcement: </translation>
+    </message>
+    <message>
+        <source>扰频器激活:          </source>
+        <translation>扰频器激活:          </translation>
+    </message>
+    <message>
+        <source>VOX增益电平:     </source>
+        <translation>VOX增益电平:     </translation>
+    </message>
+    <message>
+        <source>    侧键功能 2   </source>
+        <translation>    侧键功能 2   </translation>
+    </message>
+    <message>
+        <source>    侧键功能 3   </source>
+        <translation>    侧键功能 3   </translation>
+    </message>
+    <message>
+        <source>短按:     </source>
+        <translation>短按:     </translation>
+    </message>
+    <message>
+        <source>长按:     </source>
+        <translation>长按:     </translation>
+    </message>
+    <message>
+        <source>信道:</source>
+        <translation>信道:</translation>
+    </message>
     <message>
         <source>频道</source>
         <translation>频道</translation>
@@ -899,6 +1029,42 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>扫描添加</source>
         <translation>扫描添加</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>监测</source>
+        <translation>监测</translation>
+    </message>
+    <message>
+        <source>扫描  开/关</source>
+        <translation>扫描  开/关</translation>
+    </message>
+    <message>
+        <source>扫描暂时取消</source>
+        <translation>扫描暂时取消</translation>
+    </message>
+    <message>
+        <source>高/低 功率</source>
+        <translation>高/低 功率</translation>
+    </message>
+    <message>
+        <source>循环对话</source>
+        <translation>循环对话</translation>
+    </message>
+    <message>
+        <source>转换频率</source>
+        <translation>转换频率</translation>
+    </message>
+    <message>
+        <source>发射限时 开/关</source>
+        <translation>发射限时 开/关</translation>
+    </message>
+    <message>
+        <source>扰频器  开/关</source>
+        <translation>扰频器  开/关</translation>
     </message>
 </context>
 <context>
@@ -962,6 +1128,22 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>DTMF 侧音</source>
         <translation>DTMF 侧音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>开始发射</source>
+        <translation>开始发射</translation>
+    </message>
+    <message>
+        <source>结束发射</source>
+        <translation>结束发射</translation>
+    </message>
+    <message>
+        <source>两者</source>
+        <translation>两者</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1218,17 @@ SIGTERM or SIGINT.
 在线调试的写入一到达即在 stderr 上报告。
 先显示伪终端的设备路径，然后在其上充当一台 MR-415DK，直到收到 SIGTERM 或 SIGINT。
 </translation>
+    </message>
+</context>
+<context>
+    <name>Tuning</name>
+    <message>
+        <source>高功率调试</source>
+        <translation>高功率调试</translation>
+    </message>
+    <message>
+        <source>低功率调试</source>
+        <translation>低功率调试</translation>
     </message>
 </context>
 <context>
