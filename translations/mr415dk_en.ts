@@ -1658,6 +1658,33 @@ The backup folder&apos;s path (select it to copy):
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>导入 CSV</source>
+        <translation>Import CSV</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>导出记录</source>
+        <translation>Export records</translation>
+    </message>
+</context>
+<context>
     <name>mr::DialogPlacer</name>
     <message>
         <source>确定</source>

@@ -1662,6 +1662,33 @@ Cannot print on &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
+    <name>FileKind</name>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>导入 CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>导出 CSV</source>
+        <translation>导出 CSV</translation>
+    </message>
+    <message>
+        <source>导出 PDF</source>
+        <translation>导出 PDF</translation>
+    </message>
+    <message>
+        <source>导出记录</source>
+        <translation>导出记录</translation>
+    </message>
+</context>
+<context>
     <name>mr::DialogPlacer</name>
     <message>
         <source>确定</source>

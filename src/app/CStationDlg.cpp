@@ -38,7 +38,7 @@ constexpr int kRefreshMs = 100;
 constexpr int kRescanTicks = 10;  // new USB adapters are looked for once a second
 constexpr int kTileColumns = 4;
 constexpr const char* kSource = "station";
-constexpr mr::FileKind kRecordFiles = {"", "导出记录", "CSV (*.csv)", ".csv"};
+constexpr mr::FileKind kRecordFiles = {"", QT_TRANSLATE_NOOP("FileKind", "导出记录"), "CSV (*.csv)", ".csv"};
 
 std::vector<mr::StationPort> MachinePorts(bool includeBuiltIn)
 {

@@ -1,5 +1,6 @@
 #include "desktop/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -77,7 +78,7 @@ QString AskOpenFileName(QWidget* parent, const FileKind& kind)
 {
     if (TheFileNameHook())
         return TheFileNameHook()(false, QString());
-    return QFileDialog::getOpenFileName(parent, QString::fromUtf8(kind.openTitle), QString(),
+    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileKind", kind.openTitle), QString(),
                                         QString::fromUtf8(kind.filter));
 }
 
@@ -87,7 +88,8 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind
     if (TheFileNameHook()) {
         path = TheFileNameHook()(true, proposed);
     } else {
-        QFileDialog dialog(parent, QString::fromUtf8(kind.saveTitle), proposed, QString::fromUtf8(kind.filter));
+        QFileDialog dialog(parent, QCoreApplication::translate("FileKind", kind.saveTitle), proposed,
+                           QString::fromUtf8(kind.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromUtf8(kind.extension).mid(1));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

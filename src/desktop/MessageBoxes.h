@@ -39,9 +39,13 @@ struct FileKind {
     const char* filter;
     const char* extension;
 };
-inline constexpr FileKind kSinFiles = {"打开", "另存为", kFileFilter, kFileExtension};
-inline constexpr FileKind kCsvFiles = {"导入 CSV", "导出 CSV", "CHIRP CSV (*.csv)", ".csv"};
-inline constexpr FileKind kPdfFiles = {"打开", "导出 PDF", "PDF (*.pdf)", ".pdf"};
+// The titles are shown in the interface's language (context "FileKind").
+inline constexpr FileKind kSinFiles = {QT_TRANSLATE_NOOP("FileKind", "打开"), QT_TRANSLATE_NOOP("FileKind", "另存为"),
+                                       kFileFilter, kFileExtension};
+inline constexpr FileKind kCsvFiles = {QT_TRANSLATE_NOOP("FileKind", "导入 CSV"),
+                                       QT_TRANSLATE_NOOP("FileKind", "导出 CSV"), "CHIRP CSV (*.csv)", ".csv"};
+inline constexpr FileKind kPdfFiles = {QT_TRANSLATE_NOOP("FileKind", "打开"), QT_TRANSLATE_NOOP("FileKind", "导出 PDF"),
+                                       "PDF (*.pdf)", ".pdf"};
 
 // File questions. A hook gets (save, proposed path) and returns the chosen path or an
 // empty text for Cancel.
