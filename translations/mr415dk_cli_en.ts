@@ -1074,6 +1074,58 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>扰频器  开/关</source>
         <translation>Scrambler on/off</translation>
     </message>
+    <message>
+        <source>批次报告</source>
+        <translation>Batch report</translation>
+    </message>
+    <message>
+        <source>批次报告（续）</source>
+        <translation>Batch report (continued)</translation>
+    </message>
+    <message>
+        <source>主镜像 SHA-256: %1</source>
+        <translation>Master data SHA-256: %1</translation>
+    </message>
+    <message>
+        <source>对讲机 %1 台:  完成 %2  其他 %3</source>
+        <translation>Radios: %1   Done: %2   Other: %3</translation>
+    </message>
+    <message>
+        <source>整机设置:</source>
+        <translation>Radio settings:</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>完成（未改变）</source>
+        <translation>Done (unchanged)</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>Not written</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failed</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

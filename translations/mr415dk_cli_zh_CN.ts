@@ -1066,6 +1066,58 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>扰频器  开/关</source>
         <translation>扰频器  开/关</translation>
     </message>
+    <message>
+        <source>批次报告</source>
+        <translation>批次报告</translation>
+    </message>
+    <message>
+        <source>批次报告（续）</source>
+        <translation>批次报告（续）</translation>
+    </message>
+    <message>
+        <source>主镜像 SHA-256: %1</source>
+        <translation>主镜像 SHA-256: %1</translation>
+    </message>
+    <message>
+        <source>对讲机 %1 台:  完成 %2  其他 %3</source>
+        <translation>对讲机 %1 台:  完成 %2  其他 %3</translation>
+    </message>
+    <message>
+        <source>整机设置:</source>
+        <translation>整机设置:</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>端口</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>完成（未改变）</source>
+        <translation>完成（未改变）</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>未写入</source>
+        <translation>未写入</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>失败</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1193,10 +1193,6 @@ The backup folder&apos;s path (select it to copy):
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
         <translation>Read the radio and list how it differs from the document, writing nothing</translation>
     </message>
-    <message>
-        <source>批量写频窗口在程序重新启动后才显示新的界面语言。现在重新启动程序吗？</source>
-        <translation>The station window shows the new language only after the program starts again. Restart the program now?</translation>
-    </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>

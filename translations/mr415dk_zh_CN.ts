@@ -1197,10 +1197,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
         <translation>读取对讲机，列出它与文档的不同之处，不写入任何数据</translation>
     </message>
-    <message>
-        <source>批量写频窗口在程序重新启动后才显示新的界面语言。现在重新启动程序吗？</source>
-        <translation>批量写频窗口在程序重新启动后才显示新的界面语言。现在重新启动程序吗？</translation>
-    </message>
 </context>
 <context>
     <name>COnlineTuningDlg</name>

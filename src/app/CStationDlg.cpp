@@ -50,40 +50,46 @@ std::vector<mr::StationPort> MachinePorts(bool includeBuiltIn)
 CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     : QDialog(parent),
       m_setup(std::move(setup)),
-      m_pFromDocument(new QRadioButton(tr("当前文档"), this)),
-      m_pFromFile(new QRadioButton(tr("文件:"), this)),
+      m_pMasterBox(new QGroupBox(this)),
+      m_pBrowse(new QPushButton(m_pMasterBox)),
+      m_pSettingsBox(new QGroupBox(this)),
+      m_pStartLabel(new QLabel(m_pSettingsBox)),
+      m_pStepLabel(new QLabel(m_pSettingsBox)),
+      m_pWriteAll(new QPushButton(this)),
+      m_pCancelAll(new QPushButton(this)),
+      m_pExportRecords(new QPushButton(this)),
+      m_pPrintReport(new QPushButton(this)),
+      m_pExportPdf(new QPushButton(this)),
+      m_pClose(new QPushButton(this)),
+      m_pFromDocument(new QRadioButton(this)),
+      m_pFromFile(new QRadioButton(this)),
       m_pFile(new QLineEdit(this)),
       m_pMasterSum(new QLabel(this)),
-      m_pAniOn(new QCheckBox(tr("按序列分配 ANI"), this)),
+      m_pAniOn(new QCheckBox(this)),
       m_pAniStart(new QLineEdit(QStringLiteral("0001"), this)),
       m_pAniStep(new QSpinBox(this)),
-      m_pBackup(new QCheckBox(tr("写频前备份"), this)),
-      m_pVerify(new QCheckBox(tr("写频后校验"), this)),
-      m_pContinueVersion(new QCheckBox(tr("版本询问时继续"), this)),
-      m_pBuiltIn(new QCheckBox(tr("包括内置串口"), this)),
+      m_pBackup(new QCheckBox(this)),
+      m_pVerify(new QCheckBox(this)),
+      m_pContinueVersion(new QCheckBox(this)),
+      m_pBuiltIn(new QCheckBox(this)),
       m_pTileGrid(nullptr),
       m_pCounters(new QLabel(this)),
-      m_pAutomatic(new QPushButton(tr("自动"), this)),
+      m_pAutomatic(new QPushButton(this)),
       m_pTimer(new QTimer(this))
 {
-    setWindowTitle(tr("批量写频"));
     if (!m_setup.listPorts)
         m_setup.listPorts = MachinePorts;
 
-    auto* master = new QGroupBox(tr("主镜像"), this);
-    auto* masterRow = new QHBoxLayout(master);
-    auto* browse = new QPushButton(tr("浏览..."), master);
+    auto* masterRow = new QHBoxLayout(m_pMasterBox);
     m_pFromDocument->setChecked(true);
-    m_pFile->setAccessibleName(tr("主镜像文件"));
     masterRow->addWidget(m_pFromDocument);
     masterRow->addWidget(m_pFromFile);
     masterRow->addWidget(m_pFile, 1);
-    masterRow->addWidget(browse);
+    masterRow->addWidget(m_pBrowse);
     masterRow->addWidget(m_pMasterSum);
-    connect(browse, &QPushButton::clicked, this, &CStationDlg::BrowseMaster);
+    connect(m_pBrowse, &QPushButton::clicked, this, &CStationDlg::BrowseMaster);
 
-    auto* settings = new QGroupBox(tr("设置"), this);
-    auto* settingsRow = new QHBoxLayout(settings);
+    auto* settingsRow = new QHBoxLayout(m_pSettingsBox);
     m_pAniStart->setMaxLength(static_cast<int>(mr::kAniLength));
     // Wide enough for the longest start with every digit in view: the frame, the field's own
     // margin of 2 on each side and the cursor around the digits.
@@ -94,15 +100,11 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     m_pAniStart->setInputMask(QString());
     m_pAniStep->setRange(1, 9999);
     settingsRow->addWidget(m_pAniOn);
-    auto* startLabel = new QLabel(tr("起始"), settings);
-    startLabel->setBuddy(m_pAniStart);
-    m_pAniStart->setAccessibleName(tr("ANI 起始"));
-    settingsRow->addWidget(startLabel);
+    m_pStartLabel->setBuddy(m_pAniStart);
+    settingsRow->addWidget(m_pStartLabel);
     settingsRow->addWidget(m_pAniStart);
-    auto* stepLabel = new QLabel(tr("步长"), settings);
-    stepLabel->setBuddy(m_pAniStep);
-    m_pAniStep->setAccessibleName(tr("ANI 步长"));
-    settingsRow->addWidget(stepLabel);
+    m_pStepLabel->setBuddy(m_pAniStep);
+    settingsRow->addWidget(m_pStepLabel);
     settingsRow->addWidget(m_pAniStep);
     settingsRow->addSpacing(12);
     settingsRow->addWidget(m_pBackup);
@@ -125,37 +127,27 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     scroll->setWidget(tilesHost);
 
     auto* buttons = new QHBoxLayout;
-    auto* writeAll = new QPushButton(tr("全部写入"), this);
-    auto* cancelAll = new QPushButton(tr("全部取消"), this);
-    auto* exportRecords = new QPushButton(tr("导出记录..."), this);
-    auto* printReport = new QPushButton(tr("打印批次报告..."), this);
-    auto* exportPdf = new QPushButton(tr("导出 PDF..."), this);
-    exportPdf->setToolTip(tr("将批次报告保存为 PDF 文件"));
-    auto* close = new QPushButton(tr("关闭"), this);
     m_pAutomatic->setCheckable(true);
     buttons->addWidget(m_pCounters, 1);
-    buttons->addWidget(m_pAutomatic);
-    buttons->addWidget(writeAll);
-    buttons->addWidget(cancelAll);
-    buttons->addWidget(exportRecords);
-    buttons->addWidget(printReport);
-    buttons->addWidget(exportPdf);
-    buttons->addWidget(close);
-    connect(exportRecords, &QPushButton::clicked, this, &CStationDlg::OnExportRecords);
-    connect(printReport, &QPushButton::clicked, this, &CStationDlg::OnPrintReport);
-    connect(exportPdf, &QPushButton::clicked, this, &CStationDlg::OnExportReportPdf);
-    connect(writeAll, &QPushButton::clicked, this, &CStationDlg::OnWriteAll);
-    connect(cancelAll, &QPushButton::clicked, this, &CStationDlg::OnCancelAll);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    for (QPushButton* button :
+         {m_pAutomatic, m_pWriteAll, m_pCancelAll, m_pExportRecords, m_pPrintReport, m_pExportPdf, m_pClose})
+        buttons->addWidget(button);
+    connect(m_pExportRecords, &QPushButton::clicked, this, &CStationDlg::OnExportRecords);
+    connect(m_pPrintReport, &QPushButton::clicked, this, &CStationDlg::OnPrintReport);
+    connect(m_pExportPdf, &QPushButton::clicked, this, &CStationDlg::OnExportReportPdf);
+    connect(m_pWriteAll, &QPushButton::clicked, this, &CStationDlg::OnWriteAll);
+    connect(m_pCancelAll, &QPushButton::clicked, this, &CStationDlg::OnCancelAll);
+    connect(m_pClose, &QPushButton::clicked, this, &QDialog::close);
     connect(m_pAutomatic, &QPushButton::toggled, this, &CStationDlg::SetAutomatic);
     connect(m_pBuiltIn, &QCheckBox::toggled, this, &CStationDlg::AddNewPorts);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(master);
-    layout->addWidget(settings);
+    layout->addWidget(m_pMasterBox);
+    layout->addWidget(m_pSettingsBox);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
     resize(1100, 640);
+    RetranslateUi();
 
     AddNewPorts();
     int ticks = 0;
@@ -166,6 +158,43 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     });
     m_pTimer->start(kRefreshMs);
     Refresh();
+}
+
+void CStationDlg::RetranslateUi()
+{
+    setWindowTitle(tr("批量写频"));
+    m_pMasterBox->setTitle(tr("主镜像"));
+    m_pFromDocument->setText(tr("当前文档"));
+    m_pFromFile->setText(tr("文件:"));
+    m_pFile->setAccessibleName(tr("主镜像文件"));
+    m_pBrowse->setText(tr("浏览..."));
+    m_pSettingsBox->setTitle(tr("设置"));
+    m_pAniOn->setText(tr("按序列分配 ANI"));
+    m_pStartLabel->setText(tr("起始"));
+    m_pAniStart->setAccessibleName(tr("ANI 起始"));
+    m_pStepLabel->setText(tr("步长"));
+    m_pAniStep->setAccessibleName(tr("ANI 步长"));
+    m_pBackup->setText(tr("写频前备份"));
+    m_pVerify->setText(tr("写频后校验"));
+    m_pContinueVersion->setText(tr("版本询问时继续"));
+    m_pBuiltIn->setText(tr("包括内置串口"));
+    m_pAutomatic->setText(tr("自动"));
+    m_pWriteAll->setText(tr("全部写入"));
+    m_pCancelAll->setText(tr("全部取消"));
+    m_pExportRecords->setText(tr("导出记录..."));
+    m_pPrintReport->setText(tr("打印批次报告..."));
+    m_pExportPdf->setText(tr("导出 PDF..."));
+    m_pExportPdf->setToolTip(tr("将批次报告保存为 PDF 文件"));
+    m_pClose->setText(tr("关闭"));
+}
+
+void CStationDlg::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    RetranslateUi();
+    Refresh();  // the tiles' states and reasons, the counters
 }
 
 CStationDlg::~CStationDlg()
@@ -279,10 +308,9 @@ void CStationDlg::StartTile(TileState& tile)
         return;
     const std::optional<std::string> ani = m_aniPool.Take();
     if (!ani) {
-        const std::string exhausted = tr("ANI 序列已用完").toStdString();
-        m_board.Update(tile.slot, [&exhausted](mr::RadioSlot& slot) {
+        m_board.Update(tile.slot, [](mr::RadioSlot& slot) {
             slot.state = mr::RadioState::kFailed;
-            slot.message = exhausted;
+            slot.message = mr::Message::Of("CStationDlg", QT_TRANSLATE_NOOP("CStationDlg", "ANI 序列已用完"));
         });
         Refresh();
         return;

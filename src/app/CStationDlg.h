@@ -17,6 +17,7 @@
 class CStationTile;
 class QCheckBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -79,6 +80,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Another interface language: every text again in it, whatever runs.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct TileState {
@@ -90,6 +93,8 @@ private:
         mr::RadioImage master{};      // what the running or last job writes
     };
 
+    // The window's own texts in the interface language; what the radios do is shown by Refresh.
+    void RetranslateUi();
     void StartTile(TileState& tile);
     void AddNewPorts();
     // The master image as the source says; false (after a message) when there is none.
@@ -112,6 +117,17 @@ private:
     std::vector<mr::StationBatch> m_batches;  // the same by master image
     std::unique_ptr<QPrinter> m_pOwnPrinter;
 
+    QGroupBox* m_pMasterBox;
+    QPushButton* m_pBrowse;
+    QGroupBox* m_pSettingsBox;
+    QLabel* m_pStartLabel;
+    QLabel* m_pStepLabel;
+    QPushButton* m_pWriteAll;
+    QPushButton* m_pCancelAll;
+    QPushButton* m_pExportRecords;
+    QPushButton* m_pPrintReport;
+    QPushButton* m_pExportPdf;
+    QPushButton* m_pClose;
     QRadioButton* m_pFromDocument;
     QRadioButton* m_pFromFile;
     QLineEdit* m_pFile;

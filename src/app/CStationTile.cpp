@@ -1,12 +1,13 @@
 #include "app/CStationTile.h"
 
 #include <QCoreApplication>
-
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "frontend/MessageText.h"
 #include "link/StationRules.h"
 #include "link/TransferHost.h"
 
@@ -37,8 +38,8 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
       m_pAni(new QLabel(this)),
       m_pReason(new QLabel(this)),
       m_pProgress(new QProgressBar(this)),
-      m_pStart(new QPushButton(tr("写入"), this)),
-      m_pCancel(new QPushButton(tr("取消"), this))
+      m_pStart(new QPushButton(this)),
+      m_pCancel(new QPushButton(this))
 {
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_pDevice, 0, 0, 1, 2);
@@ -59,7 +60,21 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
     setToolTip(byId.isEmpty() ? path : path + QLatin1Char('\n') + byId);
     connect(m_pStart, &QPushButton::clicked, this, &CStationTile::StartClicked);
     connect(m_pCancel, &QPushButton::clicked, this, &CStationTile::CancelClicked);
+    RetranslateUi();
     Show(mr::RadioSlot{}, false);
+}
+
+void CStationTile::RetranslateUi()
+{
+    m_pStart->setText(tr("写入"));
+    m_pCancel->setText(tr("取消"));
+}
+
+void CStationTile::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void CStationTile::Show(const mr::RadioSlot& slot, bool present)
@@ -71,7 +86,7 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
     m_pAni->setText(ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(ani)));
     m_pProgress->setValue(slot.progress);
     const bool failed = slot.state == mr::RadioState::kFailed;
-    m_pReason->setText(failed ? QString::fromStdString(slot.message) : QString());
+    m_pReason->setText(failed ? mr::DisplayMessage(slot.message) : QString());
     m_pStart->setEnabled(!slot.running && present);
     m_pCancel->setEnabled(slot.running);
 }

@@ -27,7 +27,13 @@ signals:
     void StartClicked();
     void CancelClicked();
 
+protected:
+    // The buttons in another interface language; the rest is shown anew by Show.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void RetranslateUi();
+
     QString m_strPath;
     QLabel* m_pDevice;
     QLabel* m_pState;

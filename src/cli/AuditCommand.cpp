@@ -45,7 +45,7 @@ int RunAuditCommand(const Args& args)
                 std::fputs(AuditJsonLine(r).c_str(), stdout);
             else
                 std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(),
-                            r.outcome.c_str(), r.sha256.substr(0, 12).c_str(), r.message.c_str());
+                            r.outcome.c_str(), r.sha256.substr(0, 12).c_str(), CanonicalText(r.message).c_str());
         }
     }
     return FinishOutput() ? kExitOk : kExitFailed;

@@ -8,6 +8,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/RadioSession.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PortNames.h"
@@ -80,12 +81,6 @@ std::string StageText(const RadioSlot& slot, TransferDirection direction)
     return "-";
 }
 
-// The message a finished radio ends with; a note while it runs.
-std::string Message(const RadioSlot& slot)
-{
-    return slot.result ? slot.result->message : slot.message;
-}
-
 std::string ResultText(const std::string& result)
 {
     if (result == kResultOk)
@@ -97,10 +92,11 @@ std::string ResultText(const std::string& result)
     return result;
 }
 
-// A finished radio's result and message for the table.
+// A finished radio's result and message for the table: the message it ended with, or the
+// version question's when it stopped there.
 std::string Outcome(const RadioSlot& slot)
 {
-    return ResultText(ResultWord(slot)) + (Message(slot).empty() ? "" : ": " + LinkText(Message(slot)));
+    return ResultText(ResultWord(slot)) + (slot.message.empty() ? "" : ": " + TrMessage(slot.message));
 }
 
 std::string TableLine(const RadioSlot& slot, TransferDirection direction)
@@ -135,7 +131,7 @@ std::string LogObject(const RadioSlot& slot)
     return "{\"port\":" + JsonString(slot.port) + ",\"device\":" + JsonString(slot.device) +
            ",\"start\":" + JsonString(IsoUtcText(slot.start)) + ",\"end\":" + JsonString(IsoUtcText(slot.end)) +
            ",\"ani\":" + JsonString(slot.ani) + ",\"result\":" + JsonString(ResultWord(slot)) +
-           ",\"message\":" + JsonString(Message(slot)) +
+           ",\"message\":" + JsonString(CanonicalText(slot.message)) +
            ",\"differences\":" + DifferencesJson(slot.result->differences) + "}";
 }
 
@@ -255,7 +251,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     for (const RadioSlot& slot : done) {
         const std::string result = ResultWord(slot);
         allOk = allOk && result == kResultOk;
-        summary += slot.port + "\t" + slot.device + "\t" + ResultText(result) + "\t" + LinkText(Message(slot)) +
+        summary += slot.port + "\t" + slot.device + "\t" + ResultText(result) + "\t" + TrMessage(slot.message) +
                    (slot.ani.empty() ? "" : "\tANI " + slot.ani) + "\n";
         const std::vector<ImageDifference>& differences = slot.result->differences;
         if (!differences.empty())

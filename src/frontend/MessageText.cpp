@@ -6,12 +6,8 @@ namespace mr {
 
 std::string TrMessage(const Message& message)
 {
-    std::vector<std::string> values;
-    values.reserve(message.args.size());
-    for (const Message& arg : message.args)
-        values.push_back(TrMessage(arg));
-    const bool translated = message.context && !message.pattern.empty();
-    return FillPattern(translated ? TrUtf8(message.context, message.pattern.c_str()) : message.pattern, values);
+    return WordedText(message,
+                      [](const char* context, const std::string& text) { return TrUtf8(context, text.c_str()); });
 }
 
 QString DisplayMessage(const Message& message)

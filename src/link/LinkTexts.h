@@ -1,6 +1,9 @@
 #pragma once
 // Texts of the programming transfer, as the user sees them.
+#include <string>
+
 #include "link/TransferHost.h"
+#include "model/Message.h"
 #include "model/TrNoop.h"
 
 namespace mr {
@@ -43,6 +46,13 @@ inline const char* StageTitle(TransferStage stage)
             return kTextBackupTitle;
     }
     return "";
+}
+
+// A text the link showed through its host, as a message to show again in the reader's
+// language.
+inline Message LinkMessage(const std::string& text)
+{
+    return Message::Of("Link", text.c_str());
 }
 
 // The copy of the radio before a write could not be made: the write does not start.

@@ -21,19 +21,25 @@ public:
     using ForwardingHost::ForwardingHost;
     void ShowMessage(const std::string& text) override
     {
-        m_strLast = text;
+        m_last = LinkMessage(text);
         ForwardingHost::ShowMessage(text);
     }
     bool AskRetry(const std::string& text) override
     {
-        m_strLast = text;
+        m_last = LinkMessage(text);
         return ForwardingHost::AskRetry(text);
     }
-    const std::string& Last() const { return m_strLast; }
+    const Message& Last() const { return m_last; }
 
 private:
-    std::string m_strLast;
+    Message m_last;
 };
+
+// A failure and what it comes from: "备份失败：...: 通讯错误..." or "...(Permission denied)".
+Message FailureWith(const char* failure, const char* glue, Message cause)
+{
+    return Message::Of(nullptr, glue, {LinkMessage(failure), std::move(cause)});
+}
 
 JobOutcome FromLink(LinkOutcome outcome)
 {
@@ -90,7 +96,7 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
             result.outcome = FromLink(read);
             if (read == LinkOutcome::kFailed && options.backup) {
                 result.backupFailed = true;
-                result.message = std::string(kTextBackupFailed) + ": " + host.Last();
+                result.message = FailureWith(kTextBackupFailed, "%1: %2", host.Last());
             }
             return;
         }
@@ -99,7 +105,7 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
                 SaveBackup(options.backupFolder, before, options.port, SystemClock::now(), result.backupError);
             if (result.backupFile.empty()) {
                 result.backupFailed = true;
-                result.message = std::string(kTextBackupFailed) + " (" + result.backupError + ")";
+                result.message = FailureWith(kTextBackupFailed, "%1 (%2)", result.backupError);
                 return;
             }
         }
@@ -122,7 +128,7 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
     result.outcome = FromLink(report.outcome);
     result.differences = std::move(report.differences);
     if (!result.differences.empty())
-        result.message = kTextVerifyFailed;
+        result.message = LinkMessage(kTextVerifyFailed);
 }
 
 }  // namespace
@@ -167,7 +173,7 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     result.device = port.Device();
     if (!result.portOpened) {
         result.openError = port.Error();
-        result.message = std::string(kTextOpenFailed) + " (" + port.Error() + ")";
+        result.message = FailureWith(kTextOpenFailed, "%1 (%2)", port.Error());
     } else if (write) {
         Write(options, telling, port.Line(), result);
     } else {

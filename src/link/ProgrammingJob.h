@@ -17,6 +17,7 @@
 #include "link/TransferHost.h"
 #include "model/AuditLog.h"
 #include "model/ImageDiff.h"
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr {
@@ -62,7 +63,7 @@ enum class JobOutcome {
 
 struct JobResult {
     JobOutcome outcome = JobOutcome::kFailed;
-    std::string message;  // the last thing the user was told, or why the port or backup failed
+    Message message;  // the last thing the user was told, or why the port or backup failed
     bool portOpened = false;
     std::string device;                        // the device the port stood for
     std::string openError;                     // the system's reason when the port did not open

@@ -21,14 +21,17 @@ public:
     bool CancelRequested() override { return m_cancel.load() || (m_answers.alsoCancel && m_answers.alsoCancel()); }
     bool AskVersion() override
     {
+        // The question as it would have been asked, with the answer it got.
         if (!m_answers.continueVersion)
-            Note(std::string(kTextVersionQuestion) + " " + kTextVersionCancel + m_answers.versionHint);
+            Note(Message::Of(
+                nullptr, "%1 %2%3",
+                {LinkMessage(kTextVersionQuestion), LinkMessage(kTextVersionCancel), m_answers.versionHint}));
         return m_answers.continueVersion;
     }
-    void ShowMessage(const std::string& text) override { Note(text); }
+    void ShowMessage(const std::string& text) override { Note(LinkMessage(text)); }
     bool AskRetry(const std::string& text) override
     {
-        Note(text);
+        Note(LinkMessage(text));
         return false;  // Cancel, for this radio only
     }
     void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
@@ -53,9 +56,9 @@ public:
     }
 
 private:
-    void Note(const std::string& text)
+    void Note(Message note)
     {
-        m_board.Update(m_nIndex, [&text](RadioSlot& slot) { slot.message = text; });
+        m_board.Update(m_nIndex, [&note](RadioSlot& slot) { slot.message = std::move(note); });
     }
 
     RadioBoard& m_board;
@@ -112,7 +115,7 @@ bool RadioBoard::Start(std::size_t index, JobOptions options, const RadioImage& 
             return false;
         slot.running = true;
         slot.device.clear();
-        slot.message.clear();
+        slot.message = {};
         slot.progress = 0;
         slot.result.reset();
         slot.stage.reset();
@@ -170,7 +173,7 @@ void RadioBoard::Reset(std::size_t index)
             return;
         slot.state = RadioState::kIdle;
         slot.progress = 0;
-        slot.message.clear();
+        slot.message = {};
         slot.ani.clear();
         slot.stage.reset();
     });

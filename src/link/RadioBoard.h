@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "link/ProgrammingJob.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -29,7 +30,7 @@ struct RadioSlot {
     std::optional<TransferStage> stage;  // the running or last job's stage, once it began one
     int progress = 0;                    // 0..kProgressRange within the current stage
     std::string ani;                     // given to this radio by the running or last job
-    std::string message;                 // the reason of a failure, or the last note while running
+    Message message;                     // the reason of a failure, or the last note while running
     bool running = false;
     std::optional<JobResult> result;  // of the last job, once it ended
     std::chrono::system_clock::time_point start;

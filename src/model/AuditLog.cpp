@@ -30,8 +30,9 @@ std::string AuditJsonLine(const AuditRecord& r)
            ",\"serial\":" + JsonString(r.serial) + ",\"sha256\":" + JsonString(r.sha256) +
            ",\"ani\":" + JsonString(r.ani) + ",\"backup\":" + JsonString(r.backup) +
            ",\"preview\":" + (r.preview ? "true" : "false") + ",\"outcome\":" + JsonString(r.outcome) +
-           ",\"message\":" + JsonString(r.message) + ",\"differences\":" + DifferencesJson(r.differences) +
-           ",\"durationMs\":" + std::to_string(r.durationMs) + "}\n";
+           ",\"message\":" + JsonString(CanonicalText(r.message)) +
+           ",\"differences\":" + DifferencesJson(r.differences) + ",\"durationMs\":" + std::to_string(r.durationMs) +
+           "}\n";
 }
 
 bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, std::string& error)
@@ -160,7 +161,7 @@ std::vector<std::string> AuditCsvFields(const AuditRecord& r)
             r.backup,
             r.preview ? "yes" : "no",
             r.outcome,
-            r.message,
+            CanonicalText(r.message),
             std::to_string(r.differences.size()),
             std::to_string(r.durationMs)};
 }

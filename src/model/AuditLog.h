@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/ImageDiff.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -32,7 +33,9 @@ struct AuditRecord {
     std::string backup;  // the backup file read before the write; empty when none
     bool preview = false;
     std::string outcome;  // one of kAudit...
-    std::string message;
+    // Why it ended so, as the user was told; the log keeps its canonical text, so a record
+    // read back has that text as a plain value.
+    Message message;
     std::vector<ImageDifference> differences;  // what the check after the write found
     std::int64_t durationMs = 0;
 };

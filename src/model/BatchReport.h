@@ -9,6 +9,7 @@
 
 #include "model/AuditLog.h"
 #include "model/RadioImage.h"
+#include "model/ReportLayout.h"
 
 namespace mr {
 
@@ -38,8 +39,11 @@ struct BatchLine {
 using BatchPage = std::vector<BatchLine>;
 
 // The report's pages; linesPerPage: how many lines (the title counted as two) a page holds,
-// at least enough for a batch's heading and one radio.
-std::vector<BatchPage> LayOutBatchReport(const std::vector<StationBatch>& batches, int linesPerPage);
+// at least enough for a batch's heading and one radio. words gives the report's own words,
+// the settings' and each radio's result as the reader reads them, as the settings report's
+// do; unset, the report keeps the program's own words.
+std::vector<BatchPage> LayOutBatchReport(const std::vector<StationBatch>& batches, int linesPerPage,
+                                         const ReportWords& words = {});
 
 // The fewest lines a page must hold for LayOutBatchReport.
 int BatchReportMinimumLines();

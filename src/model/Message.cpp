@@ -39,11 +39,17 @@ std::string FillPattern(std::string_view pattern, const std::vector<std::string>
 
 std::string CanonicalText(const Message& message)
 {
+    return WordedText(message, nullptr);
+}
+
+std::string WordedText(const Message& message, const MessageWords& words)
+{
     std::vector<std::string> values;
     values.reserve(message.args.size());
     for (const Message& arg : message.args)
-        values.push_back(CanonicalText(arg));
-    return FillPattern(message.pattern, values);
+        values.push_back(WordedText(arg, words));
+    const bool translated = words && message.context && !message.pattern.empty();
+    return FillPattern(translated ? words(message.context, message.pattern) : message.pattern, values);
 }
 
 }  // namespace mr

@@ -5,6 +5,7 @@
 // logs, JSON and files keep whatever the interface language, and the front ends show it in
 // the chosen language (frontend/MessageText.h).
 //     Message::Of("Csv", MR_TR_NOOP("Csv", "%1 is not a frequency"), {field})
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,5 +36,10 @@ std::string FillPattern(std::string_view pattern, const std::vector<std::string>
 
 // The message in the program's own wording, untranslated.
 std::string CanonicalText(const Message& message);
+
+// The message with its pattern and each of its words put through words (the text of a context
+// as the reader reads it), values as they are.
+using MessageWords = std::function<std::string(const char* context, const std::string& text)>;
+std::string WordedText(const Message& message, const MessageWords& words);
 
 }  // namespace mr

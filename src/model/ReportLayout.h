@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormTexts.h"
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr {
@@ -72,7 +73,7 @@ using ReportCells = std::array<ChannelRow, kTableRows>;
 // the settings' items) as the reader reads them: the text of the context it is marked with
 // ("Report", "Channel", "Settings") in the chosen language. Unset, the report keeps the
 // program's own words.
-using ReportWords = std::function<std::string(const char* context, const std::string& text)>;
+using ReportWords = MessageWords;
 struct ReportSource {
     RadioImage image{};
     std::string model;

@@ -1,5 +1,6 @@
 #include "print/BatchReportPainter.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
@@ -16,6 +17,12 @@ constexpr double kTitlePoints = 16.0;
 // right column, as parts of the page's width.
 constexpr double kColumns[] = {0.0, 0.25, 0.37, 0.63};
 constexpr double kRightSettings = 0.5;
+
+// The report's words in the interface language.
+std::string InterfaceWord(const char* context, const std::string& text)
+{
+    return QCoreApplication::translate(context, text.c_str()).toStdString();
+}
 
 }  // namespace
 
@@ -35,7 +42,7 @@ bool PaintBatchReport(QPainter& painter, QPagedPaintDevice& device, const QRect&
     const QFontMetricsF bodyMetrics(body, &device);
     const double line = bodyMetrics.lineSpacing();
     const int linesPerPage = static_cast<int>(std::floor(area.height() / line));
-    const std::vector<BatchPage> pages = LayOutBatchReport(batches, linesPerPage);
+    const std::vector<BatchPage> pages = LayOutBatchReport(batches, linesPerPage, InterfaceWord);
 
     painter.save();
     painter.setPen(Qt::black);

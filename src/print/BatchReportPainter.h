@@ -1,5 +1,6 @@
 #pragma once
-// Paints the station's batch report on a printer or a PDF page by page.
+// Paints the station's batch report on a printer or a PDF page by page, in the interface
+// language.
 #include <QRect>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "E2eSupport.h"
+#include "link/LinkTexts.h"
 #include "model/AuditLog.h"
 #include "model/CsvText.h"
 #include "model/FormTexts.h"
@@ -179,6 +180,32 @@ TEST(CliAni, ASequenceOrValueThatCannotBeIsRefusedBeforeAnyRadioIsTouched)
     }
     EXPECT_EQ(a.Stop().at("programModeRequests"), 0);
     EXPECT_EQ(b.Stop().at("programModeRequests"), 0);
+}
+
+// A radio stopped at the version question (no --yes) says so in the chosen language; the
+// log keeps the program's own words whichever language ran.
+TEST(CliBatch, TheVersionQuestionsNoteInTheChosenLanguage)
+{
+    TempDir dir;
+    Save(dir / "master.sin", Pattern(7));
+    Radio radio({"--answer", "06"});
+    ASSERT_FALSE(radio.Device().empty());
+    const std::string canonical = std::string(kTextVersionQuestion) + " " + kTextVersionCancel + " (--yes)";
+    const struct {
+        const char* language;
+        std::string note;
+    } cases[] = {{"zh", canonical}, {"en", Shown(kTextVersionQuestion) + " " + Shown(kTextVersionCancel) + " (--yes)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const fs::path log = dir / (std::string(c.language) + ".jsonl");
+        const RunResult r =
+            RunProgram({kCli, "write", "--port", radio.Device(), "--log", log.string(), (dir / "master.sin").string()},
+                       {{kLanguageVariable, c.language}, {"XDG_DATA_HOME", (dir / "data").string()}});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_TRUE(r.out.ends_with("\t" + c.note + "\n")) << r.out;
+        EXPECT_TRUE(Contains(ReadText(log), "\"message\":\"" + canonical + "\"")) << ReadText(log);
+    }
+    EXPECT_EQ(radio.Stop().at("writeBlocks"), 0);
 }
 
 }  // namespace

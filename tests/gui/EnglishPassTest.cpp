@@ -154,9 +154,8 @@ private slots:
         QVERIFY2(Chinese(texts).isEmpty(), qPrintable(Chinese(texts).join(QLatin1Char('\n'))));
     }
 
-    // A language chosen in the view menu reaches the open form, its table, its lists and the
-    // help window at once; a restart is offered only while the station window is open, and
-    // names it.
+    // A language chosen in the view menu reaches the open form, its table, its lists, the help
+    // and the station windows at once, with nothing asked.
     void openWindowsFollowTheLanguage()
     {
         UseLanguage(Language::kChinese);
@@ -182,12 +181,14 @@ private slots:
         QCOMPARE(boxes.m_texts, QStringList());
 
         m_frame->Command(kCmdStation)->trigger();
-        QVERIFY(m_frame->findChild<CStationDlg*>());
+        auto* station = m_frame->findChild<CStationDlg*>();
+        QVERIFY(station);
         Choose("zh");
         QTRY_COMPARE(m_view->findChild<QGroupBox*>()->title(), QStringLiteral("整机设置"));
         QCOMPARE(m_view->Grid()->item(1, kColPower)->text(), QStringLiteral("低"));
-        QCOMPARE(boxes.m_texts.size(), 1);
-        QVERIFY2(boxes.m_texts.first().contains(QStringLiteral("批量写频窗口")), qPrintable(boxes.m_texts.first()));
+        QTRY_COMPARE(station->windowTitle(), QStringLiteral("批量写频"));
+        QVERIFY(station->isVisible());
+        QCOMPARE(boxes.m_texts, QStringList());
         // Nothing stored changed on the way.
         QVERIFY(!m_app->GetDocument()->IsModified());
     }

@@ -14,8 +14,11 @@
 
 #include "GuiTestSupport.h"
 #include "TransferSim.h"
+#include "VisibleTexts.h"
 #include "app/CStationDlg.h"
 #include "app/CStationTile.h"
+#include "frontend/Translations.h"
+#include "link/LinkTexts.h"
 #include "model/AuditLog.h"
 #include "model/CsvText.h"
 #include "model/FormTexts.h"
@@ -42,6 +45,24 @@ RadioImage Master()
 std::string AniOf(const RadioImage& image)
 {
     return HeaderFromImage(image).ani;
+}
+
+// The station on the ports the MR415DK_COMn overrides name, writing Master().
+CStationDlg::Setup OverrideSetup()
+{
+    CStationDlg::Setup setup;
+    setup.documentImage = [] { return Master(); };
+    setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
+    return setup;
+}
+
+// The station's batch report printed into a PDF at path; false with the message.
+bool PrintPdf(const CStationDlg& station, const QString& path, QString& message)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return station.PrintReport(printer, message);
 }
 
 }  // namespace
@@ -71,10 +92,7 @@ private slots:
         const QString cable = m_dir.filePath(QStringLiteral("cable3"));
         qputenv("MR415DK_COM3", cable.toLocal8Bit());
 
-        CStationDlg::Setup setup;
-        setup.documentImage = [] { return Master(); };
-        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
-        CStationDlg station(setup);
+        CStationDlg station(OverrideSetup());
         station.show();
         const std::vector<CStationTile*> tiles = station.Tiles();
         QCOMPARE(tiles.size(), std::size_t{3});
@@ -90,7 +108,7 @@ private slots:
         QVERIFY(!station.AniStartField()->isEnabled());  // the sequence is fixed while radios are written
         QTRY_COMPARE_WITH_TIMEOUT(tiles[0]->StateText(), QStringLiteral("完成"), kJobMs);
         QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->StateText(), QStringLiteral("失败"), kJobMs);
-        QCOMPARE(station.Board().Slot(1).message, std::string(" 接收出错中断，请重试"));
+        QCOMPARE(CanonicalText(station.Board().Slot(1).message), std::string(" 接收出错中断，请重试"));
         // The failed radio's number went back to the sequence: its tile no longer names it.
         QCOMPARE(tiles[0]->AniText(), QStringLiteral("ANI 0099"));
         QCOMPARE(tiles[1]->AniText(), QString());
@@ -132,10 +150,7 @@ private slots:
         ModalRecorder modals;
         TransferSim radio;
         QVERIFY2(radio.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(radio.Error()));
-        CStationDlg::Setup setup;
-        setup.documentImage = [] { return Master(); };
-        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
-        CStationDlg station(setup);
+        CStationDlg station(OverrideSetup());
         station.AniSequenceBox()->setChecked(true);
         station.AniStartField()->setText(QStringLiteral("12A"));
         station.OnWriteAll();
@@ -161,10 +176,7 @@ private slots:
         ModalRecorder modals;
         TransferSim radio;
         QVERIFY2(radio.Start(NewDocumentImage(), {}, "MR415DK_COM1"), qPrintable(radio.Error()));
-        CStationDlg::Setup setup;
-        setup.documentImage = [] { return Master(); };
-        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
-        CStationDlg station(setup);
+        CStationDlg station(OverrideSetup());
         station.FileSourceButton()->setChecked(true);
         station.FileField()->setText(file);
         station.OnWriteAll();
@@ -207,10 +219,7 @@ private slots:
                                "MR415DK_COM2"),
                  qPrintable(failing.Error()));
         qunsetenv("MR415DK_COM3");
-        CStationDlg::Setup setup;
-        setup.documentImage = [] { return Master(); };
-        setup.listPorts = [](bool builtIn) { return StationPorts({}, builtIn); };
-        CStationDlg station(setup);
+        CStationDlg station(OverrideSetup());
         station.show();
 
         station.OnExportRecords();  // nothing written yet: told so, no file asked for
@@ -256,10 +265,7 @@ private slots:
 
         // Printed into a PDF: a page per master, each with its checksum and its radios.
         const QString pdf = m_dir.filePath(QStringLiteral("batch.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        QVERIFY2(station.PrintReport(printer, message), qPrintable(message));
+        QVERIFY2(PrintPdf(station, pdf, message), qPrintable(message));
         QCOMPARE(PdfPages(pdf), 2);
         const QString text = PdfText(pdf);
         const auto sum = [](const RadioImage& image) {
@@ -270,6 +276,76 @@ private slots:
                                         QStringLiteral("失败"), QStringLiteral("发射限时")})
             QVERIFY2(text.contains(expected), qPrintable(expected));
         QVERIFY(text.indexOf(sum(other)) > text.indexOf(QStringLiteral("0007")));
+    }
+
+    // Another language chosen while the window is open, with one radio being written and one
+    // stopped at the version question: every text follows at once (the refused radio's reason
+    // too, and the batch report), and back again; what the window knows and does is kept.
+    void FollowsTheLanguageLiveKeepingWhatRuns()
+    {
+        QVERIFY(UseLanguage(Language::kChinese));
+        ModalRecorder modals;
+        TransferSim slow;
+        TransferSim asking;
+        QVERIFY2(slow.Start(NewDocumentImage(), {QStringLiteral("--fault"), QStringLiteral("slow:15")}, "MR415DK_COM1"),
+                 qPrintable(slow.Error()));
+        QVERIFY2(asking.Start(NewDocumentImage(), {QStringLiteral("--answer"), QStringLiteral("06")}, "MR415DK_COM2"),
+                 qPrintable(asking.Error()));
+        qunsetenv("MR415DK_COM3");
+        CStationDlg station(OverrideSetup());
+        station.show();
+        station.AniSequenceBox()->setChecked(true);
+        station.AniStartField()->setText(QStringLiteral("0042"));
+        station.OnWriteAll();
+        CStationTile* writing = station.TileFor(QStringLiteral("COM1"));
+        CStationTile* refused = station.TileFor(QStringLiteral("COM2"));
+        QTRY_COMPARE_WITH_TIMEOUT(refused->StateText(), QStringLiteral("失败"), kJobMs);
+        const QString chineseReason =
+            QString::fromUtf8(kTextVersionQuestion) + QLatin1Char(' ') + QString::fromUtf8(kTextVersionCancel);
+        QVERIFY(VisibleTexts(&station).join(QLatin1Char('\n')).contains(chineseReason));
+        QTRY_COMPARE_WITH_TIMEOUT(writing->StateText(), QStringLiteral("正在写"), kJobMs);
+
+        QVERIFY(UseLanguage(Language::kEnglish));
+        QTRY_COMPARE(station.windowTitle(), QStringLiteral("Programming several radios"));
+        QVERIFY(station.Board().Slot(0).running);  // the switch did not stop the write
+        QCOMPARE(writing->StateText(), QStringLiteral("Writing"));
+        QCOMPARE(writing->StartButton()->text(), QStringLiteral("Write"));
+        QVERIFY2(ChineseTexts(&station).isEmpty(), qPrintable(ChineseTexts(&station).join(QLatin1Char('\n'))));
+        QVERIFY(VisibleTexts(&station)
+                    .join(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Please choose the right software version. Cancel")));
+        QCOMPARE(station.AniStartField()->accessibleName(), QStringLiteral("ANI start"));
+        QTRY_COMPARE_WITH_TIMEOUT(writing->StateText(), QStringLiteral("Done"), kJobMs);
+        QCOMPARE(writing->AniText(), QStringLiteral("ANI 0042"));
+        QCOMPARE(station.Counters()->text().section(QStringLiteral("    "), 0, 1),
+                 QStringLiteral("Written 1    Failed 1"));
+        QCOMPARE(station.Records().size(), std::size_t{2});
+
+        // The batch report in English: its title, headers, results and settings; no Chinese.
+        const QString pdf = m_dir.filePath(QStringLiteral("batch-en.pdf"));
+        QString message;
+        QVERIFY2(PrintPdf(station, pdf, message), qPrintable(message));
+        const QString text = PdfText(pdf);
+        QVERIFY2(!HasChinese(text), qPrintable(text));
+        for (const QString& expected :
+             {QStringLiteral("Batch report"), QStringLiteral("Radio settings:"), QStringLiteral("Port"),
+              QStringLiteral("Result"), QStringLiteral("Done"), QStringLiteral("Cancelled"), QStringLiteral("0042")})
+            QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+
+        QVERIFY(UseLanguage(Language::kChinese));
+        QTRY_COMPARE(station.windowTitle(), QStringLiteral("批量写频"));
+        QCOMPARE(writing->StateText(), QStringLiteral("完成"));
+        QCOMPARE(writing->StartButton()->text(), QStringLiteral("写入"));
+        QVERIFY(VisibleTexts(&station).join(QLatin1Char('\n')).contains(chineseReason));
+        QCOMPARE(station.Counters()->text().section(QStringLiteral("    "), 0, 1),
+                 QStringLiteral("已写入 1    失败 1"));
+        QVERIFY(station.AniSequenceBox()->isChecked());
+        QCOMPARE(station.AniStartField()->text(), QStringLiteral("0042"));
+        QCOMPARE(station.Records().size(), std::size_t{2});
+        QCOMPARE(modals.m_texts, QStringList());
+        QCOMPARE(AniOf(slow.Stop()), std::string("0042"));
+        asking.Stop();
+        QCOMPARE(asking.Counter(QStringLiteral("writeBlocks")), 0);
     }
 
 private:

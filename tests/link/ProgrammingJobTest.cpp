@@ -83,7 +83,7 @@ TEST(ProgrammingJob, WriteWithTheUnitsAniBackupAndCheckLeavesOneRecord)
     b.options.backup = true;
     b.options.ani = "0042";
     const JobResult r = b.Run();
-    EXPECT_EQ(r.outcome, JobOutcome::kOk) << r.message;
+    EXPECT_EQ(r.outcome, JobOutcome::kOk) << CanonicalText(r.message);
     RadioImage unit = Master();
     StoreAni(unit, "0042");
     EXPECT_EQ(r.image, unit);
@@ -213,12 +213,12 @@ TEST(ProgrammingJob, EveryWayAWriteFailsEndsWithItsMessageAndOneRecord)
         c.set(b);
         const JobResult r = b.Run();
         EXPECT_EQ(r.outcome, c.outcome);
-        EXPECT_NE(r.message.find(c.message), std::string::npos) << r.message;
+        EXPECT_NE(CanonicalText(r.message).find(c.message), std::string::npos) << CanonicalText(r.message);
         EXPECT_EQ(b.Frames(FrameKind::WriteBlock), c.writeBlocks);
         const std::vector<AuditRecord> records = b.Records();
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].outcome, AuditOutcomeName(c.outcome));
-        EXPECT_EQ(records[0].message, r.message);
+        EXPECT_EQ(CanonicalText(records[0].message), CanonicalText(r.message));
         EXPECT_EQ(records[0].differences.size(), r.differences.size());
     }
 }
@@ -237,7 +237,7 @@ TEST(ProgrammingJob, ReadGivesTheRadiosImageAndRecordsNothing)
     wrongWord.radio.Memory()[0] = '9';
     const JobResult refused = wrongWord.Run(NewDocumentImage());
     EXPECT_EQ(refused.outcome, JobOutcome::kFailed);
-    EXPECT_EQ(refused.message, kTextPasswordIncorrect);
+    EXPECT_EQ(CanonicalText(refused.message), kTextPasswordIncorrect);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST(RadioBoard, RadiosRunSideBySideAndEachEndsOnItsOwn)
     EXPECT_EQ(slots[0].device, "/dev/A");
     EXPECT_EQ(bench.radios["A"]->Memory()[kAniCode], '1');
     EXPECT_EQ(slots[1].state, RadioState::kFailed);
-    EXPECT_EQ(slots[1].message, kTextWriteBlockError);
+    EXPECT_EQ(CanonicalText(slots[1].message), kTextWriteBlockError);
     EXPECT_EQ(slots[2].state, RadioState::kFailed);
     ASSERT_TRUE(slots[2].result.has_value());
     EXPECT_EQ(slots[2].result->outcome, JobOutcome::kCancelled);
@@ -155,7 +155,7 @@ TEST(RadioBoard, RadiosRunSideBySideAndEachEndsOnItsOwn)
 
     board.Reset(1);
     EXPECT_EQ(board.Slot(1).state, RadioState::kIdle);
-    EXPECT_EQ(board.Slot(1).message, "");
+    EXPECT_TRUE(board.Slot(1).message.empty());
 }
 
 TEST(RadioBoard, AVersionQuestionNotAnsweredInAdvanceEndsThatRadioOnly)
@@ -170,7 +170,7 @@ TEST(RadioBoard, AVersionQuestionNotAnsweredInAdvanceEndsThatRadioOnly)
     board.JoinAll();
     const RadioSlot slot = board.Slot(0);
     EXPECT_EQ(slot.state, RadioState::kFailed);
-    EXPECT_NE(slot.message.find(kTextVersionQuestion), std::string::npos) << slot.message;
+    EXPECT_EQ(CanonicalText(slot.message), std::string(kTextVersionQuestion) + " " + kTextVersionCancel);
 }
 
 }  // namespace

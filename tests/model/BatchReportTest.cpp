@@ -68,6 +68,40 @@ TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
     EXPECT_TRUE(LayOutBatchReport({}, 60).empty());
 }
 
+// Given the reader's words, every word of the report's own, the settings' and each part of a
+// radio's result goes through them; data (port, ANI, time, checksum, counts) stays as it is.
+TEST(BatchReport, TheReadersWordsReachEveryTextButTheData)
+{
+    const RadioImage master = NewDocumentImage();
+    AuditRecord failed = Written("COM2", "0008", kAuditFailed);
+    failed.message = Message::Of(nullptr, "%1 (%2)", {Message::Of("Link", "无法打开串口"), "/dev/x: busy"});
+    std::vector<StationBatch> batches;
+    AddToBatches(batches, master, Written("COM1", "0007"));
+    AddToBatches(batches, master, failed);
+    const ReportWords words = [](const char* context, const std::string& text) {
+        return "<" + std::string(context) + ":" + text + ">";
+    };
+    const std::vector<BatchPage> pages = LayOutBatchReport(batches, 60, words);
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string sum = Sha256Hex(std::string_view(reinterpret_cast<const char*>(master.data()), master.size()));
+    EXPECT_EQ(pages[0][0].cells, std::vector<std::string>{"<Report:批次报告>"});
+    EXPECT_EQ(pages[0][1].cells, std::vector<std::string>{"<Report:主镜像 SHA-256: " + sum + ">"});
+    EXPECT_EQ(pages[0][2].cells, std::vector<std::string>{"<Report:对讲机 2 台:  完成 1  其他 1>"});
+    EXPECT_EQ(LinesOf(pages, BatchLineKind::kHeader).at(0).cells,
+              (std::vector<std::string>{"<Report:端口>", "ANI", "<Report:时间>", "<Report:结果>"}));
+    ReportSource settings = ReportSourceFromImage(master);
+    settings.words = words;
+    EXPECT_EQ(LinesOf(pages, BatchLineKind::kSettings).at(1).cells,
+              (std::vector<std::string>{ReportSettingsRows(settings)[1][0], ReportSettingsRows(settings)[1][1]}));
+    const std::vector<BatchLine> rows = LinesOf(pages, BatchLineKind::kRow);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"COM1", "0007", "2026-12-17 09:30:15 UTC", "<Report:完成>"}));
+    EXPECT_EQ(rows[1].cells.at(3), "<Report:失败>: <Link:无法打开串口> (/dev/x: busy)");
+    // Without words, the program's own: what the record keeps.
+    EXPECT_EQ(LinesOf(LayOutBatchReport(batches, 60), BatchLineKind::kRow).at(1).cells.at(3),
+              "失败: 无法打开串口 (/dev/x: busy)");
+}
+
 TEST(BatchReport, ABatchLongerThanAPageGoesOnWithTheHeaderAgainAndEveryRadioOnce)
 {
     std::vector<StationBatch> batches;
