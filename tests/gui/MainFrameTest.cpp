@@ -306,7 +306,6 @@ private slots:
     // Choosing another language puts every menu title, item, hint and tip into it at once.
     void commandsFollowTheLanguage()
     {
-        m_modals->m_nMessageAnswer = QMessageBox::No;  // no restart
         auto* languages = m_frame->findChild<QMenu*>(QStringLiteral("languageMenu"));
         QVERIFY(languages);
         const auto choose = [&](const char* code) {
