@@ -16,7 +16,7 @@ expect() {
     COMPREPLY=()
     _mr415dk_cli
     local got
-    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | xargs)
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | sort | paste -sd ' ')
     if [[ $got != "$want" ]]; then
         echo "FAIL: [$*] offered \"$got\", expected \"$want\""
         failed=1
@@ -35,5 +35,14 @@ expect "--all-ports --ani --ani-from --ani-step" mr415dk-cli write --lang zh --p
 expect "en zh" mr415dk-cli write --port COM1 --lang ""
 expect "--since" mr415dk-cli audit --s
 expect "PMR446" mr415dk-cli --lang en import --plan P
+# A plan whose name holds a space is one word, quoted for the shell.
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+mkdir -p "$data/mr415dk/plans"
+printf 'Location,Name,Frequency\n' >"$data/mr415dk/plans/My Plan.csv"
+export XDG_DATA_HOME=$data
+expect 'My\ Plan PMR446' mr415dk-cli import --plan ""
+expect 'My\ Plan' mr415dk-cli import --plan My
+expect 'My\ Plan' mr415dk-cli import --plan 'My\ P'
 expect "high low online" mr415dk-cli --lang en tune ""
 exit $failed

@@ -10,6 +10,19 @@ _mr415dk_cli_ports()
     COMPREPLY=($(compgen -W "${ports[*]}" -- "$cur"))
 }
 
+# The channel plans as 'plans' lists them, one name a line. A name may hold spaces ("My Plan"):
+# each is offered whole, quoted as the shell needs it.
+_mr415dk_cli_plans()
+{
+    local plan quoted
+    COMPREPLY=()
+    while IFS= read -r plan; do
+        [[ -n $plan ]] || continue
+        printf -v quoted '%q' "$plan"
+        [[ $quoted == "$cur"* ]] && COMPREPLY+=("$quoted")
+    done < <("${words[0]}" plans 2>/dev/null | cut -f1)
+}
+
 # Files ending in one of the given extensions, and folders to walk into.
 _mr415dk_cli_files()
 {
@@ -58,7 +71,7 @@ _mr415dk_cli()
             return
             ;;
         --plan)
-            COMPREPLY=($(compgen -W "$("${words[0]}" plans 2>/dev/null | cut -f1)" -- "$cur"))
+            _mr415dk_cli_plans
             return
             ;;
         --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at | --since | --ani | --ani-from | --ani-step)
