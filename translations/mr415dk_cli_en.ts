@@ -542,6 +542,29 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>位置</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Radio settings</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>Functions</translation>
+    </message>
+</context>
+<context>
     <name>Csv</name>
     <message>
         <source>line %1, %2: %3</source>
@@ -865,6 +888,14 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>Finish successfully!</source>
         <translation>Finished successfully!</translation>
+    </message>
+    <message>
+        <source>写入的值</source>
+        <translation>Value written</translation>
+    </message>
+    <message>
+        <source>对讲机中的值</source>
+        <translation>Value in the radio</translation>
     </message>
 </context>
 <context>
@@ -1204,6 +1235,94 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>两者</source>
         <translation>Both</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation>Command word</translation>
+    </message>
+    <message>
+        <source>PTTID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>ANI</source>
+        <translation>ANI</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>Time-out timer</translation>
+    </message>
+    <message>
+        <source>vox</source>
+        <translation>VOX level</translation>
+    </message>
+    <message>
+        <source>squelch</source>
+        <translation>Squelch level</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation>Alarm tone</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>Voice prompt</translation>
+    </message>
+    <message>
+        <source>battery-save</source>
+        <translation>Battery save</translation>
+    </message>
+    <message>
+        <source>end-tone</source>
+        <translation>End tone</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>Transmit power</translation>
+    </message>
+    <message>
+        <source>scrambler</source>
+        <translation>Scrambler</translation>
+    </message>
+    <message>
+        <source>side-key-2-short</source>
+        <translation>Side key 2 - short press</translation>
+    </message>
+    <message>
+        <source>side-key-2-long</source>
+        <translation>Side key 2 - long press</translation>
+    </message>
+    <message>
+        <source>side-key-3-short</source>
+        <translation>Side key 3 - short press</translation>
+    </message>
+    <message>
+        <source>side-key-3-long</source>
+        <translation>Side key 3 - long press</translation>
+    </message>
+    <message>
+        <source>dtmf-side-tone</source>
+        <translation>DTMF side tone</translation>
+    </message>
+    <message>
+        <source>dtmf-first-delay</source>
+        <translation>First digit delay</translation>
+    </message>
+    <message>
+        <source>dtmf-interval</source>
+        <translation>Digit interval</translation>
+    </message>
+    <message>
+        <source>dtmf-delay</source>
+        <translation>Digit delay</translation>
     </message>
 </context>
 <context>

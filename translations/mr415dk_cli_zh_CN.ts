@@ -534,6 +534,29 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     </message>
 </context>
 <context>
+    <name>Compare</name>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>项目</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>offset</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>整机设置</translation>
+    </message>
+    <message>
+        <source>settings</source>
+        <translation>功能设置</translation>
+    </message>
+</context>
+<context>
     <name>Csv</name>
     <message>
         <source>line %1, %2: %3</source>
@@ -857,6 +880,14 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>Finish successfully!</source>
         <translation>Finish successfully!</translation>
+    </message>
+    <message>
+        <source>写入的值</source>
+        <translation>写入的值</translation>
+    </message>
+    <message>
+        <source>对讲机中的值</source>
+        <translation>对讲机中的值</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1227,94 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>两者</source>
         <translation>两者</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>机型</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>频段</translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation>命令字</translation>
+    </message>
+    <message>
+        <source>PTTID</source>
+        <translation>PTTID</translation>
+    </message>
+    <message>
+        <source>ANI</source>
+        <translation>ANI</translation>
+    </message>
+    <message>
+        <source>timeout</source>
+        <translation>发射限时</translation>
+    </message>
+    <message>
+        <source>vox</source>
+        <translation>声控增益电平</translation>
+    </message>
+    <message>
+        <source>squelch</source>
+        <translation>静噪等级</translation>
+    </message>
+    <message>
+        <source>alarm</source>
+        <translation>报警音提示</translation>
+    </message>
+    <message>
+        <source>voice</source>
+        <translation>报号选择</translation>
+    </message>
+    <message>
+        <source>battery-save</source>
+        <translation>电池省电</translation>
+    </message>
+    <message>
+        <source>end-tone</source>
+        <translation>结束提示音</translation>
+    </message>
+    <message>
+        <source>power</source>
+        <translation>发射功率</translation>
+    </message>
+    <message>
+        <source>scrambler</source>
+        <translation>扰频器激活</translation>
+    </message>
+    <message>
+        <source>side-key-2-short</source>
+        <translation>侧键2 - 短按</translation>
+    </message>
+    <message>
+        <source>side-key-2-long</source>
+        <translation>侧键2 - 长按</translation>
+    </message>
+    <message>
+        <source>side-key-3-short</source>
+        <translation>侧键3 - 短按</translation>
+    </message>
+    <message>
+        <source>side-key-3-long</source>
+        <translation>侧键3 - 长按</translation>
+    </message>
+    <message>
+        <source>dtmf-side-tone</source>
+        <translation>DTMF 侧音</translation>
+    </message>
+    <message>
+        <source>dtmf-first-delay</source>
+        <translation>首位数码延迟时间</translation>
+    </message>
+    <message>
+        <source>dtmf-interval</source>
+        <translation>数码间隔时间</translation>
+    </message>
+    <message>
+        <source>dtmf-delay</source>
+        <translation>数码延迟时间</translation>
     </message>
 </context>
 <context>

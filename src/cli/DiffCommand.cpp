@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ImageDiff.h"
 #include "model/ImageJson.h"
@@ -31,7 +32,7 @@ int RunDiffCommand(const Args& args)
         out = DifferencesTypedJson(images[0], images[1], differences) + "\n";
     } else {
         for (const ImageDifference& d : differences)
-            out += DifferenceLine(d) + "\n";
+            out += TrMessage(DifferenceLine(d)) + "\n";
     }
     std::fputs(out.c_str(), stdout);
     if (!FinishOutput())

@@ -255,9 +255,9 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
                    (slot.ani.empty() ? "" : "\tANI " + slot.ani) + "\n";
         const std::vector<ImageDifference>& differences = slot.result->differences;
         if (!differences.empty())
-            details += slot.port + ": " + VerifyDifferencesHeader() + "\n";
+            details += slot.port + ": " + TrMessage(VerifyDifferencesHeader()) + "\n";
         for (const ImageDifference& d : differences)
-            details += slot.port + ": " + DifferenceLine(d) + "\n";
+            details += slot.port + ": " + TrMessage(DifferenceLine(d)) + "\n";
         log += LogObject(slot) + "\n";
     }
     if (!live)

@@ -44,7 +44,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         job.confirm = [&](const std::vector<ImageDifference>& changes) {
             host.Finish(true);
             for (const ImageDifference& d : changes)
-                std::printf("%s\n", DifferenceLine(d).c_str());
+                std::printf("%s\n", TrMessage(DifferenceLine(d)).c_str());
             std::fflush(stdout);
             return options.confirm && host.AskWriteChanges();
         };
@@ -62,9 +62,10 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     if (!result.backupFile.empty())
         std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "backup: %1"), result.backupFile.string()).c_str());
     if (!result.differences.empty()) {
-        std::fprintf(stderr, "%s\n%s\n", LinkText(kTextVerifyFailed).c_str(), VerifyDifferencesHeader().c_str());
+        std::fprintf(stderr, "%s\n%s\n", LinkText(kTextVerifyFailed).c_str(),
+                     TrMessage(VerifyDifferencesHeader()).c_str());
         for (const ImageDifference& d : result.differences)
-            std::fprintf(stderr, "%s\n", DifferenceLine(d).c_str());
+            std::fprintf(stderr, "%s\n", TrMessage(DifferenceLine(d)).c_str());
     }
     if (!result.auditError.empty())
         std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "audit log: %1"), result.auditError).c_str());

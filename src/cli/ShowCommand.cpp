@@ -4,9 +4,9 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
-#include "model/FormTexts.h"
-#include "model/HeaderTexts.h"
+#include "model/ImageItems.h"
 #include "model/ImageJson.h"
 #include "model/SinFile.h"
 
@@ -14,22 +14,27 @@ namespace mr::cli {
 
 namespace {
 
+// The header fields, one "name<TAB>text" line each, a blank line, then one line a channel: its
+// number and its cells in table column order. Names and words in the chosen language.
 std::string ShowText(const RadioImage& image)
 {
-    std::string out;
-    for (const HeaderFieldText& field : HeaderFieldTexts(image))
-        out += std::string(field.name) + "\t" + field.text + "\n";
-    out += "\n";
-    for (int channel = 1; channel <= kChannelCount; ++channel) {
-        const ChannelRow row = ChannelRowTexts(image, channel);
-        for (int c = 0; c < kTableColumns; ++c) {
-            if (c > 0)
-                out += '\t';
-            out += row[static_cast<std::size_t>(c)];
+    std::string header;
+    std::string channels;
+    int channel = 0;
+    for (const ImageItem& item : ImageItems()) {
+        const std::string value = TrMessage(ItemValue(item, image));
+        if (item.place == kPlaceHeader) {
+            header += TrMessage(item.name) + "\t" + value + "\n";
+        } else if (item.channel != 0) {
+            if (item.channel != channel) {
+                channels += channel == 0 ? "" : "\n";
+                channel = item.channel;
+                channels += std::to_string(channel);
+            }
+            channels += "\t" + value;
         }
-        out += '\n';
     }
-    return out;
+    return header + "\n" + channels + "\n";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "desktop/MessageBoxes.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "link/LinkTexts.h"
 #include "link/Verify.h"
 
@@ -29,8 +30,8 @@ CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& chang
     for (int row = 0; row < static_cast<int>(changes.size()); ++row) {
         const mr::ImageDifference& d = changes[static_cast<std::size_t>(row)];
         int column = 0;
-        for (const std::string* text : {&d.place, &d.field, &d.a, &d.b})
-            m_pTable->setItem(row, column++, new QTableWidgetItem(QString::fromStdString(*text)));
+        for (const mr::Message* text : {&d.place, &d.field, &d.a, &d.b})
+            m_pTable->setItem(row, column++, new QTableWidgetItem(mr::DisplayMessage(*text)));
     }
     m_pTable->resizeColumnsToContents();
     layout->addWidget(m_pTable);
@@ -67,9 +68,9 @@ void ShowRadioDifferences(QWidget* parent, const std::vector<ImageDifference>& d
 
 void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& differences)
 {
-    QStringList lines{QString::fromStdString(VerifyDifferencesHeader())};
+    QStringList lines{DisplayMessage(VerifyDifferencesHeader())};
     for (const ImageDifference& d : differences)
-        lines << QString::fromStdString(DifferenceLine(d));
+        lines << DisplayMessage(DifferenceLine(d));
     Alert(parent, DisplayWord("Link", kTextVerifyFailed), lines.join(QLatin1Char('\n')));
 }
 

@@ -3,6 +3,7 @@
 #include "link/BlockTransfer.h"
 #include "link/ForwardingHost.h"
 #include "link/Handshake.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -38,9 +39,10 @@ VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage&
     return result;
 }
 
-std::string VerifyDifferencesHeader()
+Message VerifyDifferencesHeader()
 {
-    return DifferenceHeaderLine("写入的值", "对讲机中的值");
+    return DifferenceHeaderLine(Message::Of("Link", MR_TR_NOOP("Link", "写入的值")),
+                                Message::Of("Link", MR_TR_NOOP("Link", "对讲机中的值")));
 }
 
 }  // namespace mr

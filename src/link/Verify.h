@@ -8,6 +8,7 @@
 #include "link/SerialLine.h"
 #include "link/TransferHost.h"
 #include "model/ImageDiff.h"
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr {
@@ -23,10 +24,10 @@ struct VerifyResult {
 // After a completed write, on the line still open: a new handshake (the version question is
 // answered as the user answered it for the write, "继续"), then 0x000..0x3D7 read back. The
 // progress shows it as its own stage. The line is left open; written is never changed.
+VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written);
+
 // The line above the DifferenceLine lines of the check's differences: it names the columns,
 // the value written, then the value the radio holds.
-std::string VerifyDifferencesHeader();
-
-VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written);
+Message VerifyDifferencesHeader();
 
 }  // namespace mr

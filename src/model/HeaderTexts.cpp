@@ -1,6 +1,7 @@
 #include "model/HeaderTexts.h"
 
 #include "model/FormTexts.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -17,11 +18,11 @@ HeaderTexts HeaderFieldTexts(const RadioImage& image)
 {
     const HeaderFields header = HeaderFromImage(image);
     return {{
-        {"机型", ItemText(kModelItems, kModelItemCount, header.modelIndex)},
-        {"频段", ItemText(kBandItems, kBandCount, header.bandIndex)},
-        {"命令字", header.commandWord},
-        {"PTTID", ItemText(kPttIdItems, kPttIdItemCount, header.pttIdIndex)},
-        {"ANI", header.ani},
+        {MR_TR_NOOP("Settings", "机型"), ItemText(kModelItems, kModelItemCount, header.modelIndex)},
+        {MR_TR_NOOP("Settings", "频段"), ItemText(kBandItems, kBandCount, header.bandIndex)},
+        {MR_TR_NOOP("Settings", "命令字"), header.commandWord},
+        {MR_TR_NOOP("Settings", "PTTID"), ItemText(kPttIdItems, kPttIdItemCount, header.pttIdIndex)},
+        {MR_TR_NOOP("Settings", "ANI"), header.ani},
     }};
 }
 

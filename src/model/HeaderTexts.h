@@ -8,7 +8,7 @@
 namespace mr {
 
 struct HeaderFieldText {
-    const char* name;  // the form's label: "机型", "频段", "命令字", "PTTID", "ANI"
+    const char* name;  // the form's label: "机型", "频段", "命令字", "PTTID", "ANI" (context "Settings")
     std::string text;  // what the field shows; empty where the list has no selection
 };
 

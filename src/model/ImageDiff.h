@@ -8,17 +8,20 @@
 #include <vector>
 
 #include "model/ImageItems.h"
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr {
 
-inline constexpr const char* kPlaceOffset = "offset";
+inline constexpr const char* kPlaceOffset = MR_TR_NOOP("Compare", "offset");
 
+// Each text as the user reads it, in the program's words: CanonicalText gives what the audit
+// log keeps, the front ends show it in the chosen language.
 struct ImageDifference {
-    std::string place;   // "1".."16" (channel), "header", "settings", or "offset"
-    std::string field;   // column header, header field label, setting name; the hex offset for "offset"
-    std::string a;       // the field's text in the first image
-    std::string b;       // and in the second
+    Message place;       // "1".."16" (channel), "header", "settings", or "offset"
+    Message field;       // column header, header field label, setting key; the hex offset for "offset"
+    Message a;           // the field's text in the first image
+    Message b;           // and in the second
     std::size_t offset;  // first byte of the field
     int item = -1;       // its index in ImageItems(); -1 for bytes no item covers
 };
@@ -30,10 +33,10 @@ struct ImageDifference {
 std::vector<ImageDifference> CompareImages(const RadioImage& a, const RadioImage& b, std::size_t end = kImageSize);
 
 // "place<TAB>field<TAB>A<TAB>B".
-std::string DifferenceLine(const ImageDifference& difference);
+Message DifferenceLine(const ImageDifference& difference);
 // The line above a list of DifferenceLine lines that names its columns: what A and B are.
-std::string DifferenceHeaderLine(const std::string& aName, const std::string& bName);
-// A JSON array of {"place","field","a","b","offset"} objects: the texts as above, the form
+Message DifferenceHeaderLine(const Message& aName, const Message& bName);
+// A JSON array of {"place","field","a","b","offset"} objects: the canonical texts, the form
 // the audit log keeps.
 std::string DifferencesJson(const std::vector<ImageDifference>& differences);
 

@@ -16,6 +16,11 @@ namespace {
 
 using Bits = std::vector<std::pair<std::size_t, std::uint8_t>>;
 
+// The catalogue contexts of the items' names and words (model/TrNoop.h).
+constexpr const char* kChannelContext = "Channel";
+constexpr const char* kSettingsContext = "Settings";
+constexpr const char* kCompareContext = "Compare";
+
 Bits Bytes(std::size_t offset, std::size_t length, std::uint8_t mask = 0xFF)
 {
     Bits bits;
@@ -106,16 +111,17 @@ void AddChannelItems(std::vector<ImageItem>& items)
         std::size_t length;
         std::uint8_t mask;
         Typing typing;
+        const char* words;  // the context of the cell's words; nullptr for data
     };
     static const Column kColumns[] = {
-        {kColRxFreq, kRecRxFreq, kFreqLength, 0xFF, {Kind::kNumber}},
-        {kColTxFreq, kRecTxFreq, kFreqLength, 0xFF, {Kind::kNumber}},
-        {kColRxTone, kRecRxTone, 2, 0xFF, {Kind::kText}},
-        {kColTxTone, kRecTxTone, 2, 0xFF, {Kind::kText}},
-        {kColBusyLock, kRecFlags, 1, kFlagBusyLockOff, {Kind::kFlag}},
-        {kColPower, kRecFlags, 1, kFlagHighPower, {Kind::kChoice, &kPowerTexts, &kPowerWords}},
-        {kColWidth, kRecFlags, 1, kFlagNarrow, {Kind::kChoice, &kWidthTexts, &kWidthWords}},
-        {kColScanAdd, kRecFlags, 1, kFlagScanAdd, {Kind::kFlag}},
+        {kColRxFreq, kRecRxFreq, kFreqLength, 0xFF, {Kind::kNumber}, nullptr},
+        {kColTxFreq, kRecTxFreq, kFreqLength, 0xFF, {Kind::kNumber}, nullptr},
+        {kColRxTone, kRecRxTone, 2, 0xFF, {Kind::kText}, nullptr},
+        {kColTxTone, kRecTxTone, 2, 0xFF, {Kind::kText}, nullptr},
+        {kColBusyLock, kRecFlags, 1, kFlagBusyLockOff, {Kind::kFlag}, kChannelContext},
+        {kColPower, kRecFlags, 1, kFlagHighPower, {Kind::kChoice, &kPowerTexts, &kPowerWords}, kChannelContext},
+        {kColWidth, kRecFlags, 1, kFlagNarrow, {Kind::kChoice, &kWidthTexts, &kWidthWords}, kChannelContext},
+        {kColScanAdd, kRecFlags, 1, kFlagScanAdd, {Kind::kFlag}, kChannelContext},
     };
     for (int channel = 1; channel <= kChannelCount; ++channel) {
         for (const Column& c : kColumns) {
@@ -124,8 +130,8 @@ void AddChannelItems(std::vector<ImageItem>& items)
                 return ChannelRowTexts(image, channel)[static_cast<std::size_t>(column)];
             };
             items.push_back(
-                {std::to_string(channel), channel, kColumnHeaders[column], kChannelKeys[column],
-                 Bytes(ChannelOffset(channel) + c.offset, c.length, c.mask), text,
+                {std::to_string(channel), channel, Message::Of(kChannelContext, kColumnHeaders[column]),
+                 kChannelKeys[column], c.words, Bytes(ChannelOffset(channel) + c.offset, c.length, c.mask), text,
                  [text, typing = c.typing](const RadioImage& image) { return TypedValue(typing, text(image)); }});
         }
     }
@@ -137,20 +143,25 @@ void AddHeaderItems(std::vector<ImageItem>& items)
         const char* key;
         Bits bits;
         Typing typing;
+        const char* words;  // the context of the field's words; nullptr for data
     };
     const Field fields[kHeaderFieldCount] = {
-        {"model", Bytes(kModelCode, 1), {Kind::kText}},
-        {"band", Bytes(kBandCode, 1), {Kind::kText}},
-        {"command_word", Bytes(kCommandWord, kCommandWordLength), {Kind::kText}},
-        {"ptt_id", Bytes(kSignalFlags, 1, kSigPttIdMask), {Kind::kChoice, &kPttIdTexts, &kPttIdWords}},
-        {"ani", Bytes(kAniCode, kAniLength), {Kind::kText}},
+        {"model", Bytes(kModelCode, 1), {Kind::kText}, nullptr},
+        {"band", Bytes(kBandCode, 1), {Kind::kText}, nullptr},
+        {"command_word", Bytes(kCommandWord, kCommandWordLength), {Kind::kText}, nullptr},
+        {"ptt_id",
+         Bytes(kSignalFlags, 1, kSigPttIdMask),
+         {Kind::kChoice, &kPttIdTexts, &kPttIdWords},
+         kSettingsContext},
+        {"ani", Bytes(kAniCode, kAniLength), {Kind::kText}, nullptr},
     };
     const HeaderTexts names = HeaderFieldTexts(RadioImage{});
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto text = [i](const RadioImage& image) { return HeaderFieldTexts(image)[i].text; };
-        items.push_back(
-            {kPlaceHeader, 0, names[i].name, fields[i].key, fields[i].bits, text,
-             [text, typing = fields[i].typing](const RadioImage& image) { return TypedValue(typing, text(image)); }});
+        items.push_back({kPlaceHeader, 0, Message::Of(kSettingsContext, names[i].name), fields[i].key, fields[i].words,
+                         fields[i].bits, text, [text, typing = fields[i].typing](const RadioImage& image) {
+                             return TypedValue(typing, text(image));
+                         }});
     }
 }
 
@@ -162,7 +173,10 @@ void AddSettingsItems(std::vector<ImageItem>& items)
     for (std::size_t i = 0; i < places.size(); ++i) {
         const SettingPlace& place = places[i];
         auto text = [i](const RadioImage& image) { return SettingTexts(image)[i].second; };
-        items.push_back({kPlaceSettings, 0, place.key, SnakeCase(place.key), Bytes(place.offset, 1, place.mask), text,
+        // A setting goes by its key; the catalogues give the key the setting's name. Its
+        // texts are list items, "on"/"off" or numbers: only the items have words.
+        items.push_back({kPlaceSettings, 0, Message::Of(kSettingsContext, place.key), SnakeCase(place.key),
+                         kSettingsContext, Bytes(place.offset, 1, place.mask), text,
                          [text, typing = SettingTyping(place.key)](const RadioImage& image) {
                              return TypedValue(typing, text(image));
                          }});
@@ -170,6 +184,17 @@ void AddSettingsItems(std::vector<ImageItem>& items)
 }
 
 }  // namespace
+
+Message ItemPlace(const ImageItem& item)
+{
+    return item.channel ? Message(item.place) : Message::Of(kCompareContext, item.place.c_str());
+}
+
+Message ItemValue(const ImageItem& item, const RadioImage& image)
+{
+    std::string text = item.text(image);
+    return item.wordContext ? Message::Of(item.wordContext, text.c_str()) : Message(std::move(text));
+}
 
 std::string ItemBytes(const ImageItem& item, const RadioImage& image)
 {

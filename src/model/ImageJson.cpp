@@ -64,11 +64,13 @@ std::string DifferencesTypedJson(const RadioImage& a, const RadioImage& b,
                    Member("b_bytes", JsonString(ItemBytes(item, b)));
         } else {
             // The loose bits of one byte, as CompareImages writes them: "0x3F".
+            const std::string hexA = CanonicalText(d.a);
+            const std::string hexB = CanonicalText(d.b);
             const auto number = [](const std::string& hex) { return std::to_string(std::stoul(hex, nullptr, 16)); };
             out += Member("place", JsonString(kPlaceOffset)) + ",\"channel\":null,\"key\":null," +
-                   Member("offset", std::to_string(d.offset)) + "," + Member("a", number(d.a)) + "," +
-                   Member("b", number(d.b)) + "," + Member("a_bytes", JsonString(d.a.substr(2))) + "," +
-                   Member("b_bytes", JsonString(d.b.substr(2)));
+                   Member("offset", std::to_string(d.offset)) + "," + Member("a", number(hexA)) + "," +
+                   Member("b", number(hexB)) + "," + Member("a_bytes", JsonString(hexA.substr(2))) + "," +
+                   Member("b_bytes", JsonString(hexB.substr(2)));
         }
         out += "}";
     }

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "model/TrNoop.h"
+
 namespace mr {
 
 namespace {
@@ -10,6 +12,7 @@ enum class Dialog { kOptionalFunctions, kSideKeys, kDtmf };
 constexpr int kDialogCount = 3;
 
 // One list or check box of a dialog. A list has items and position; a check box has check.
+// The key is the setting's machine name; the catalogues ("Settings") give its name for people.
 struct KeyEntry {
     const char* name;
     std::size_t offset;
@@ -22,23 +25,23 @@ struct KeyEntry {
 
 // clang-format off
 const KeyEntry kKeys[] = {
-    {"timeout", kTxTimeout, 0xFF, Dialog::kOptionalFunctions, TimeoutItems, [](SettingsState& s) -> int& { return s.optional.timeout; }, nullptr},
-    {"vox", kVoxGain, 0xFF, Dialog::kOptionalFunctions, VoxItems, [](SettingsState& s) -> int& { return s.optional.vox; }, nullptr},
-    {"squelch", kSquelchLevel, 0xFF, Dialog::kOptionalFunctions, SquelchItems, [](SettingsState& s) -> int& { return s.optional.squelch; }, nullptr},
-    {"alarm", kOptionFlags, kOptAlarmTone, Dialog::kOptionalFunctions, AlarmItems, [](SettingsState& s) -> int& { return s.optional.alarm; }, nullptr},
-    {"voice", kOptionFlags, kOptVoiceAnnounceMask, Dialog::kOptionalFunctions, VoiceItems, [](SettingsState& s) -> int& { return s.optional.voice; }, nullptr},
-    {"battery-save", kOptionFlags, kOptBatterySave, Dialog::kOptionalFunctions, BatterySaveItems, [](SettingsState& s) -> int& { return s.optional.batterySave; }, nullptr},
-    {"end-tone", kSignalFlags, kSigEndTone, Dialog::kOptionalFunctions, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.optional.endTone; }},
-    {"power", kTxPowerLevel, 0xFF, Dialog::kOptionalFunctions, PowerItems, [](SettingsState& s) -> int& { return s.optional.power; }, nullptr},
-    {"scrambler", kOptionFlags, kOptScramblerOff, Dialog::kOptionalFunctions, ScramblerItems, [](SettingsState& s) -> int& { return s.optional.scrambler; }, nullptr},
-    {"side-key-2-short", kSideKey2, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Short; }, nullptr},
-    {"side-key-2-long", kSideKey2, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Long; }, nullptr},
-    {"side-key-3-short", kSideKey3, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Short; }, nullptr},
-    {"side-key-3-long", kSideKey3, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Long; }, nullptr},
-    {"dtmf-side-tone", kSignalFlags, kSigDtmfSideTone, Dialog::kDtmf, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.dtmf.sideTone; }},
-    {"dtmf-first-delay", kDtmfFirstDelay, 0xFF, Dialog::kDtmf, DtmfFirstDelayItems, [](SettingsState& s) -> int& { return s.dtmf.firstDelay; }, nullptr},
-    {"dtmf-interval", kDtmfInterval, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.interval; }, nullptr},
-    {"dtmf-delay", kDtmfDigitDelay, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.digitDelay; }, nullptr},
+    {MR_TR_NOOP("Settings", "timeout"), kTxTimeout, 0xFF, Dialog::kOptionalFunctions, TimeoutItems, [](SettingsState& s) -> int& { return s.optional.timeout; }, nullptr},
+    {MR_TR_NOOP("Settings", "vox"), kVoxGain, 0xFF, Dialog::kOptionalFunctions, VoxItems, [](SettingsState& s) -> int& { return s.optional.vox; }, nullptr},
+    {MR_TR_NOOP("Settings", "squelch"), kSquelchLevel, 0xFF, Dialog::kOptionalFunctions, SquelchItems, [](SettingsState& s) -> int& { return s.optional.squelch; }, nullptr},
+    {MR_TR_NOOP("Settings", "alarm"), kOptionFlags, kOptAlarmTone, Dialog::kOptionalFunctions, AlarmItems, [](SettingsState& s) -> int& { return s.optional.alarm; }, nullptr},
+    {MR_TR_NOOP("Settings", "voice"), kOptionFlags, kOptVoiceAnnounceMask, Dialog::kOptionalFunctions, VoiceItems, [](SettingsState& s) -> int& { return s.optional.voice; }, nullptr},
+    {MR_TR_NOOP("Settings", "battery-save"), kOptionFlags, kOptBatterySave, Dialog::kOptionalFunctions, BatterySaveItems, [](SettingsState& s) -> int& { return s.optional.batterySave; }, nullptr},
+    {MR_TR_NOOP("Settings", "end-tone"), kSignalFlags, kSigEndTone, Dialog::kOptionalFunctions, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.optional.endTone; }},
+    {MR_TR_NOOP("Settings", "power"), kTxPowerLevel, 0xFF, Dialog::kOptionalFunctions, PowerItems, [](SettingsState& s) -> int& { return s.optional.power; }, nullptr},
+    {MR_TR_NOOP("Settings", "scrambler"), kOptionFlags, kOptScramblerOff, Dialog::kOptionalFunctions, ScramblerItems, [](SettingsState& s) -> int& { return s.optional.scrambler; }, nullptr},
+    {MR_TR_NOOP("Settings", "side-key-2-short"), kSideKey2, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Short; }, nullptr},
+    {MR_TR_NOOP("Settings", "side-key-2-long"), kSideKey2, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key2Long; }, nullptr},
+    {MR_TR_NOOP("Settings", "side-key-3-short"), kSideKey3, kSideKeyShortMask, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Short; }, nullptr},
+    {MR_TR_NOOP("Settings", "side-key-3-long"), kSideKey3, kSideKeyNibble, Dialog::kSideKeys, SideKeyItems, [](SettingsState& s) -> int& { return s.sideKeys.key3Long; }, nullptr},
+    {MR_TR_NOOP("Settings", "dtmf-side-tone"), kSignalFlags, kSigDtmfSideTone, Dialog::kDtmf, nullptr, nullptr, [](SettingsState& s) -> bool& { return s.dtmf.sideTone; }},
+    {MR_TR_NOOP("Settings", "dtmf-first-delay"), kDtmfFirstDelay, 0xFF, Dialog::kDtmf, DtmfFirstDelayItems, [](SettingsState& s) -> int& { return s.dtmf.firstDelay; }, nullptr},
+    {MR_TR_NOOP("Settings", "dtmf-interval"), kDtmfInterval, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.interval; }, nullptr},
+    {MR_TR_NOOP("Settings", "dtmf-delay"), kDtmfDigitDelay, 0xFF, Dialog::kDtmf, DtmfStepItems, [](SettingsState& s) -> int& { return s.dtmf.digitDelay; }, nullptr},
 };
 // clang-format on
 

@@ -321,22 +321,41 @@ TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
     std::copy(std::begin(ch3), std::end(ch3), image.begin() + ChannelOffset(3));
     Save(dir / "f.sin", image);
 
-    // An empty signalling shows as an empty cell, never as "OFF".
-    std::string expected =
-        "机型\t\n"
-        "频段\t400-470MHz\n"
-        "命令字\t123\n"
-        "PTTID\t两者\n"
-        "ANI\t12AF\n"
-        "\n"
-        "1\t145.01250\t145.01250\t\tD023N\t否\t高\t宽\t是\n"
-        "2\t\t\t\t\t\t\t\t\n"
-        "3\t\t145.12500\t67.0\tD023I\t是\t低\t窄\t是\n";
-    for (int n = 4; n <= 16; ++n)
-        expected += std::to_string(n) + "\t\t\t\t\t\t\t\t\n";
-    const RunResult r = RunProgram({kCli, "show", (dir / "f.sin").string()});
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, expected);
+    // An empty signalling shows as an empty cell, never as "OFF". Names and words are the
+    // chosen language's; the data is the same in both.
+    struct Shown {
+        const char* language;
+        const char* header;
+        const char* channels;
+    };
+    const Shown languages[] = {
+        {"zh",
+         "机型\t\n"
+         "频段\t400-470MHz\n"
+         "命令字\t123\n"
+         "PTTID\t两者\n"
+         "ANI\t12AF\n",
+         "1\t145.01250\t145.01250\t\tD023N\t否\t高\t宽\t是\n"
+         "2\t\t\t\t\t\t\t\t\n"
+         "3\t\t145.12500\t67.0\tD023I\t是\t低\t窄\t是\n"},
+        {"en",
+         "Model\t\n"
+         "Band\t400-470MHz\n"
+         "Command word\t123\n"
+         "PTT ID\tBoth\n"
+         "ANI\t12AF\n",
+         "1\t145.01250\t145.01250\t\tD023N\tNo\tHigh\tWide\tYes\n"
+         "2\t\t\t\t\t\t\t\t\n"
+         "3\t\t145.12500\t67.0\tD023I\tYes\tLow\tNarrow\tYes\n"},
+    };
+    for (const Shown& shown : languages) {
+        std::string expected = std::string(shown.header) + "\n" + shown.channels;
+        for (int n = 4; n <= 16; ++n)
+            expected += std::to_string(n) + "\t\t\t\t\t\t\t\t\n";
+        const RunResult r = RunProgram({kCli, "--lang", shown.language, "show", (dir / "f.sin").string()});
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.out, expected) << shown.language;
+    }
 
     const RunResult missing = RunProgram({kCli, "show", (dir / "none.sin").string()});
     EXPECT_EQ(missing.exitCode, 1);

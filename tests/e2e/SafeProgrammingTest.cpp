@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "E2eSupport.h"
 #include "link/LinkTexts.h"
@@ -30,7 +31,9 @@ TEST(CliVerify, RadioStoringAWrongByteFailsTheWriteUnlessVerifyIsOff)
     EXPECT_TRUE(Contains(checked.err, Shown(kTextVerifyTitle))) << checked.err;
     EXPECT_TRUE(Contains(checked.err, Shown(kTextVerifyFailed))) << checked.err;
     // The list of differences under a line naming its columns: written, then the radio's.
-    EXPECT_TRUE(Contains(checked.err, "位置\t项目\t写入的值\t对讲机中的值\n1\t接收频率(MHz)\t146.52000\t146.42000\n"))
+    EXPECT_TRUE(Contains(checked.err,
+                         "Place\tItem\tValue written\tValue in the radio\n"
+                         "1\tReceive frequency (MHz)\t146.52000\t146.42000\n"))
         << checked.err;
 
     const RunResult unchecked =
@@ -54,9 +57,18 @@ TEST(CliDiff, OneLinePerDifferenceAndTheExitSaysWhetherThereWereAny)
     EXPECT_EQ(same.exitCode, 0) << same.err;
     EXPECT_EQ(same.out, "");
 
-    const RunResult differ = RunProgram({kCli, "diff", (dir / "a.sin").string(), (dir / "b.sin").string()});
-    EXPECT_EQ(differ.exitCode, 1) << differ.err;
-    EXPECT_EQ(differ.out, "offset\t0x200\t0xFF\t0x00\nsettings\tsquelch\t5\t9\n");
+    // One line a difference, four tab-separated columns; places and items in the chosen
+    // language, values as they are.
+    const std::pair<const char*, const char*> lists[] = {
+        {"en", "Offset\t0x200\t0xFF\t0x00\nFunctions\tSquelch level\t5\t9\n"},
+        {"zh", "地址\t0x200\t0xFF\t0x00\n功能设置\t静噪等级\t5\t9\n"},
+    };
+    for (const auto& [language, list] : lists) {
+        const RunResult differ =
+            RunProgram({kCli, "--lang", language, "diff", (dir / "a.sin").string(), (dir / "b.sin").string()});
+        EXPECT_EQ(differ.exitCode, 1) << differ.err;
+        EXPECT_EQ(differ.out, list);
+    }
 
     const RunResult json = RunProgram({kCli, "diff", "--json", (dir / "a.sin").string(), (dir / "b.sin").string()});
     EXPECT_EQ(json.exitCode, 1);

@@ -26,6 +26,7 @@
 #include "editor/CRestoreBackupDlg.h"
 #include "editor/CWriteChangesDlg.h"
 #include "frontend/AppSettings.h"
+#include "frontend/MessageText.h"
 #include "link/PortNames.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
@@ -243,15 +244,15 @@ private slots:
         QVERIFY(!QFile::exists(QString::fromStdString(AuditLogPath().string())));  // nothing was written
         QStringList expected;
         for (const ImageDifference& d : CompareImages(inRadio, m_view->GetDocument()->Image()))
-            expected << QString::fromStdString(DifferenceLine(d));
+            expected << DisplayMessage(DifferenceLine(d));
         QCOMPARE(listed, expected);
         if (equal) {
             QCOMPARE(answers.m_texts, QStringList{QStringLiteral("对讲机中的数据与文档相同，没有不同之处。")});
         } else {
             // The squelch, channel 2 and the ANI, in the order of their bytes.
-            QVERIFY(listed.contains(QStringLiteral("settings\tsquelch\t3\t5")));
+            QVERIFY(listed.contains(QStringLiteral("功能设置\t静噪等级\t3\t5")));
             QVERIFY(!listed.filter(QRegularExpression(QStringLiteral("^2\t"))).isEmpty());
-            QVERIFY(!listed.filter(QRegularExpression(QStringLiteral("^header\t"))).isEmpty());
+            QVERIFY(!listed.filter(QRegularExpression(QStringLiteral("^整机设置\t"))).isEmpty());
             QCOMPARE(answers.m_texts, QStringList());
         }
     }

@@ -133,7 +133,7 @@ TEST(ProgrammingJob, PreviewListsDiffsPlacesAndWritesOnlyWhenAgreed)
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(shown.size(), expected.size());
         for (std::size_t i = 0; i < shown.size(); ++i)
-            EXPECT_EQ(DifferenceLine(shown[i]), DifferenceLine(expected[i]));
+            EXPECT_EQ(CanonicalText(DifferenceLine(shown[i])), CanonicalText(DifferenceLine(expected[i])));
         EXPECT_EQ(r.changes.size(), expected.size());
         EXPECT_EQ(b.Frames(FrameKind::WriteBlock), agree ? kWriteBlocks : 0);
         // Without backups the read before is shown as a read, not as a backup.

@@ -74,7 +74,7 @@ TEST(Verify, RadioStoringAWrongByteFailsTheWriteInTheTablesTerms)
     const TransferReport report = b.Write(image);
     EXPECT_EQ(report.outcome, LinkOutcome::kFailed);
     ASSERT_EQ(report.differences.size(), 1u);
-    EXPECT_EQ(DifferenceLine(report.differences[0]), "2\t接收频率(MHz)\t146.52000\t146.52100");
+    EXPECT_EQ(CanonicalText(DifferenceLine(report.differences[0])), "2\t接收频率(MHz)\t146.52000\t146.52100");
     EXPECT_EQ(image, sent);                // the check never changes the document
     EXPECT_TRUE(b.host.messages.empty());  // the front end shows the list
 }

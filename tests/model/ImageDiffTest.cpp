@@ -28,7 +28,7 @@ struct DiffCase {
     RadioImage a;
     std::function<void(RadioImage&)> change;
     std::size_t end;
-    std::vector<std::string> lines;  // DifferenceLine of each, in order
+    std::vector<std::string> lines;  // DifferenceLine of each in the program's own words, in order
 };
 
 void PrintTo(const DiffCase& c, std::ostream* os)
@@ -45,7 +45,7 @@ TEST_P(ImageDiffCases, ListsEachDifferenceInTheTablesTerms)
     c.change(b);
     std::vector<std::string> lines;
     for (const ImageDifference& d : CompareImages(c.a, b, c.end))
-        lines.push_back(DifferenceLine(d));
+        lines.push_back(CanonicalText(DifferenceLine(d)));
     EXPECT_EQ(lines, c.lines);
 }
 

@@ -335,10 +335,10 @@ TEST(SettingKeys, EachKeyChangesOnlyTheBitsOfItsPlace)
         // The comparison of images (diff, the check after writing) names the key by itself.
         const std::vector<ImageDifference> differences = CompareImages(start, image);
         ASSERT_EQ(differences.size(), 1u) << place.key;
-        EXPECT_EQ(differences[0].place, kPlaceSettings);
-        EXPECT_EQ(differences[0].field, place.key);
-        EXPECT_EQ(differences[0].a, texts[i].second);
-        EXPECT_EQ(differences[0].b, SettingTexts(image)[i].second);
+        EXPECT_EQ(CanonicalText(differences[0].place), kPlaceSettings);
+        EXPECT_EQ(CanonicalText(differences[0].field), place.key);
+        EXPECT_EQ(CanonicalText(differences[0].a), texts[i].second);
+        EXPECT_EQ(CanonicalText(differences[0].b), SettingTexts(image)[i].second);
     }
 }
 
