@@ -273,12 +273,8 @@ Cannot print on &quot;%1&quot;.</source>
         <translation>Print Preview</translation>
     </message>
     <message>
-        <source>导入 %1 个信道</source>
-        <translation>Import %1 channels</translation>
-    </message>
-    <message>
         <source>修改信道 %1 %2</source>
-        <translation>Change channel %1 %2</translation>
+        <translation>Change %2 of channel %1</translation>
     </message>
     <message>
         <source>修改%1</source>
@@ -290,19 +286,7 @@ Cannot print on &quot;%1&quot;.</source>
     </message>
     <message>
         <source>读频</source>
-        <translation>Read</translation>
-    </message>
-    <message>
-        <source>上移 %1 个信道</source>
-        <translation>Move up %1 channel(s)</translation>
-    </message>
-    <message>
-        <source>下移 %1 个信道</source>
-        <translation>Move down %1 channel(s)</translation>
-    </message>
-    <message>
-        <source>移动 %1 个信道</source>
-        <translation>Move %1 channel(s)</translation>
+        <translation>Read from radio</translation>
     </message>
     <message>
         <source>插入信道 %1</source>
@@ -315,24 +299,12 @@ Cannot print on &quot;%1&quot;.</source>
 Delete or clear channel 16 first.</translation>
     </message>
     <message>
-        <source>删除 %1 个信道</source>
-        <translation>Delete %1 channel(s)</translation>
-    </message>
-    <message>
-        <source>清除 %1 个信道</source>
-        <translation>Clear %1 channel(s)</translation>
-    </message>
-    <message>
         <source>按接收频率排序信道</source>
         <translation>Sort channels by receive frequency</translation>
     </message>
     <message>
         <source>已复制 %1 个信道</source>
         <translation>%1 channel(s) copied</translation>
-    </message>
-    <message>
-        <source>剪切 %1 个信道</source>
-        <translation>Cut %1 channel(s)</translation>
     </message>
     <message>
         <source>剪贴板中没有可粘贴的信道或数值。</source>
@@ -371,16 +343,8 @@ These rows cannot be pasted and are skipped; their channels stay as they are:
 </translation>
     </message>
     <message>
-        <source>粘贴 %1 个信道</source>
-        <translation>Paste %1 channel(s)</translation>
-    </message>
-    <message>
         <source>“%1”不能粘贴到信道 %2 的%3：%4</source>
         <translation>“%1” cannot be pasted into %3 of channel %2: %4</translation>
-    </message>
-    <message>
-        <source>修改 %1 个信道的%2</source>
-        <translation>Change %2 of %1 channels</translation>
     </message>
     <message>
         <source>频道方案（自带的方案，以及保存在 %1 中的方案）：</source>
@@ -483,6 +447,73 @@ What the radio holds now is replaced; the write is read back and checked. The do
     <message>
         <source>与对讲机比较</source>
         <translation>Compare with radio</translation>
+    </message>
+    <message numerus="yes">
+        <source>上移 %n 个信道</source>
+        <translation>
+            <numerusform>Move %n channel up</numerusform>
+            <numerusform>Move %n channels up</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>下移 %n 个信道</source>
+        <translation>
+            <numerusform>Move %n channel down</numerusform>
+            <numerusform>Move %n channels down</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>移动 %n 个信道</source>
+        <translation>
+            <numerusform>Move %n channel</numerusform>
+            <numerusform>Move %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个信道</source>
+        <translation>
+            <numerusform>Delete %n channel</numerusform>
+            <numerusform>Delete %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>清除 %n 个信道</source>
+        <translation>
+            <numerusform>Clear %n channel</numerusform>
+            <numerusform>Clear %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>剪切 %n 个信道</source>
+        <translation>
+            <numerusform>Cut %n channel</numerusform>
+            <numerusform>Cut %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>粘贴 %n 个信道</source>
+        <translation>
+            <numerusform>Paste %n channel</numerusform>
+            <numerusform>Paste %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 个信道</source>
+        <translation>
+            <numerusform>Import %n channel</numerusform>
+            <numerusform>Import %n channels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个信道的%1</source>
+        <translation>
+            <numerusform>Change %1 of %n channel</numerusform>
+            <numerusform>Change %1 of %n channels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>对讲机中已是这些数据，没有写入。</source>
+        <translation>The radio already holds this data: nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1223,30 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
         <translation>Read the radio and list how it differs from the document, writing nothing</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>&amp;Undo %1</translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>&amp;Redo %1</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>Redo %1</translation>
     </message>
 </context>
 <context>

@@ -277,10 +277,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>打印预览</translation>
     </message>
     <message>
-        <source>导入 %1 个信道</source>
-        <translation>导入 %1 个信道</translation>
-    </message>
-    <message>
         <source>修改信道 %1 %2</source>
         <translation>修改信道 %1 %2</translation>
     </message>
@@ -297,18 +293,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>读频</translation>
     </message>
     <message>
-        <source>上移 %1 个信道</source>
-        <translation>上移 %1 个信道</translation>
-    </message>
-    <message>
-        <source>下移 %1 个信道</source>
-        <translation>下移 %1 个信道</translation>
-    </message>
-    <message>
-        <source>移动 %1 个信道</source>
-        <translation>移动 %1 个信道</translation>
-    </message>
-    <message>
         <source>插入信道 %1</source>
         <translation>插入信道 %1</translation>
     </message>
@@ -319,24 +303,12 @@ Cannot print on &quot;%1&quot;.</translation>
 请先删除或清除信道 16。</translation>
     </message>
     <message>
-        <source>删除 %1 个信道</source>
-        <translation>删除 %1 个信道</translation>
-    </message>
-    <message>
-        <source>清除 %1 个信道</source>
-        <translation>清除 %1 个信道</translation>
-    </message>
-    <message>
         <source>按接收频率排序信道</source>
         <translation>按接收频率排序信道</translation>
     </message>
     <message>
         <source>已复制 %1 个信道</source>
         <translation>已复制 %1 个信道</translation>
-    </message>
-    <message>
-        <source>剪切 %1 个信道</source>
-        <translation>剪切 %1 个信道</translation>
     </message>
     <message>
         <source>剪贴板中没有可粘贴的信道或数值。</source>
@@ -375,16 +347,8 @@ Cannot print on &quot;%1&quot;.</translation>
 </translation>
     </message>
     <message>
-        <source>粘贴 %1 个信道</source>
-        <translation>粘贴 %1 个信道</translation>
-    </message>
-    <message>
         <source>“%1”不能粘贴到信道 %2 的%3：%4</source>
         <translation>“%1”不能粘贴到信道 %2 的%3：%4</translation>
-    </message>
-    <message>
-        <source>修改 %1 个信道的%2</source>
-        <translation>修改 %1 个信道的%2</translation>
     </message>
     <message>
         <source>频道方案（自带的方案，以及保存在 %1 中的方案）：</source>
@@ -487,6 +451,64 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>与对讲机比较</source>
         <translation>与对讲机比较</translation>
+    </message>
+    <message numerus="yes">
+        <source>上移 %n 个信道</source>
+        <translation>
+            <numerusform>上移 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>下移 %n 个信道</source>
+        <translation>
+            <numerusform>下移 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>移动 %n 个信道</source>
+        <translation>
+            <numerusform>移动 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>删除 %n 个信道</source>
+        <translation>
+            <numerusform>删除 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>清除 %n 个信道</source>
+        <translation>
+            <numerusform>清除 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>剪切 %n 个信道</source>
+        <translation>
+            <numerusform>剪切 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>粘贴 %n 个信道</source>
+        <translation>
+            <numerusform>粘贴 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 个信道</source>
+        <translation>
+            <numerusform>导入 %n 个信道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个信道的%1</source>
+        <translation>
+            <numerusform>修改 %n 个信道的%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>对讲机中已是这些数据，没有写入。</source>
+        <translation>对讲机中已是这些数据，没有写入。</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1218,30 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
         <translation>读取对讲机，列出它与文档的不同之处，不写入任何数据</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)</source>
+        <translation>撤销 %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>撤销 %1</source>
+        <translation>撤销 %1</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)</source>
+        <translation>重做 %1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>重做 %1</source>
+        <translation>重做 %1</translation>
     </message>
 </context>
 <context>

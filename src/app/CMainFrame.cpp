@@ -73,6 +73,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
         connect(history, signal, this, &CMainFrame::UpdateUndoItems);
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(history, signal, this, &CMainFrame::UpdateUndoItems);
+    connect(document, &CHaldenDoc::StepsRenamed, this, &CMainFrame::UpdateUndoItems);
     UpdateUndoItems();
     RefreshRecentFiles();
     RestoreRememberedPort();
@@ -317,13 +318,13 @@ void CMainFrame::OnHelpContents()
 }
 
 template <class Dialog>
-void CMainFrame::RunSettingsDialog(const QString& step)
+void CMainFrame::RunSettingsDialog(const char* step)
 {
     // The image a transfer is filling or sending is not to be changed under it.
     if (m_pView->IsLinkBusy())
         return;
     // The dialog's OK is one step of the document's history; Cancel changes nothing.
-    m_pView->RecordStep(step, [this] {
+    m_pView->RecordStep({"CMainFrame", step}, [this] {
         Dialog dialog(m_pView->GetDocument()->Image(), this);
         ExecModal(dialog);
     });
@@ -331,15 +332,15 @@ void CMainFrame::RunSettingsDialog(const QString& step)
 
 void CMainFrame::OnOptionalFunctions()
 {
-    RunSettingsDialog<COptionalFunctionsDlg>(tr("修改可选功能"));
+    RunSettingsDialog<COptionalFunctionsDlg>(QT_TRANSLATE_NOOP("CMainFrame", "修改可选功能"));
 }
 
 void CMainFrame::OnSideKeys()
 {
-    RunSettingsDialog<CSideKeyDlg>(tr("修改侧键功能"));
+    RunSettingsDialog<CSideKeyDlg>(QT_TRANSLATE_NOOP("CMainFrame", "修改侧键功能"));
 }
 
 void CMainFrame::OnDtmf()
 {
-    RunSettingsDialog<CDtmfDlg>(tr("修改 DTMF"));
+    RunSettingsDialog<CDtmfDlg>(QT_TRANSLATE_NOOP("CMainFrame", "修改 DTMF"));
 }

@@ -146,7 +146,7 @@ private:
     void UpdateIndicators();
     void ClampAndCentre();
     template <class Dialog>
-    void RunSettingsDialog(const QString& step);
+    void RunSettingsDialog(const char* step);
 
     CHaldenApp* m_pApp;
     CHaldenView* m_pView;

@@ -21,8 +21,19 @@ namespace {
 constexpr const char* kRecentPlaceholder = QT_TRANSLATE_NOOP("CMainFrame", "最近文件");
 constexpr const char* kRecentPrompt = QT_TRANSLATE_NOOP("CMainFrame", "打开该文档");
 constexpr const char* kToolBarTitle = QT_TRANSLATE_NOOP("CMainFrame", "工具栏");
-constexpr const char* kUndoVerb = QT_TRANSLATE_NOOP("CMainFrame", "撤销");
-constexpr const char* kRedoVerb = QT_TRANSLATE_NOOP("CMainFrame", "重做");
+// The undo and redo items, on their own and naming the step (%1), in the menu and as tips.
+struct UndoItemTexts {
+    const char* item;
+    const char* stepItem;
+    const char* tip;
+    const char* stepTip;
+};
+constexpr UndoItemTexts kUndoTexts = {
+    QT_TRANSLATE_NOOP("CMainFrame", "撤销(&U)"), QT_TRANSLATE_NOOP("CMainFrame", "撤销 %1(&U)"),
+    QT_TRANSLATE_NOOP("CMainFrame", "撤销"), QT_TRANSLATE_NOOP("CMainFrame", "撤销 %1")};
+constexpr UndoItemTexts kRedoTexts = {
+    QT_TRANSLATE_NOOP("CMainFrame", "重做(&R)"), QT_TRANSLATE_NOOP("CMainFrame", "重做 %1(&R)"),
+    QT_TRANSLATE_NOOP("CMainFrame", "重做"), QT_TRANSLATE_NOOP("CMainFrame", "重做 %1")};
 
 bool HasKey(QKeyCombination key)
 {
@@ -276,20 +287,21 @@ void CMainFrame::UpdateUndoItems()
     const QUndoStack* history = m_pView->GetDocument()->UndoStack();
     struct Item {
         int command;
-        const char* verb;
-        const char* mnemonic;
+        const UndoItemTexts& texts;
         bool can;
         QString step;
     };
-    const Item items[] = {{kCmdEditUndo, kUndoVerb, "(&U)", history->canUndo(), history->undoText()},
-                          {kCmdEditRedo, kRedoVerb, "(&R)", history->canRedo(), history->redoText()}};
+    const Item items[] = {{kCmdEditUndo, kUndoTexts, history->canUndo(), history->undoText()},
+                          {kCmdEditRedo, kRedoTexts, history->canRedo(), history->redoText()}};
     for (const Item& item : items) {
         QAction* action = m_actions.value(item.command);
-        const QString verb = tr(item.verb);
-        const QString name = item.step.isEmpty() ? verb : verb + QLatin1Char(' ') + item.step;
-        action->setText(name + QString::fromUtf8(item.mnemonic) + QLatin1Char('\t') +
-                        KeyText(FindCommand(item.command)->key));
-        action->setToolTip(name);
+        // A step's name is no mnemonic: a plan named "A&B" shows as it is.
+        const QString text =
+            item.step.isEmpty()
+                ? tr(item.texts.item)
+                : tr(item.texts.stepItem).arg(QString(item.step).replace(QLatin1Char('&'), QLatin1String("&&")));
+        action->setText(text + QLatin1Char('\t') + KeyText(FindCommand(item.command)->key));
+        action->setToolTip(item.step.isEmpty() ? tr(item.texts.tip) : tr(item.texts.stepTip).arg(item.step));
         action->setEnabled(item.can && !m_bLinkBusy);
     }
 }

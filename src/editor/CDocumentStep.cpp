@@ -2,14 +2,19 @@
 
 #include <utility>
 
-CDocumentStep::CDocumentStep(const QString& text, DocumentState before, DocumentState after, Restore restore,
-                             int mergeId)
-    : QUndoCommand(text),
+CDocumentStep::CDocumentStep(StepName name, DocumentState before, DocumentState after, Restore restore, int mergeId)
+    : QUndoCommand(name.Text()),
+      m_name(std::move(name)),
       m_before(std::move(before)),
       m_after(std::move(after)),
       m_restore(std::move(restore)),
       m_nMergeId(mergeId)
 {
+}
+
+void CDocumentStep::Rename()
+{
+    setText(m_name.Text());
 }
 
 bool CDocumentStep::mergeWith(const QUndoCommand* other)

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "editor/DocumentState.h"
+#include "editor/StepName.h"
 
 class CDocumentStep : public QUndoCommand {
 public:
@@ -12,7 +13,10 @@ public:
     // The change has been made already: pushing the step does not make it again. Steps with
     // the same mergeId (not -1) pushed one after the other become one step: the keys typed
     // into one field in one go.
-    CDocumentStep(const QString& text, DocumentState before, DocumentState after, Restore restore, int mergeId = -1);
+    CDocumentStep(StepName name, DocumentState before, DocumentState after, Restore restore, int mergeId = -1);
+
+    // Names the step again in the interface language.
+    void Rename();
 
     void undo() override;
     void redo() override;
@@ -20,6 +24,7 @@ public:
     bool mergeWith(const QUndoCommand* other) override;
 
 private:
+    StepName m_name;
     DocumentState m_before;
     DocumentState m_after;
     Restore m_restore;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "editor/CDocumentStep.h"
 #include "editor/CHaldenView.h"
 #include "model/SinFile.h"
 
@@ -30,6 +31,15 @@ void CHaldenDoc::SetModifiedFlag(bool modified)
     m_bModifiedOutsideHistory = modified;
     if (!modified)
         m_pUndoStack->setClean();
+}
+
+void CHaldenDoc::RenameSteps()
+{
+    for (int i = 0; i < m_pUndoStack->count(); ++i)
+        // The stack hands its steps out read-only; the steps are the document's own.
+        if (auto* step = dynamic_cast<CDocumentStep*>(const_cast<QUndoCommand*>(m_pUndoStack->command(i))))
+            step->Rename();
+    emit StepsRenamed();
 }
 
 bool CHaldenDoc::OnNewDocument()

@@ -37,6 +37,10 @@ public:
     // The steps of the document's changes, for undo and redo. New and Open empty it: undo
     // never reaches past them. The view records the steps (CHaldenView::RecordStep).
     QUndoStack* UndoStack() const { return m_pUndoStack; }
+    // Names every step of the history again in the interface language (the steps keep what
+    // their names are made of), then tells StepsRenamed: the stack itself tells nothing when
+    // only the names change.
+    void RenameSteps();
 
     const QString& GetPathName() const { return m_strPathName; }
     // Sets the path and the title (the file name without its folder).
@@ -51,6 +55,9 @@ public:
 
     void SetView(CHaldenView* view) { m_pView = view; }
     CHaldenView* GetView() const { return m_pView; }
+
+signals:
+    void StepsRenamed();
 
 private:
     mr::RadioImage m_image;

@@ -326,8 +326,12 @@ void CHaldenView::FitTable()
 void CHaldenView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-        RetranslateForm();
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    RetranslateForm();
+    // The steps the form recorded are named in the new language too.
+    if (m_pDocument)
+        m_pDocument->RenameSteps();
 }
 
 void CHaldenView::RetranslateForm()

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "editor/DocumentState.h"
+#include "editor/StepName.h"
 #include "link/PowerTuning.h"
 #include "link/ProgrammingJob.h"
 #include "link/RadioBusy.h"
@@ -192,11 +193,12 @@ public:
     // Puts state into the image, the table and the header fields; an open cell editor is
     // closed without writing its text.
     void RestoreState(const DocumentState& state);
-    // Runs change as one step of the document's history, named text (the undo item shows
-    // "撤销 " and the text). A change that leaves the document as it was records nothing.
-    // Header fields typed and not recorded yet become a step of their own first. Returns
-    // whether a step was recorded. Every change to the document goes through here.
-    bool RecordStep(const QString& text, const std::function<void()>& change);
+    // Runs change as one step of the document's history, named name (the undo item shows
+    // "撤销 " and the name, in the language of the moment). A change that leaves the document
+    // as it was records nothing. Header fields typed and not recorded yet become a step of
+    // their own first. Returns whether a step was recorded. Every change to the document goes
+    // through here.
+    bool RecordStep(const StepName& name, const std::function<void()>& change);
     // Header fields the user changed since the last step become a step (mergeId: see
     // CDocumentStep).
     void RecordHeaderEdits(int mergeId = -1);
@@ -317,16 +319,18 @@ private:
 
     // ---- history (CHaldenViewHistory.cpp) ----
     mr::HeaderFields HeaderShown() const;
-    bool PushStep(const QString& text, DocumentState before, int mergeId = -1);
+    bool PushStep(StepName name, DocumentState before, int mergeId = -1);
+    // A step named with a text of the form's own (marked QT_TR_NOOP) that counts channels.
+    static StepName CountedStep(const char* source, std::size_t count);
     void OnHeaderTyped();
     void OnHeaderEditFinished();
     // ---- end of history ----
 
     // ---- channel order (CHaldenViewChannels.cpp) ----
     // The table's channels stored into a copy of the image, change applied to it and, when
-    // it returns true, the result shown and kept as one step named text. Returns whether
+    // it returns true, the result shown and kept as one step named name. Returns whether
     // the step was taken.
-    bool RearrangeChannels(const QString& text, const std::function<bool(mr::RadioImage&)>& change);
+    bool RearrangeChannels(const StepName& name, const std::function<bool(mr::RadioImage&)>& change);
     // The selected channels, or the current cell's channel when no row is selected.
     std::vector<int> ChannelsToRearrange() const;
     // Selects the channels moved from `from` to `to` (the same order; sorted: `from` taken

@@ -38,7 +38,7 @@ std::vector<int> CHaldenView::ChannelsToRearrange() const
     return channels;
 }
 
-bool CHaldenView::RearrangeChannels(const QString& text, const std::function<bool(mr::RadioImage&)>& change)
+bool CHaldenView::RearrangeChannels(const StepName& name, const std::function<bool(mr::RadioImage&)>& change)
 {
     // The image a transfer is filling or sending is not to be changed under it.
     if (IsLinkBusy() || !CommitCellEditorOrKeep())
@@ -49,7 +49,7 @@ bool CHaldenView::RearrangeChannels(const QString& text, const std::function<boo
         mr::StoreChannelRow(work, channel, RowTexts(channel));
     if (!change(work))
         return false;
-    return RecordStep(text, [&] {
+    return RecordStep(name, [&] {
         m_pDocument->Image() = work;
         for (int channel = 1; channel <= mr::kChannelCount; ++channel)
             SetRowTexts(channel, mr::ChannelRowTexts(work, channel));
@@ -69,18 +69,11 @@ void CHaldenView::FollowChannels(std::vector<int> from, const std::vector<int>& 
         m_grid->SetRow(to[static_cast<std::size_t>(at - from.begin())]);
 }
 
-namespace {
-QString CountedStep(const char* verb, std::size_t count)
-{
-    return CHaldenView::tr(verb).arg(count);
-}
-}  // namespace
-
 void CHaldenView::OnMoveChannelsUp()
 {
     const std::vector<int> channels = ChannelsToRearrange();
     std::vector<int> moved;
-    RearrangeChannels(CountedStep(QT_TR_NOOP("上移 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+    RearrangeChannels(CountedStep(QT_TR_N_NOOP("上移 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         moved = mr::MoveChannelsByOne(image, channels, -1);
         return !moved.empty();
     });
@@ -91,7 +84,7 @@ void CHaldenView::OnMoveChannelsDown()
 {
     const std::vector<int> channels = ChannelsToRearrange();
     std::vector<int> moved;
-    RearrangeChannels(CountedStep(QT_TR_NOOP("下移 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+    RearrangeChannels(CountedStep(QT_TR_N_NOOP("下移 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         moved = mr::MoveChannelsByOne(image, channels, +1);
         return !moved.empty();
     });
@@ -101,7 +94,7 @@ void CHaldenView::OnMoveChannelsDown()
 void CHaldenView::MoveChannelsTo(const std::vector<int>& channels, int before)
 {
     std::vector<int> moved;
-    RearrangeChannels(CountedStep(QT_TR_NOOP("移动 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+    RearrangeChannels(CountedStep(QT_TR_N_NOOP("移动 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         const mr::RadioImage was = image;
         moved = mr::MoveChannelsTo(image, channels, before);
         return image != was;
@@ -115,10 +108,12 @@ void CHaldenView::OnInsertChannel()
     if (at < m_grid->FixedRows() || IsLinkBusy())
         return;
     bool refused = false;
-    const bool inserted = RearrangeChannels(tr("插入信道 %1").arg(at), [&](mr::RadioImage& image) {
-        refused = !mr::InsertChannel(image, at);
-        return !refused;
-    });
+    const bool inserted = RearrangeChannels(
+        {"CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "插入信道 %1"), {{nullptr, QString::number(at)}}},
+        [&](mr::RadioImage& image) {
+            refused = !mr::InsertChannel(image, at);
+            return !refused;
+        });
     if (refused) {
         mr::Alert(this, tr("信道 16 已被使用：插入信道会把它挤出信道表。\n请先删除或清除信道 16。"));
         return;
@@ -132,7 +127,7 @@ void CHaldenView::OnDeleteChannels()
     const std::vector<int> channels = ChannelsToRearrange();
     if (channels.empty())
         return;
-    if (RearrangeChannels(CountedStep(QT_TR_NOOP("删除 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+    if (RearrangeChannels(CountedStep(QT_TR_N_NOOP("删除 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
             // From the last, so that each number still names the channel it named.
             for (auto channel = channels.rbegin(); channel != channels.rend(); ++channel)
                 mr::DeleteChannel(image, *channel);
@@ -146,7 +141,7 @@ void CHaldenView::OnClearChannels()
     const std::vector<int> channels = SelectedChannels();
     if (channels.empty() || IsCellEditorOpen())
         return;
-    RearrangeChannels(CountedStep(QT_TR_NOOP("清除 %1 个信道"), channels.size()), [&](mr::RadioImage& image) {
+    RearrangeChannels(CountedStep(QT_TR_N_NOOP("清除 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         mr::ClearChannels(image, channels);
         return true;
     });
@@ -154,9 +149,10 @@ void CHaldenView::OnClearChannels()
 
 void CHaldenView::OnSortChannels()
 {
-    if (RearrangeChannels(tr("按接收频率排序信道"), [](mr::RadioImage& image) {
-            mr::SortChannelsByRxFrequency(image);
-            return true;
-        }))
+    if (RearrangeChannels({"CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "按接收频率排序信道")},
+                          [](mr::RadioImage& image) {
+                              mr::SortChannelsByRxFrequency(image);
+                              return true;
+                          }))
         SelectChannels({});
 }

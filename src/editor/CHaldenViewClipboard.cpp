@@ -92,7 +92,7 @@ void CHaldenView::OnCut()
         return;
     CopyChannels(channels);
     // A cut channel becomes an empty channel, the bytes the table does not show included.
-    RearrangeChannels(tr("剪切 %1 个信道").arg(channels.size()), [&](mr::RadioImage& image) {
+    RearrangeChannels(CountedStep(QT_TR_N_NOOP("剪切 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         mr::ClearChannels(image, channels);
         return true;
     });
@@ -141,7 +141,7 @@ void CHaldenView::OnPaste()
     texts.always = false;
     if (!ConfirmRows(pasted, texts))
         return;
-    RecordStep(tr("粘贴 %1 个信道").arg(pasted.taken), [&] { SetChangedRows(pasted); });
+    RecordStep(CountedStep(QT_TR_N_NOOP("粘贴 %n 个信道"), pasted.taken), [&] { SetChangedRows(pasted); });
 }
 
 void CHaldenView::PasteIntoCell(const std::string& value)

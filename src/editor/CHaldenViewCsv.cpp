@@ -97,7 +97,7 @@ void CHaldenView::OnImportCsv()
     if (!ConfirmRows(imported, texts))
         return;
 
-    RecordStep(tr("导入 %1 个信道").arg(imported.taken), [&] { SetChangedRows(imported); });
+    RecordStep(CountedStep(QT_TR_N_NOOP("导入 %n 个信道"), imported.taken), [&] { SetChangedRows(imported); });
 }
 
 void CHaldenView::SetChangedRows(const mr::ChirpImport& imported)

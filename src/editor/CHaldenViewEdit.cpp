@@ -143,8 +143,10 @@ bool CHaldenView::CommitCellEditorOrKeep()
 
 void CHaldenView::RecordCellStep(long row, long col, const mr::ChannelRow& texts)
 {
-    const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]).remove(QStringLiteral("(MHz)"));
-    RecordStep(tr("修改信道 %1 %2").arg(row).arg(column), [&] { SetRowTexts(row, texts); });
+    const StepName name{"CHaldenView",
+                        QT_TRANSLATE_NOOP("CHaldenView", "修改信道 %1 %2"),
+                        {{nullptr, QString::number(row)}, StepName::Column(static_cast<int>(col))}};
+    RecordStep(name, [&] { SetRowTexts(row, texts); });
 }
 
 void CHaldenView::RecordListCellStep(long row, long col, const mr::ChannelRow& texts, const std::string& value)
@@ -159,9 +161,10 @@ void CHaldenView::RecordListCellStep(long row, long col, const mr::ChannelRow& t
         mr::Alert(this, Text(change.error));
         return;
     }
-    const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[col]);
     const auto changed = std::count(change.changed.begin(), change.changed.end(), true);
-    RecordStep(tr("修改 %1 个信道的%2").arg(changed).arg(column), [&] {
+    StepName name = CountedStep(QT_TR_N_NOOP("修改 %n 个信道的%1"), static_cast<std::size_t>(changed));
+    name.values.push_back(StepName::Column(static_cast<int>(col)));
+    RecordStep(name, [&] {
         for (int channel : selected)
             SetRowTexts(channel, change.table[static_cast<std::size_t>(channel - 1)]);
     });

@@ -14,21 +14,24 @@
 
 namespace {
 
-// What a header field is called in the name of its step.
-QString HeaderStepText(const mr::HeaderFields& before, const mr::HeaderFields& after)
+// The step of the header fields changed: named after the field when only one changed.
+StepName HeaderStep(const mr::HeaderFields& before, const mr::HeaderFields& after)
 {
-    QStringList changed;
+    constexpr const char* kContext = "CHaldenView";
+    std::vector<StepName::Value> changed;
     if (before.modelIndex != after.modelIndex)
-        changed << CHaldenView::tr("机型");
+        changed.push_back({kContext, QString::fromUtf8(QT_TRANSLATE_NOOP("CHaldenView", "机型"))});
     if (before.bandIndex != after.bandIndex)
-        changed << CHaldenView::tr("频段");
+        changed.push_back({kContext, QString::fromUtf8(QT_TRANSLATE_NOOP("CHaldenView", "频段"))});
     if (before.commandWord != after.commandWord)
-        changed << CHaldenView::tr("命令字");
+        changed.push_back({kContext, QString::fromUtf8(QT_TRANSLATE_NOOP("CHaldenView", "命令字"))});
     if (before.pttIdIndex != after.pttIdIndex)
-        changed << QStringLiteral("PTTID");
+        changed.push_back({nullptr, QStringLiteral("PTTID")});
     if (before.ani != after.ani)
-        changed << QStringLiteral("ANI");
-    return changed.size() == 1 ? CHaldenView::tr("修改%1").arg(changed.first()) : CHaldenView::tr("修改整机设置");
+        changed.push_back({nullptr, QStringLiteral("ANI")});
+    if (changed.size() == 1)
+        return {kContext, QT_TRANSLATE_NOOP("CHaldenView", "修改%1"), changed};
+    return {kContext, QT_TRANSLATE_NOOP("CHaldenView", "修改整机设置")};
 }
 
 }  // namespace
@@ -68,15 +71,20 @@ void CHaldenView::RestoreState(const DocumentState& state)
     m_recordedHeader = header;
 }
 
-bool CHaldenView::RecordStep(const QString& text, const std::function<void()>& change)
+bool CHaldenView::RecordStep(const StepName& name, const std::function<void()>& change)
 {
     RecordHeaderEdits();
     DocumentState before = CurrentState();
     change();
-    return PushStep(text, std::move(before));
+    return PushStep(name, std::move(before));
 }
 
-bool CHaldenView::PushStep(const QString& text, DocumentState before, int mergeId)
+StepName CHaldenView::CountedStep(const char* source, std::size_t count)
+{
+    return StepName::Counted(staticMetaObject.className(), source, count);
+}
+
+bool CHaldenView::PushStep(StepName name, DocumentState before, int mergeId)
 {
     DocumentState after = CurrentState();
     m_recordedHeader = after.header;
@@ -84,7 +92,7 @@ bool CHaldenView::PushStep(const QString& text, DocumentState before, int mergeI
         return false;
     QPointer<CHaldenView> self(this);
     m_pDocument->UndoStack()->push(new CDocumentStep(
-        text, std::move(before), std::move(after),
+        std::move(name), std::move(before), std::move(after),
         [self](const DocumentState& state) {
             if (self)
                 self->RestoreState(state);
@@ -102,7 +110,7 @@ void CHaldenView::RecordHeaderEdits(int mergeId)
         return;
     DocumentState before = CurrentState();
     before.header = m_recordedHeader;
-    PushStep(HeaderStepText(m_recordedHeader, shown), std::move(before), mergeId);
+    PushStep(HeaderStep(m_recordedHeader, shown), std::move(before), mergeId);
 }
 
 void CHaldenView::OnHeaderTyped()

@@ -76,7 +76,8 @@ void CHaldenView::OnApplyChannelPlan()
     texts.notes = false;
     if (!ConfirmRows(applied, texts))
         return;
-    RecordStep(tr("应用频道方案 %1").arg(name), [&] { SetChangedRows(applied); });
+    RecordStep({"CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "应用频道方案 %1"), {{nullptr, name}}},
+               [&] { SetChangedRows(applied); });
 }
 
 void CHaldenView::OnSaveAsChannelPlan()

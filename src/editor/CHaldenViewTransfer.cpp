@@ -189,7 +189,7 @@ long CHaldenView::OnTransfer(long, long)
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
     if (result.outcome == mr::JobOutcome::kUnchanged)
-        mr::Alert(window(), QStringLiteral("对讲机中已是这些数据，没有写入。"));
+        mr::Alert(window(), tr("对讲机中已是这些数据，没有写入。"));
     if (!write && result.outcome == mr::JobOutcome::kOk) {
         // The radio's data is not what the open file holds: Save must not put it there unasked.
         m_pDocument->DetachFromFile();
@@ -197,7 +197,7 @@ long CHaldenView::OnTransfer(long, long)
         // committing it later would write that text over the radio's value.
         DiscardCellEditor();
         // One step: undoing it gives back the document as it was before the read.
-        RecordStep(tr("读频"), [&] {
+        RecordStep({"CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "读频")}, [&] {
             m_pDocument->Image() = result.image;
             DisplayImage();
         });

@@ -48,7 +48,7 @@ void CHaldenView::TunePower(mr::PowerLevel level)
     if (!self || !value)
         return;  // the port closes with windowPort
     // The document keeps the value the radio reported; live writes leave it as it was.
-    RecordStep(mr::DisplayWord("Tuning", kind.title), [&] { m_pDocument->Image()[kind.imageOffset] = *value; });
+    RecordStep({"Tuning", kind.title}, [&] { m_pDocument->Image()[kind.imageOffset] = *value; });
 
     mr::PowerTuningSession session(port, host, level);
     QPointer<CPowerTuningDlg> dialog;

@@ -114,6 +114,15 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
         }
         QCOMPARE(m_view->Grid()->GetTextMatrix(1, kColRxFreq), QStringLiteral("435.12500"));
+        // Written again with the preview on: the radio holds the image already, and is left alone.
+        m_view->SetPreviewBeforeWrite(true);
+        m_frame->Command(kCmdWrite)->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
+        m_view->SetPreviewBeforeWrite(false);
+        QCOMPARE(answers.m_texts.size(), 1);
+        QCOMPARE(answers.m_texts.last(), QStringLiteral("The radio already holds this data: nothing was written."));
         seen << Chinese(answers.m_titles) << Chinese(answers.m_texts) << Chinese(answers.m_details);
         seen << ChineseTexts(m_frame);
 

@@ -19,6 +19,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/Translations.h"
 #include "model/ImageLayout.h"
 
 using namespace mr;
@@ -64,6 +65,7 @@ private slots:
     }
     void cleanup()
     {
+        UseLanguage(Language::kChinese);
         m_app.reset();
         m_names.reset();
         m_modals.reset();
@@ -75,7 +77,8 @@ private slots:
     {
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("step");
-        QTest::addColumn<int>("offset");  // a byte the change alters in the saved file
+        QTest::addColumn<QString>("english");  // the step's name in English
+        QTest::addColumn<int>("offset");       // a byte the change alters in the saved file
         QTest::addColumn<int>("value");
 
         QTest::newRow("cell") << Change([](CMainFrame*, CHaldenView* view, ModalRecorder&, const QTemporaryDir&,
@@ -84,26 +87,28 @@ private slots:
             TypeText("145.025");
             ClickGridCell(view->Grid(), 3, 3);  // leaving the cell commits it
         }) << "修改信道 3 接收频率"
-                              << 0x31 << 0x25;
+                              << "Change Receive frequency of channel 3" << 0x31 << 0x25;
         QTest::newRow("tone cell, Enter")
             << Change([](CMainFrame*, CHaldenView* view, ModalRecorder&, const QTemporaryDir&, FileNameRecorder&) {
                    ClickGridCell(view->Grid(), 1, 4);
                    view->Grid()->findChild<QComboBox*>("comboTone")->setEditText("D023N");
                    PressKey(Qt::Key_Return);
                })
-            << "修改信道 1 发射信令" << 0x1A << 0x23;
+            << "修改信道 1 发射信令"
+            << "Change Transmit tone of channel 1" << 0x1A << 0x23;
         QTest::newRow("command word") << Change([](CMainFrame*, CHaldenView* view, ModalRecorder&, const QTemporaryDir&,
                                                    FileNameRecorder&) {
             view->CommandWordField()->setFocus();
             TypeText("1234");
             PressKey(Qt::Key_Tab);
-        }) << "修改命令字" << 0x03 << 0x34;
+        }) << "修改命令字"
+                                      << "Change Command word" << 0x03 << 0x34;
         QTest::newRow("PTT-ID list") << Change([](CMainFrame*, CHaldenView* view, ModalRecorder&, const QTemporaryDir&,
                                                   FileNameRecorder&) {
             view->PttIdField()->setFocus();
             PressKey(Qt::Key_Down);
-        }) << "修改PTTID" << static_cast<int>(kSignalFlags)
-                                     << 0x06;
+        }) << "修改PTTID"
+                                     << "Change PTTID" << static_cast<int>(kSignalFlags) << 0x06;
         QTest::newRow("settings dialog OK") << Change([](CMainFrame* frame, CHaldenView*, ModalRecorder& modals,
                                                          const QTemporaryDir&, FileNameRecorder&) {
             modals.m_answer = [](QDialog& dialog) {
@@ -113,21 +118,29 @@ private slots:
                 return dialog.result();
             };
             frame->ExecuteCommand(kCmdOptionalFunctions);
-        }) << "修改可选功能" << static_cast<int>(kSquelchLevel)
-                                            << 9;
+        }) << "修改可选功能"
+                                            << "Change optional functions" << static_cast<int>(kSquelchLevel) << 9;
         QTest::newRow("CSV import") << Change([](CMainFrame* frame, CHaldenView*, ModalRecorder&,
                                                  const QTemporaryDir& files, FileNameRecorder& names) {
             names.m_answers << WriteText(files, "list.csv",
                                          "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n"
                                          "4,A,146.520000,,0.000000,,88.5,NFM,S,1.0W\r\n");
             frame->ExecuteCommand(kCmdImportCsv);
-        }) << "导入 1 个信道" << 0x42
-                                    << 0x65;
+        }) << "导入 1 个信道"
+                                    << "Import 1 channel" << 0x42 << 0x65;
+        // Channels 1 to 3 down one place: channel 1's record moves to channel 2's.
+        QTest::newRow("move 3 channels") << Change([](CMainFrame* frame, CHaldenView* view, ModalRecorder&,
+                                                      const QTemporaryDir&, FileNameRecorder&) {
+            view->SelectChannels({1, 2, 3});
+            frame->Command(kCmdMoveChannelsDown)->trigger();
+        }) << "下移 3 个信道"
+                                         << "Move 3 channels down" << 0x2D << 0x11;
     }
     void eachChangeIsOneStep()
     {
         QFETCH(Change, change);
         QFETCH(QString, step);
+        QFETCH(QString, english);
         QFETCH(int, offset);
         QFETCH(int, value);
         CHaldenDoc* doc = m_app->GetDocument();
@@ -163,6 +176,17 @@ private slots:
         QVERIFY(m_app->OnFileSave());
         QCOMPARE(FileBytes(m_path), after);
         QCOMPARE(m_names->m_nAsked, offset == 0x42 ? 1 : 0);
+
+        // Recorded in Chinese, the step is named again in the language chosen, and back.
+        UseLanguage(Language::kEnglish);
+        QTRY_COMPARE(undo->toolTip(), "Undo " + english);
+        QCOMPARE(undo->text(), QString("&Undo %1\tCtrl+Z").arg(english));
+        PressKey(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(redo->text(), QString("&Redo %1\tCtrl+Y").arg(english));
+        QCOMPARE(redo->toolTip(), "Redo " + english);
+        UseLanguage(Language::kChinese);
+        QTRY_COMPARE(redo->toolTip(), "重做 " + step);
+        QCOMPARE(redo->text(), QString("重做 %1(&R)\tCtrl+Y").arg(step));
     }
 
     void modifiedFlagFollowsTheHistory()

@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(m_frame->Command(kCmdFileNew)->text(), QString("&New\tCtrl+N"));
         QCOMPARE(m_frame->Command(kCmdFileNew)->statusTip(), QString("Create a new document"));
         QCOMPARE(m_frame->Command(kCmdFileNew)->toolTip(), QString("New"));
-        QCOMPARE(m_frame->Command(kCmdEditUndo)->text(), QString("Undo(&U)\tCtrl+Z"));
+        QCOMPARE(m_frame->Command(kCmdEditUndo)->text(), QString("&Undo\tCtrl+Z"));
         QCOMPARE(m_frame->ToolBar()->windowTitle(), QString("Toolbar"));
         choose("zh");
         QTRY_COMPARE(file->text(), QString("文件(&F)"));

@@ -655,7 +655,7 @@ private slots:
 
         if (alreadyThere) {
             QCOMPARE(listed, QStringList());
-            QCOMPARE(answers.m_texts.size(), 1);  // said, and nothing written
+            QCOMPARE(answers.m_texts, QStringList{QStringLiteral("对讲机中已是这些数据，没有写入。")});
         } else {
             QCOMPARE(listed, QStringList{QStringLiteral("settings\tsquelch\t5\t7")});
         }

@@ -24,6 +24,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/AppSettings.h"
+#include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/RadioPort.h"
 #include "model/FormTexts.h"
@@ -77,6 +78,7 @@ private slots:
 
     void cleanup()
     {
+        UseLanguage(Language::kChinese);
         m_app.reset();
         qunsetenv("MR415DK_COM1");
         qunsetenv("MR415DK_COM2");
@@ -334,7 +336,7 @@ private slots:
             closed = true;
             // A change typed while the radio is read (before the read, it would be asked about
             // before the read starts).
-            m_view->RecordStep(QStringLiteral("edit"),
+            m_view->RecordStep({"Test", "edit"},
                                [&] { m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250")); });
             m_frame->close();
         });
@@ -444,7 +446,7 @@ private slots:
         QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
         TransferAnswers answers;
         CHaldenDoc* document = m_app->GetDocument();
-        m_view->RecordStep(QStringLiteral("edit"),
+        m_view->RecordStep({"Test", "edit"},
                            [&] { m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250")); });
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(answers.m_texts, QStringList{QStringLiteral("是否保存对 Write Data 的更改？")});
@@ -465,6 +467,11 @@ private slots:
         QVERIFY(document->Image() == radio);
         QVERIFY(document->IsModified());
         QCOMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), QStringLiteral("撤销 读频"));
+        // The step is named again in the language chosen.
+        UseLanguage(Language::kEnglish);
+        QTRY_COMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), QStringLiteral("Undo Read from radio"));
+        UseLanguage(Language::kChinese);
+        QTRY_COMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), QStringLiteral("撤销 读频"));
 
         QTest::keyClick(m_view, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(m_view->Grid()->GetTextMatrix(3, kColRxFreq), QStringLiteral("145.01250"));
