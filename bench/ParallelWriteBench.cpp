@@ -84,7 +84,7 @@ int main(int argc, char** argv)
     }
     ok = ok && TimeRun({cli, "read", "--port", radios[0].device, "-o", file}) > 0;
     mr::RadioImage image{};
-    std::string error;
+    mr::Message error;
     ok = ok && mr::LoadSinFile(file, image, error);
 
     std::vector<double> cliOnes, boardOnes;

@@ -11,9 +11,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: mr415dk-make-sample OUT.sin\n");
         return 2;
     }
-    std::string error;
+    mr::Message error;
     if (!mr::SaveSinFile(argv[1], mr::sim::SampleImage(), error)) {
-        std::fprintf(stderr, "mr415dk-make-sample: %s\n", error.c_str());
+        std::fprintf(stderr, "mr415dk-make-sample: %s\n", mr::CanonicalText(error).c_str());
         return 1;
     }
     return 0;

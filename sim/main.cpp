@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/SinFile.h"
 #include "sim/DeviceLink.h"
@@ -61,8 +62,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mr415dk-sim: %s\n", DescribeOnlineTuning(record).c_str());
         std::fflush(stderr);
     });
-    if (!line.loadPath.empty() && !mr::LoadSinFile(line.loadPath, radio.Memory(), error)) {
-        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+    mr::Message fileError;
+    if (!line.loadPath.empty() && !mr::LoadSinFile(line.loadPath, radio.Memory(), fileError)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", mr::TrMessage(fileError).c_str());
         return 1;
     }
 
@@ -110,8 +112,8 @@ int main(int argc, char** argv)
     }
 
     int status = 0;
-    if (line.save && !mr::SaveSinFile(line.loadPath, radio.Memory(), error)) {
-        std::fprintf(stderr, "mr415dk-sim: %s\n", error.c_str());
+    if (line.save && !mr::SaveSinFile(line.loadPath, radio.Memory(), fileError)) {
+        std::fprintf(stderr, "mr415dk-sim: %s\n", mr::TrMessage(fileError).c_str());
         status = 1;
     }
     if (line.stats) {

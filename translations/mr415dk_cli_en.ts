@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>Ani</name>
+    <message>
+        <source>an ANI has 1 to %1 characters</source>
+        <translation>an ANI has 1 to %1 characters</translation>
+    </message>
+    <message>
+        <source>an ANI takes only 0-9 and A-F</source>
+        <translation>an ANI takes only 0-9 and A-F</translation>
+    </message>
+    <message>
+        <source>the first ANI of a sequence is 1 to %1 decimal digits</source>
+        <translation>the first ANI of a sequence is 1 to %1 decimal digits</translation>
+    </message>
+    <message>
+        <source>the ANI step is a whole number from 1</source>
+        <translation>the ANI step is a whole number from 1</translation>
+    </message>
+</context>
+<context>
     <name>Channel</name>
     <message>
         <source>频道</source>
@@ -62,6 +81,62 @@
     <message>
         <source>窄</source>
         <translation>Narrow</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency in MHz</source>
+        <translation>&quot;%1&quot; is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is outside 60 to 600 MHz</source>
+        <translation>&quot;%1&quot; is outside 60 to 600 MHz</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is outside the band %2</source>
+        <translation>&quot;%1&quot; is outside the band %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>&quot;%1&quot; is not a multiple of 6.25 kHz or 5 kHz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the radio&apos;s tone list</source>
+        <translation>&quot;%1&quot; is not in the radio&apos;s tone list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2 or %3</source>
+        <translation>&quot;%1&quot; is not %2 or %3</translation>
+    </message>
+    <message>
+        <source>column %1 holds no value</source>
+        <translation>column %1 holds no value</translation>
+    </message>
+    <message>
+        <source>only a tone or a list column can be set in several channels at once</source>
+        <translation>only a tone or a list column can be set in several channels at once</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) from channel %2 run past channel 16; none is placed</source>
+        <translation>%1 channel(s) from channel %2 run past channel 16; none is placed</translation>
+    </message>
+    <message>
+        <source>the text holds no channel rows</source>
+        <translation>the text holds no channel rows</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; a channel has the table&apos;s 8 columns</source>
+        <translation>the row has %1 cells; a channel has the table&apos;s 8 columns</translation>
+    </message>
+    <message>
+        <source>the text holds no channels: tab-separated rows of the table&apos;s 8 columns, or CHIRP CSV with its header</source>
+        <translation>the text holds no channels: tab-separated rows of the table&apos;s 8 columns, or CHIRP CSV with its header</translation>
     </message>
 </context>
 <context>
@@ -754,6 +829,69 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>not in CHIRP files; a new channel gets off</source>
         <translation>not in CHIRP files; a new channel gets off</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>the file has no header line</source>
+        <translation>the file has no header line</translation>
+    </message>
+    <message>
+        <source>line %1: the header has no %2 column</source>
+        <translation>line %1: the header has no %2 column</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>a quoted field is not closed</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the record was cut short</source>
+        <translation>the record was cut short</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: cannot be read</translation>
+    </message>
+    <message>
+        <source>文件“%1”太大，不是信道表。</source>
+        <translation>The file “%1” is too large to be a channel list.</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>Cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>Cannot save the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>它就是输入文件“%1”</source>
+        <translation>it is the input file “%1”</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是 MR-415DK 数据文件（应为 1024 字节%2）。</source>
+        <translation>The file “%1” is not an MR-415DK data file (it should be 1024 bytes%2).</translation>
+    </message>
+    <message>
+        <source>，此文件更长</source>
+        <translation>, this file is longer</translation>
+    </message>
+    <message>
+        <source>，此文件为 %1 字节</source>
+        <translation>, this file is %1 bytes</translation>
+    </message>
 </context>
 <context>
     <name>Link</name>
@@ -896,6 +1034,33 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>对讲机中的值</source>
         <translation>Value in the radio</translation>
+    </message>
+</context>
+<context>
+    <name>Plans</name>
+    <message>
+        <source>the plan fits no band of the radio: %1</source>
+        <translation>the plan fits no band of the radio: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>no plan &quot;%1&quot; comes with the program</source>
+        <translation>no plan &quot;%1&quot; comes with the program</translation>
+    </message>
+    <message>
+        <source>the plan needs the band %1, the document&apos;s band is %2</source>
+        <translation>the plan needs the band %1, the document&apos;s band is %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a plan&apos;s name (no &apos;/&apos;, &apos;\&apos;, control characters or leading &apos;.&apos;)</source>
+        <translation>&quot;%1&quot; cannot be a plan&apos;s name (no &apos;/&apos;, &apos;\&apos;, control characters or leading &apos;.&apos;)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a plan that comes with the program</source>
+        <translation>&quot;%1&quot; is the name of a plan that comes with the program</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Ani</name>
+    <message>
+        <source>an ANI has 1 to %1 characters</source>
+        <translation>ANI 为 1 至 %1 个字符</translation>
+    </message>
+    <message>
+        <source>an ANI takes only 0-9 and A-F</source>
+        <translation>ANI 只能包含 0-9 和 A-F</translation>
+    </message>
+    <message>
+        <source>the first ANI of a sequence is 1 to %1 decimal digits</source>
+        <translation>ANI 序列的起始值为 1 至 %1 位十进制数字</translation>
+    </message>
+    <message>
+        <source>the ANI step is a whole number from 1</source>
+        <translation>ANI 步长为不小于 1 的整数</translation>
+    </message>
+</context>
+<context>
     <name>Channel</name>
     <message>
         <source>频道</source>
@@ -62,6 +81,62 @@
     <message>
         <source>窄</source>
         <translation>窄</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a frequency in MHz</source>
+        <translation>“%1”不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is outside 60 to 600 MHz</source>
+        <translation>“%1”不在 60 至 600 MHz 之内</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is outside the band %2</source>
+        <translation>“%1”不在频段 %2 之内</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>“%1”不是 6.25 kHz 或 5 kHz 的整数倍</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not in the radio&apos;s tone list</source>
+        <translation>“%1”不在电台的亚音表中</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not %2 or %3</source>
+        <translation>“%1”不是%2或%3</translation>
+    </message>
+    <message>
+        <source>column %1 holds no value</source>
+        <translation>第 %1 列不存放值</translation>
+    </message>
+    <message>
+        <source>only a tone or a list column can be set in several channels at once</source>
+        <translation>只有亚音列和列表列可以一次设置多个信道</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1 channel(s) from channel %2 run past channel 16; none is placed</source>
+        <translation>从信道 %2 起的 %1 个信道超出信道 16，一个也未放入</translation>
+    </message>
+    <message>
+        <source>the text holds no channel rows</source>
+        <translation>文本中没有信道行</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; a channel has the table&apos;s 8 columns</source>
+        <translation>该行有 %1 个单元格；一个信道有信道表的 8 列</translation>
+    </message>
+    <message>
+        <source>the text holds no channels: tab-separated rows of the table&apos;s 8 columns, or CHIRP CSV with its header</source>
+        <translation>文本中没有信道：应为以制表符分隔的信道表 8 列的行，或带标题行的 CHIRP CSV</translation>
     </message>
 </context>
 <context>
@@ -746,6 +821,69 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>not in CHIRP files; a new channel gets off</source>
         <translation>CHIRP 文件中没有此项；新信道为关</translation>
     </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>the file has no header line</source>
+        <translation>文件没有标题行</translation>
+    </message>
+    <message>
+        <source>line %1: the header has no %2 column</source>
+        <translation>第 %1 行：标题行没有 %2 列</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed</source>
+        <translation>引号中的字段没有结束</translation>
+    </message>
+</context>
+<context>
+    <name>File</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the record was cut short</source>
+        <translation>记录没有写完整</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read</source>
+        <translation>%1: 无法读取</translation>
+    </message>
+    <message>
+        <source>文件“%1”太大，不是信道表。</source>
+        <translation>文件“%1”太大，不是信道表。</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>无法打开文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>无法保存文件“%1”：%2</source>
+        <translation>无法保存文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>它就是输入文件“%1”</source>
+        <translation>它就是输入文件“%1”</translation>
+    </message>
+    <message>
+        <source>文件“%1”不是 MR-415DK 数据文件（应为 1024 字节%2）。</source>
+        <translation>文件“%1”不是 MR-415DK 数据文件（应为 1024 字节%2）。</translation>
+    </message>
+    <message>
+        <source>，此文件更长</source>
+        <translation>，此文件更长</translation>
+    </message>
+    <message>
+        <source>，此文件为 %1 字节</source>
+        <translation>，此文件为 %1 字节</translation>
+    </message>
 </context>
 <context>
     <name>Link</name>
@@ -888,6 +1026,33 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>对讲机中的值</source>
         <translation>对讲机中的值</translation>
+    </message>
+</context>
+<context>
+    <name>Plans</name>
+    <message>
+        <source>the plan fits no band of the radio: %1</source>
+        <translation>该频道方案不适合电台的任何频段：%1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>no plan &quot;%1&quot; comes with the program</source>
+        <translation>程序没有自带名为“%1”的频道方案</translation>
+    </message>
+    <message>
+        <source>the plan needs the band %1, the document&apos;s band is %2</source>
+        <translation>该频道方案需要频段 %1，本文档的频段是 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a plan&apos;s name (no &apos;/&apos;, &apos;\&apos;, control characters or leading &apos;.&apos;)</source>
+        <translation>“%1”不能作为频道方案的名称（不能含“/”、“\”或控制字符，也不能以“.”开头）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name of a plan that comes with the program</source>
+        <translation>“%1”是程序自带的频道方案的名称</translation>
     </message>
 </context>
 <context>

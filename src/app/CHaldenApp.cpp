@@ -17,6 +17,7 @@
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "frontend/MessageText.h"
 #include "model/ChannelPlans.h"
 #include "model/ToneTable.h"
 
@@ -229,12 +230,13 @@ void CHaldenApp::OnFileNewFromPlan()
     if (IsLinkBusy())
         return;
     QString name;
-    std::string text, error;
+    std::string text;
+    mr::Message error;
     if (!GetView()->AskChannelPlan(tr("新建自频道方案"), name, text))
         return;
     mr::RadioImage image{};
     if (!mr::NewImageFromChannelPlan(text, image, error)) {
-        mr::Alert(m_pMainWnd.get(), tr("频道方案“%1”不能使用：%2").arg(name, QString::fromStdString(error)));
+        mr::Alert(m_pMainWnd.get(), tr("频道方案“%1”不能使用：%2").arg(name, mr::DisplayMessage(error)));
         return;
     }
     if (!SaveModified())

@@ -22,6 +22,7 @@
 
 #include "app/CStationTile.h"
 #include "desktop/MessageBoxes.h"
+#include "frontend/MessageText.h"
 #include "link/PortDiagnostics.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
@@ -262,12 +263,12 @@ void CStationDlg::BrowseMaster()
 bool CStationDlg::TakeMaster(mr::RadioImage& master)
 {
     if (m_pFromFile->isChecked()) {
-        std::string error;
+        mr::Message error;
         master = mr::NewDocumentImage();
         // What goes to the radios must be an image and nothing else: a longer file is some
         // other document whose first 1024 bytes would be written into every radio.
         if (m_pFile->text().isEmpty() || !mr::LoadExactSinFile(m_pFile->text().toStdString(), master, error)) {
-            mr::Alert(this, tr("没有可写入的主镜像"), QString::fromStdString(error));
+            mr::Alert(this, tr("没有可写入的主镜像"), mr::DisplayMessage(error));
             return false;
         }
     } else {
@@ -288,9 +289,9 @@ bool CStationDlg::PrepareAniPool()
         m_aniPool = mr::AniPool();
     } else {
         mr::AniSequence sequence;
-        std::string error;
+        mr::Message error;
         if (!mr::AniSequence::Make(m_pAniStart->text().toStdString(), m_pAniStep->value(), sequence, error)) {
-            mr::Alert(this, tr("ANI 序列无效"), QString::fromStdString(error));
+            mr::Alert(this, tr("ANI 序列无效"), mr::DisplayMessage(error));
             return false;
         }
         m_aniPool = mr::AniPool(sequence);
@@ -417,10 +418,10 @@ QPrinter& CStationDlg::Printer()
 
 bool CStationDlg::ExportRecords(const QString& path, QString& error) const
 {
-    std::string message;
+    mr::Message message;
     if (mr::SaveFileSafely(QFile::encodeName(path).toStdString(), mr::AuditCsvText(m_records), message))
         return true;
-    error = QString::fromStdString(message);
+    error = mr::DisplayMessage(message);
     return false;
 }
 

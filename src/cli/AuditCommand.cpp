@@ -27,8 +27,7 @@ int RunAuditCommand(const Args& args)
     const std::filesystem::path file = AuditLogPath();
     const AuditLog log = ReadAuditLog(file);
     if (!log.error.empty()) {
-        std::fprintf(stderr, "%s\n", log.error.c_str());
-        return kExitFailed;
+        return Fail(log.error);
     }
     for (const int line : log.badLines)
         std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, TrUtf8("Cli", "not a record, left out").c_str());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Message.h"
+
 namespace mr::cli {
 
 inline constexpr int kExitOk = 0;
@@ -31,5 +33,9 @@ int RunReportCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);
+
+// Prints the problem, in the interface language, on its own line to stderr; returns
+// exitStatus.
+int Fail(const Message& problem, int exitStatus = kExitFailed);
 
 }  // namespace mr::cli

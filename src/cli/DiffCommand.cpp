@@ -20,10 +20,9 @@ int RunDiffCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "diff needs two files: A.sin B.sin"));
     RadioImage images[2] = {};
     for (int i = 0; i < 2; ++i) {
-        std::string error;
+        Message error;
         if (!LoadSinFile(parsed.positional[static_cast<std::size_t>(i)], images[i], error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitUsage;  // trouble, not a difference
+            return Fail(error, kExitUsage);  // trouble, not a difference
         }
     }
     const std::vector<ImageDifference> differences = CompareImages(images[0], images[1]);

@@ -20,10 +20,9 @@ int RunExportCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "-o needs a file name"));
 
     RadioImage image{};
-    std::string error;
+    Message error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
     for (const ChirpLeftOut& leftOut : exported.leftOut)
@@ -35,8 +34,7 @@ int RunExportCommand(const Args& args)
     }
     const std::string output = parsed.values.at("-o");
     if (!CheckOutputIsNoInput(output, {parsed.positional[0]}, error) || !SaveFileSafely(output, exported.text, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output).c_str());
     return kExitOk;

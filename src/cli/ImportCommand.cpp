@@ -38,12 +38,11 @@ int RunImportCommand(const Args& args)
     const std::string output = parsed.values.count("-o") ? parsed.values.at("-o") : imageFile;
 
     RadioImage image{};
-    std::string error;
+    Message error;
     // The image file is the one the import changes; the list it comes from must survive it.
     if ((!fromPlan && !CheckOutputIsNoInput(output, {parsed.positional[0]}, error)) ||
         !LoadSinFile(imageFile, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     const ChannelTable table = ChannelTableOf(image);
     const int bandIndex = HeaderFromImage(image).bandIndex;
@@ -62,21 +61,19 @@ int RunImportCommand(const Args& args)
             return kExitFailed;
         }
         if (!CheckOutputIsNoInput(output, {plan->path}, error) || !LoadChannelPlan(*plan, text, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitFailed;
+            return Fail(error);
         }
         imported = ApplyChannelPlan(text, table, bandIndex);
     } else {
         source = parsed.positional[0];
         if (!LoadChirpCsvFile(source, text, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitFailed;
+            return Fail(error);
         }
         imported = placed ? PlaceChirpCsv(text, table, firstChannel, bandIndex)
                           : ImportChirpCsv(text, table, bandIndex, replace);
     }
     if (!imported.fileError.empty()) {
-        std::fprintf(stderr, "%s: %s\n", source.c_str(), imported.fileError.c_str());
+        std::fprintf(stderr, "%s: %s\n", source.c_str(), TrMessage(imported.fileError).c_str());
         return kExitFailed;
     }
     for (const ChirpProblem& problem : imported.problems)
@@ -96,8 +93,7 @@ int RunImportCommand(const Args& args)
             StoreChannelRow(image, channel, imported.table[slot]);
     }
     if (!SaveSinFile(output, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     std::fprintf(stderr, "%s\n",
                  Filled(TrUtf8("Cli", "imported %1 channel(s); saved %2"), imported.taken, output).c_str());

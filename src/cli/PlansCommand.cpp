@@ -2,6 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ChannelOrder.h"
 #include "model/ChannelPlans.h"
@@ -16,11 +17,12 @@ int RunPlansCommand(const Args& args)
     // that cannot be used shows "-" for both, and the reason goes to standard error.
     for (const ChannelPlan& plan : ListChannelPlans(ChannelPlansFolder())) {
         const std::string where = plan.shipped ? TrUtf8("Cli", "built-in") : plan.path.string();
-        std::string text, error;
+        std::string text;
+        Message error;
         RadioImage image{};
         if (!LoadChannelPlan(plan, text, error) || !NewImageFromChannelPlan(text, image, error)) {
             std::printf("%s\t-\t-\t%s\n", plan.name.c_str(), where.c_str());
-            std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "plan %1: %2"), plan.name, error).c_str());
+            std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "plan %1: %2"), plan.name, TrMessage(error)).c_str());
             continue;
         }
         int channels = 0;

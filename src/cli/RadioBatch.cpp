@@ -141,15 +141,15 @@ void SaveReadRadio(RadioBoard& board, std::size_t index, const BatchOptions& opt
     const RadioSlot slot = board.Slot(index);
     if (!slot.result || slot.result->outcome != JobOutcome::kOk)
         return;
-    std::string error;
+    mr::Message error;
     if (SaveSinFile(BatchOutputFile(options.outputDir, slot.port), slot.result->image, error))
         return;
-    board.Update(index, [&error](RadioSlot& failed) {
+    board.Update(index, [text = CanonicalText(error)](RadioSlot& failed) {
         failed.state = RadioState::kFailed;
         failed.progress = 0;
-        failed.message = error;
+        failed.message = text;
         failed.result->outcome = JobOutcome::kFailed;
-        failed.result->message = error;
+        failed.result->message = text;
     });
 }
 
@@ -206,17 +206,16 @@ std::filesystem::path BatchOutputFile(const std::filesystem::path& dir, const st
     return dir / (std::filesystem::path(port).filename().string() + ".sin");
 }
 
-bool CheckBatchLog(const BatchOptions& options, std::string& error)
+bool CheckBatchLog(const BatchOptions& options, mr::Message& error)
 {
     return options.logPath.empty() || CheckFileSavable(options.logPath, error);
 }
 
 int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image)
 {
-    std::string error;
+    mr::Message error;
     if (!CheckBatchLog(options, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     RadioBoard board;
     for (const std::string& port : options.ports)
@@ -265,8 +264,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     std::fputs(details.c_str(), stderr);
     const bool printed = FinishOutput();
     if (!options.logPath.empty() && !AppendToFile(options.logPath, log, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     return allOk && printed ? kExitOk : kExitFailed;
 }

@@ -8,6 +8,7 @@
 
 #include "cli/ArgParser.h"
 #include "link/Transfer.h"
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr::cli {
@@ -32,7 +33,7 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error);
 
 // Whether the log, when one is asked for, can be appended to; otherwise false with the
 // message a failed save gives. Runs before any radio is touched.
-bool CheckBatchLog(const BatchOptions& options, std::string& error);
+bool CheckBatchLog(const BatchOptions& options, Message& error);
 
 // A live table on a terminal (one row per port: stage, progress, result), one summary line
 // per radio on stdout otherwise. Returns kExitOk when every radio succeeded, else kExitFailed.

@@ -58,7 +58,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         return kExitFailed;
     if (result.backupFailed)
         std::fprintf(stderr, "%s%s\n", LinkText(kTextBackupFailed).c_str(),
-                     result.backupError.empty() ? "" : (" (" + result.backupError + ")").c_str());
+                     result.backupError.empty() ? "" : (" (" + TrMessage(result.backupError) + ")").c_str());
     if (!result.backupFile.empty())
         std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "backup: %1"), result.backupFile.string()).c_str());
     if (!result.differences.empty()) {
@@ -68,7 +68,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
             std::fprintf(stderr, "%s\n", TrMessage(DifferenceLine(d)).c_str());
     }
     if (!result.auditError.empty())
-        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "audit log: %1"), result.auditError).c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "audit log: %1"), TrMessage(result.auditError)).c_str());
     // A preview alone answers as diff does: 0 equal, 1 different, 2 when the radio could
     // not be compared.
     const bool previewOnly = write && options.preview && !options.confirm;
@@ -107,10 +107,10 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
 
 bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& image)
 {
-    std::string error;
+    Message error;
     if (force ? LoadSinFile(path, image, error) : LoadExactSinFile(path, image, error))
         return true;
-    std::fprintf(stderr, "%s\n", error.c_str());
+    Fail(error);
     std::error_code ec;
     if (const std::uintmax_t size = std::filesystem::file_size(path, ec); !force && !ec && size > kImageSize)
         std::fprintf(stderr, "%s\n",

@@ -28,10 +28,10 @@ bool SameOutput(const std::filesystem::path& a, const std::filesystem::path& b)
 // Several radios: one PORT.sin per radio in folder, every file checked before any radio is.
 int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder, const std::string& commandWord)
 {
-    std::string error;
-    BatchOptions batch = BatchFromArgs(parsed, error);
-    if (!error.empty())
-        return UsageError(error);
+    std::string usage;
+    BatchOptions batch = BatchFromArgs(parsed, usage);
+    if (!usage.empty())
+        return UsageError(usage);
     if (batch.ports.empty()) {
         std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no serial device found").c_str());
         return kExitFailed;
@@ -47,9 +47,9 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
             return UsageError(Filled(TrUtf8("Cli", "the log %1 is the file port %2 is saved to"),
                                      batch.logPath.string(), batch.ports[i]));
     }
+    Message error;
     if (!CheckBatchLog(batch, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -60,8 +60,7 @@ int ReadIntoFolder(const ParsedArgs& parsed, const std::filesystem::path& folder
     }
     for (const std::string& port : batch.ports) {
         if (!CheckSinFileWritable(BatchOutputFile(folder, port), error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitFailed;
+            return Fail(error);
         }
     }
     batch.outputDir = folder;
@@ -92,10 +91,9 @@ int RunReadCommand(const Args& args)
         return ReadIntoFolder(parsed, output, commandWord);
 
     // Find out before talking to the radio whether the result can be kept at all.
-    std::string error;
+    Message error;
     if (!CheckSinFileWritable(output, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
 
     RadioImage image = NewDocumentImage();
@@ -103,8 +101,7 @@ int RunReadCommand(const Args& args)
     if (status != kExitOk)
         return status;
     if (!SaveSinFile(output, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output.string()).c_str());
     return kExitOk;

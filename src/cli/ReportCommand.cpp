@@ -46,18 +46,17 @@ int RunReportCommand(const Args& args)
     }
 
     RadioImage image{};
-    std::string error;
+    Message error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     if (output != parsed.values.end() && !CheckOutputIsNoInput(output->second, {parsed.positional[0]}, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     const ReportSource source = ReportSourceFromImage(image);
-    if (output != parsed.values.end() && !ExportReportPdf(output->second, source, paper, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    std::string pdfError;  // in the interface language already
+    if (output != parsed.values.end() && !ExportReportPdf(output->second, source, paper, pdfError)) {
+        std::fprintf(stderr, "%s\n", pdfError.c_str());
         return kExitFailed;
     }
     if (text) {

@@ -79,16 +79,15 @@ int RunSetCommand(const Args& args)
     }
 
     RadioImage image{};
-    std::string error;
+    Message error;
     if (!LoadSinFile(input, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
-    if (!ApplySettings(image, assignments, error))
-        return UsageError(error);
+    std::string usage;
+    if (!ApplySettings(image, assignments, usage))
+        return UsageError(usage);
     if (!SaveSinFile(output, image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     return kExitOk;
 }

@@ -20,10 +20,9 @@ int RunSettingsCommand(const Args& args)
     if (parsed.positional.size() != 1)
         return UsageError(TrUtf8("Cli", "settings needs exactly one FILE.sin"));
     RadioImage image{};
-    std::string error;
+    Message error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     std::string out;
     if (parsed.flags.count("--json")) {

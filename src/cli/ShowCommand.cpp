@@ -47,10 +47,9 @@ int RunShowCommand(const Args& args)
     if (parsed.positional.size() != 1)
         return UsageError(TrUtf8("Cli", "show needs exactly one FILE.sin"));
     RadioImage image{};
-    std::string error;
+    Message error;
     if (!LoadSinFile(parsed.positional[0], image, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return kExitFailed;
+        return Fail(error);
     }
     const std::string out = parsed.flags.count("--json") ? ShowJson(image) + "\n" : ShowText(image);
     std::fputs(out.c_str(), stdout);

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/AniSequence.h"
 #include "model/SinFile.h"
@@ -29,6 +30,7 @@ int RunWriteCommand(const Args& args)
     const std::string commandWord = CommandWordFromArgs(parsed, error);
     if (!error.empty())
         return UsageError(error);
+    Message problem;
     // Each radio's ANI, all of them settled before any radio is touched.
     const bool batch = WantsBatch(parsed);
     std::optional<std::string> ani;
@@ -41,8 +43,8 @@ int RunWriteCommand(const Args& args)
         if (batch)
             return UsageError(TrUtf8("Cli", "--ani names one radio's ANI: several radios take --ani-from START"));
         std::string value;
-        if (!ParseAni(parsed.values.at("--ani"), value, error))
-            return UsageError("--ani: " + error);
+        if (!ParseAni(parsed.values.at("--ani"), value, problem))
+            return UsageError("--ani: " + TrMessage(problem));
         ani = value;
     }
     if (parsed.values.count("--ani-from")) {
@@ -50,8 +52,8 @@ int RunWriteCommand(const Args& args)
         if (parsed.values.count("--ani-step") && !ParseWholeNumber(parsed.values.at("--ani-step"), step))
             return UsageError(TrUtf8("Cli", "--ani-step takes a whole number from 1"));
         AniSequence made;
-        if (!AniSequence::Make(parsed.values.at("--ani-from"), step, made, error))
-            return UsageError("--ani-from: " + error);
+        if (!AniSequence::Make(parsed.values.at("--ani-from"), step, made, problem))
+            return UsageError("--ani-from: " + TrMessage(problem));
         sequence = made;
         if (!batch)
             ani = made.At(0);
@@ -76,9 +78,8 @@ int RunWriteCommand(const Args& args)
                 batch.anis.push_back(sequence->At(i));
         }
         // The log is appended to: never to the image it writes.
-        if (!batch.logPath.empty() && !CheckOutputIsNoInput(batch.logPath, {parsed.positional[0]}, error)) {
-            std::fprintf(stderr, "%s\n", error.c_str());
-            return kExitFailed;
+        if (!batch.logPath.empty() && !CheckOutputIsNoInput(batch.logPath, {parsed.positional[0]}, problem)) {
+            return Fail(problem);
         }
         if (batch.ports.empty()) {
             std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no serial device found").c_str());

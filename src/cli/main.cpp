@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/Version.h"
 
@@ -94,6 +95,12 @@ int UsageError(const std::string& problem)
 {
     std::fprintf(stderr, "mr415dk-cli: %s\n%s", problem.c_str(), Usage().c_str());
     return kExitUsage;
+}
+
+int Fail(const Message& problem, int exitStatus)
+{
+    std::fprintf(stderr, "%s\n", TrMessage(problem).c_str());
+    return exitStatus;
 }
 
 }  // namespace mr::cli

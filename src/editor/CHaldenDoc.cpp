@@ -7,6 +7,7 @@
 
 #include "editor/CDocumentStep.h"
 #include "editor/CHaldenView.h"
+#include "frontend/MessageText.h"
 #include "model/SinFile.h"
 
 namespace {
@@ -55,9 +56,9 @@ bool CHaldenDoc::OnNewDocument()
 
 bool CHaldenDoc::OnOpenDocument(const QString& path, QString& error)
 {
-    std::string message;
+    mr::Message message;
     if (!mr::LoadSinFile(ToPath(path), m_image, message)) {
-        error = QString::fromStdString(message);
+        error = mr::DisplayMessage(message);
         return false;
     }
     m_pUndoStack->clear();
@@ -69,9 +70,9 @@ bool CHaldenDoc::OnSaveDocument(const QString& path, QString& error)
 {
     if (m_pView)
         m_pView->StoreImage();
-    std::string message;
+    mr::Message message;
     if (!mr::SaveSinFile(ToPath(path), m_image, message)) {
-        error = QString::fromStdString(message);
+        error = mr::DisplayMessage(message);
         return false;
     }
     SetModifiedFlag(false);

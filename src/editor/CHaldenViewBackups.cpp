@@ -12,6 +12,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CRestoreBackupDlg.h"
 #include "editor/CWriteChangesDlg.h"
+#include "frontend/MessageText.h"
 #include "link/ProgrammingJob.h"
 #include "model/Backups.h"
 #include "model/SinFile.h"
@@ -29,9 +30,9 @@ void CHaldenView::OnRestoreBackup()
         return;
     // Only an image of exactly 1024 bytes goes into a radio.
     mr::RadioImage image = mr::NewDocumentImage();
-    std::string error;
+    mr::Message error;
     if (!mr::LoadExactSinFile(backup->path, image, error)) {
-        mr::Alert(window(), tr("无法恢复这个备份：%1").arg(QString::fromStdString(error)));
+        mr::Alert(window(), tr("无法恢复这个备份：%1").arg(mr::DisplayMessage(error)));
         return;
     }
     const QString question =

@@ -14,6 +14,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "model/CellRules.h"
 #include "model/CellValue.h"
 #include "model/ChannelOrder.h"
@@ -156,7 +157,7 @@ void CHaldenView::PasteIntoCell(const std::string& value)
         mr::Alert(this, tr("“%1”不能粘贴到信道 %2 的%3：%4")
                             .arg(QString::fromStdString(value))
                             .arg(r)
-                            .arg(column, QString::fromStdString(checked.reason)));
+                            .arg(column, mr::DisplayMessage(checked.reason)));
         return;
     }
     // The checked value goes in as a value typed and confirmed in the cell would.

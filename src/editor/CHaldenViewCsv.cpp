@@ -51,7 +51,7 @@ mr::ChannelTable CHaldenView::TableTexts() const
 bool CHaldenView::ConfirmRows(const mr::ChirpImport& imported, const RowsQuestion& texts)
 {
     if (!imported.fileError.empty()) {
-        mr::Alert(this, texts.unreadable.arg(QString::fromStdString(imported.fileError)));
+        mr::Alert(this, texts.unreadable.arg(mr::DisplayMessage(imported.fileError)));
         return false;
     }
     const QString problems = ProblemList(imported.problems);
@@ -81,9 +81,10 @@ void CHaldenView::OnImportCsv()
     const QString path = mr::AskOpenFileName(this, mr::kCsvFiles);
     if (path.isEmpty())
         return;
-    std::string text, error;
+    std::string text;
+    mr::Message error;
     if (!mr::LoadChirpCsvFile(QFile::encodeName(path).toStdString(), text, error)) {
-        mr::Alert(this, QString::fromStdString(error));
+        mr::Alert(this, mr::DisplayMessage(error));
         return;
     }
     const mr::ChirpImport imported = mr::ImportChirpCsv(text, TableTexts(), BandIndex(), false);
@@ -121,9 +122,9 @@ void CHaldenView::OnExportCsv()
     if (path.isEmpty())
         return;
     const mr::ChirpExport exported = mr::ExportChirpCsv(TableTexts());
-    std::string error;
+    mr::Message error;
     if (!mr::SaveFileSafely(QFile::encodeName(path).toStdString(), exported.text, error)) {
-        mr::Alert(this, QString::fromStdString(error));
+        mr::Alert(this, mr::DisplayMessage(error));
         return;
     }
     if (!exported.leftOut.empty()) {

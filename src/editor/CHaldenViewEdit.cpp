@@ -12,6 +12,7 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "model/CellRules.h"
 #include "model/ChannelBulkChange.h"
 
@@ -158,7 +159,7 @@ void CHaldenView::RecordListCellStep(long row, long col, const mr::ChannelRow& t
     }
     const mr::BulkChange change = mr::SetColumnOfChannels(TableTexts(), selected, static_cast<int>(col), value);
     if (!change.error.empty()) {
-        mr::Alert(this, Text(change.error));
+        mr::Alert(this, mr::DisplayMessage(change.error));
         return;
     }
     const auto changed = std::count(change.changed.begin(), change.changed.end(), true);

@@ -9,6 +9,7 @@
 #include "desktop/MessageBoxes.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
+#include "frontend/MessageText.h"
 #include "model/ChannelPlans.h"
 #include "model/FormTexts.h"
 
@@ -39,9 +40,9 @@ bool CHaldenView::AskChannelPlan(const QString& title, QString& name, std::strin
     const mr::ChannelPlan* plan = mr::FindChannelPlan(plans, name.toStdString());
     if (!plan)
         return false;
-    std::string error;
+    mr::Message error;
     if (!mr::LoadChannelPlan(*plan, text, error)) {
-        mr::Alert(this, tr("无法读取频道方案“%1”：%2").arg(name, Text(error)));
+        mr::Alert(this, tr("无法读取频道方案“%1”：%2").arg(name, mr::DisplayMessage(error)));
         return false;
     }
     return true;
@@ -118,9 +119,9 @@ void CHaldenView::OnSaveAsChannelPlan()
         mr::ShowMessage(this, QString::fromUtf8(mr::kAppName), tr("频道方案“%1”已存在。要替换它吗？").arg(name),
                         QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
-    std::string error;
+    mr::Message error;
     if (!mr::SaveChannelPlan(folder, name.toStdString(), table, error)) {
-        mr::Alert(this, tr("频道方案“%1”未保存：%2").arg(name, Text(error)));
+        mr::Alert(this, tr("频道方案“%1”未保存：%2").arg(name, mr::DisplayMessage(error)));
         return;
     }
     emit StatusHint(tr("已保存频道方案“%1”").arg(name));

@@ -17,6 +17,7 @@
 #include "editor/CMSFlexGrid.h"
 #include "editor/CWriteChangesDlg.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "link/LinkTexts.h"
 #include "link/ProgrammingJob.h"
 #include "model/AuditLog.h"
@@ -185,7 +186,7 @@ long CHaldenView::OnTransfer(long, long)
 
     ProgressDialog()->DestroyWindow();  // the job has closed the port
     if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
-        mr::Alert(window(), mr::DisplayWord("Link", mr::kTextBackupFailed), QString::fromStdString(result.backupError));
+        mr::Alert(window(), mr::DisplayWord("Link", mr::kTextBackupFailed), mr::DisplayMessage(result.backupError));
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
     if (result.outcome == mr::JobOutcome::kUnchanged)

@@ -74,9 +74,9 @@ struct JobResult {
     // The copy before the write could not be made (nothing was written); backupError: why
     // it could not be saved, empty when the read failed (and told so through the host).
     bool backupFailed = false;
-    std::string backupError;
+    Message backupError;
     std::chrono::milliseconds duration{0};
-    std::string auditError;             // the record could not be appended
+    Message auditError;                 // the record could not be appended
     std::optional<AuditRecord> record;  // the write's audit record, when one was kept
 };
 

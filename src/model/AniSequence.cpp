@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ImageLayout.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -12,12 +13,17 @@ namespace {
 constexpr std::uint64_t kLargestAni = 99999999;
 static_assert(kAniLength == 8, "kLargestAni has one 9 per ANI character");
 
+Message AniText(const char* pattern, std::vector<Message> args = {})
+{
+    return Message::Of("Ani", pattern, std::move(args));
+}
+
 }  // namespace
 
-bool ParseAni(const std::string& text, std::string& ani, std::string& error)
+bool ParseAni(const std::string& text, std::string& ani, Message& error)
 {
     if (text.empty() || text.size() > kAniLength) {
-        error = "an ANI has 1 to " + std::to_string(kAniLength) + " characters";
+        error = AniText(MR_TR_NOOP("Ani", "an ANI has 1 to %1 characters"), {std::to_string(kAniLength)});
         return false;
     }
     std::string upper;
@@ -27,7 +33,7 @@ bool ParseAni(const std::string& text, std::string& ani, std::string& error)
         else if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))
             upper += c;
         else {
-            error = "an ANI takes only 0-9 and A-F";
+            error = AniText(MR_TR_NOOP("Ani", "an ANI takes only 0-9 and A-F"));
             return false;
         }
     }
@@ -35,15 +41,16 @@ bool ParseAni(const std::string& text, std::string& ani, std::string& error)
     return true;
 }
 
-bool AniSequence::Make(const std::string& start, long long step, AniSequence& sequence, std::string& error)
+bool AniSequence::Make(const std::string& start, long long step, AniSequence& sequence, Message& error)
 {
     if (start.empty() || start.size() > kAniLength ||
         !std::all_of(start.begin(), start.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        error = "the first ANI of a sequence is 1 to " + std::to_string(kAniLength) + " decimal digits";
+        error = AniText(MR_TR_NOOP("Ani", "the first ANI of a sequence is 1 to %1 decimal digits"),
+                        {std::to_string(kAniLength)});
         return false;
     }
     if (step < 1) {
-        error = "the ANI step is a whole number from 1";
+        error = AniText(MR_TR_NOOP("Ani", "the ANI step is a whole number from 1"));
         return false;
     }
     sequence.m_strStart = start;

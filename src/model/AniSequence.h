@@ -4,18 +4,20 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Message.h"
+
 namespace mr {
 
 // An ANI as the form takes it: 1 to kAniLength characters 0-9, A-F (a-f upper-cased).
 // False with a message when text is anything else.
-bool ParseAni(const std::string& text, std::string& ani, std::string& error);
+bool ParseAni(const std::string& text, std::string& ani, Message& error);
 
 // Decimal numbers from a start, step by step, each as wide as the start was written, with
 // leading zeros (start "0099": 0099, 0100, ...), never wider than kAniLength characters.
 class AniSequence {
 public:
     // start: 1 to kAniLength decimal digits; step: 1 or more. False with a message otherwise.
-    static bool Make(const std::string& start, long long step, AniSequence& sequence, std::string& error);
+    static bool Make(const std::string& start, long long step, AniSequence& sequence, Message& error);
 
     // How many numbers there are before one would need more than kAniLength digits.
     std::uint64_t Count() const;

@@ -11,11 +11,22 @@
 #include "model/CsvText.h"
 #include "model/JsonReader.h"
 #include "model/JsonText.h"
+#include "model/TrNoop.h"
 #include "model/UserDataFolder.h"
 
 namespace mr {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The log file and why it could not be written.
+Message AppendFailure(const fs::path& file, const Message& reason)
+{
+    return Message::Of("File", MR_TR_NOOP("File", "%1: %2"), {file.string(), reason});
+}
+
+}  // namespace
 
 fs::path AuditLogPath()
 {
@@ -35,7 +46,7 @@ std::string AuditJsonLine(const AuditRecord& r)
            "}\n";
 }
 
-bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, std::string& error)
+bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, Message& error)
 {
     std::error_code ec;
     if (file.has_parent_path())
@@ -43,7 +54,7 @@ bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, std::str
     const std::string line = AuditJsonLine(record);
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = file.string() + ": " + std::strerror(errno);
+        error = AppendFailure(file, std::string(std::strerror(errno)));
         return false;
     }
     // One call for the whole line: appends to a regular file are not split among writers.
@@ -56,11 +67,12 @@ bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, std::str
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (written != static_cast<ssize_t>(line.size())) {
-        error = file.string() + ": " + (written < 0 ? std::strerror(writeErrno) : "the record was cut short");
+        error = AppendFailure(file, written < 0 ? Message(std::string(std::strerror(writeErrno)))
+                                                : Message::Of("File", MR_TR_NOOP("File", "the record was cut short")));
         return false;
     }
     if (!closed) {
-        error = file.string() + ": " + std::strerror(errno);
+        error = AppendFailure(file, std::string(std::strerror(errno)));
         return false;
     }
     return true;
@@ -111,7 +123,7 @@ AuditLog ReadAuditLog(const fs::path& file)
         return log;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        log.error = file.string() + ": cannot be read";
+        log.error = Message::Of("File", MR_TR_NOOP("File", "%1: cannot be read"), {file.string()});
         return log;
     }
     std::string line;

@@ -49,7 +49,7 @@ std::string AuditJsonLine(const AuditRecord& record);
 // Appends the record to file (created with its folder when missing) with one write call on a
 // file opened for appending, so records appended at the same time by several radios or
 // programs never mix. False with the reason when the whole line could not be written.
-bool AppendAuditRecord(const std::filesystem::path& file, const AuditRecord& record, std::string& error);
+bool AppendAuditRecord(const std::filesystem::path& file, const AuditRecord& record, Message& error);
 
 // A log line back as a record; false when it is no record of ours.
 bool ParseAuditLine(const std::string& line, AuditRecord& record);
@@ -57,7 +57,7 @@ bool ParseAuditLine(const std::string& line, AuditRecord& record);
 struct AuditLog {
     std::vector<AuditRecord> records;  // in the order of the file
     std::vector<int> badLines;         // line numbers (from 1) that are no records
-    std::string error;                 // the file could not be read; a missing file is no error
+    Message error;                     // the file could not be read; a missing file is no error
 };
 AuditLog ReadAuditLog(const std::filesystem::path& file);
 

@@ -69,7 +69,7 @@ fs::path BackupFolder()
 }
 
 fs::path SaveBackup(const fs::path& folder, const RadioImage& image, const std::string& port,
-                    std::chrono::system_clock::time_point at, std::string& error)
+                    std::chrono::system_clock::time_point at, Message& error)
 {
     std::error_code ec;
     fs::create_directories(folder, ec);

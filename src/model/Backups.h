@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Message.h"
 #include "model/RadioImage.h"
 
 namespace mr {
@@ -27,7 +28,7 @@ struct BackupEntry {
 // anything but letters, digits, '-' and '.' as '_'), creating the folder, then removes the
 // oldest files beyond kBackupsKept. Returns the new file, or an empty path with error set.
 std::filesystem::path SaveBackup(const std::filesystem::path& folder, const RadioImage& image, const std::string& port,
-                                 std::chrono::system_clock::time_point at, std::string& error);
+                                 std::chrono::system_clock::time_point at, Message& error);
 
 // The backups in folder, oldest first. Files whose names are not backups are left out.
 std::vector<BackupEntry> ListBackups(const std::filesystem::path& folder);

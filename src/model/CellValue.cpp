@@ -2,6 +2,7 @@
 
 #include "model/CellRules.h"
 #include "model/ToneTable.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 namespace {
@@ -14,9 +15,9 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-CellValue Refused(std::string reason)
+CellValue Refused(const char* pattern, std::vector<Message> args)
 {
-    return {false, {}, std::move(reason)};
+    return {false, {}, Message::Of("Channel", pattern, std::move(args))};
 }
 
 // Digits with at most one decimal point: what the frequency cells let the user type.
@@ -38,18 +39,19 @@ CellValue CheckFrequencyValue(const std::string& text, int bandIndex)
 {
     if (text.empty())
         return {true, {}, {}};
-    const std::string quoted = "\"" + text + "\"";
     if (!IsDecimal(text))
-        return Refused(quoted + " is not a frequency in MHz");
+        return Refused(MR_TR_NOOP("Channel", "\"%1\" is not a frequency in MHz"), {text});
     const FrequencyCheck check = CheckFrequency(text, bandIndex);
     if (!check.globalOk)
-        return Refused(quoted + " is outside 60 to 600 MHz");
+        return Refused(MR_TR_NOOP("Channel", "\"%1\" is outside 60 to 600 MHz"), {text});
     if (!check.bandOk) {
-        const std::string band = bandIndex >= 0 && bandIndex < kBandCount ? kBandItems[bandIndex] : "none";
-        return Refused(quoted + " is outside the band " + band);
+        const Message band = bandIndex >= 0 && bandIndex < kBandCount
+                                 ? Message(kBandItems[bandIndex])
+                                 : Message::Of("Channel", MR_TR_NOOP("Channel", "none"));
+        return Refused(MR_TR_NOOP("Channel", "\"%1\" is outside the band %2"), {text, band});
     }
     if (!check.stepOk)
-        return Refused(quoted + " is not a multiple of 6.25 kHz or 5 kHz");
+        return Refused(MR_TR_NOOP("Channel", "\"%1\" is not a multiple of 6.25 kHz or 5 kHz"), {text});
     return {true, check.text, {}};
 }
 
@@ -59,7 +61,7 @@ CellValue CheckToneValue(const std::string& text)
         return {true, {}, {}};
     const int index = ToneTable::Instance().FindNoCase(text);
     if (index < 0)
-        return Refused("\"" + text + "\" is not in the radio's tone list");
+        return Refused(MR_TR_NOOP("Channel", "\"%1\" is not in the radio's tone list"), {text});
     return {true, ToneTable::Instance().At(index), {}};
 }
 
@@ -98,10 +100,11 @@ CellValue CheckCellValue(int column, const std::string& text, int bandIndex)
             for (const std::string& item : items)
                 if (value == item)
                     return {true, item, {}};
-            return Refused("\"" + value + "\" is not " + items[0] + " or " + items[1]);
+            return Refused(MR_TR_NOOP("Channel", "\"%1\" is not %2 or %3"),
+                           {value, Message::Of("Channel", items[0].c_str()), Message::Of("Channel", items[1].c_str())});
         }
         default:
-            return Refused("column " + std::to_string(column) + " holds no value");
+            return Refused(MR_TR_NOOP("Channel", "column %1 holds no value"), {std::to_string(column)});
     }
 }
 

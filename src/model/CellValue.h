@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "model/FormTexts.h"
+#include "model/Message.h"
 
 namespace mr {
 
 struct CellValue {
     bool ok = false;
-    std::string text;    // the cell's text for the value, in the table's own spelling
-    std::string reason;  // why the value is refused, when it is
+    std::string text;  // the cell's text for the value, in the table's own spelling
+    Message reason;    // why the value is refused, when it is
 };
 
 // Columns 1 to 8 of the table. A frequency must be a number of MHz within 60 to 600 MHz and

@@ -1,6 +1,7 @@
 #include "model/ChannelBulkChange.h"
 
 #include "model/CellValue.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 
@@ -10,12 +11,14 @@ BulkChange SetColumnOfChannels(const ChannelTable& table, const std::vector<int>
     BulkChange result;
     result.table = table;
     if (column < kColRxTone || column > kColScanAdd) {
-        result.error = "only a tone or a list column can be set in several channels at once";
+        result.error = Message::Of(
+            "Channel", MR_TR_NOOP("Channel", "only a tone or a list column can be set in several channels at once"));
         return result;
     }
     const CellValue checked = CheckCellValue(column, value, 0);
     if (!checked.ok) {
-        result.error = std::string(kColumnHeaders[column]) + ": " + checked.reason;
+        result.error = Message::Of("Channel", MR_TR_NOOP("Channel", "%1: %2"),
+                                   {Message::Of("Channel", kColumnHeaders[column]), checked.reason});
         return result;
     }
     for (int channel : channels) {

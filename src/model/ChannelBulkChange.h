@@ -10,7 +10,7 @@
 namespace mr {
 
 struct BulkChange {
-    std::string error;                          // the column or the value is refused; table unchanged
+    Message error;                              // the column or the value is refused; table unchanged
     ChannelTable table;                         // the table after the change
     std::array<bool, kChannelCount> changed{};  // rows whose cell changed
 };

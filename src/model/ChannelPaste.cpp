@@ -5,6 +5,7 @@
 
 #include "model/CellValue.h"
 #include "model/CsvText.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 namespace {
@@ -43,10 +44,15 @@ bool IsChannel(int channel)
     return channel >= 1 && channel <= kChannelCount;
 }
 
-std::string PastEndText(int count, int firstChannel)
+Message PasteText(const char* pattern, std::vector<Message> args = {})
 {
-    return std::to_string(count) + " channel(s) from channel " + std::to_string(firstChannel) +
-           " run past channel 16; none is placed";
+    return Message::Of("Channel", pattern, std::move(args));
+}
+
+Message PastEndText(int count, int firstChannel)
+{
+    return PasteText(MR_TR_NOOP("Channel", "%1 channel(s) from channel %2 run past channel 16; none is placed"),
+                     {std::to_string(count), std::to_string(firstChannel)});
 }
 
 // The eight cells of a pasted line, the channel-number column dropped when the line has it.
@@ -84,7 +90,7 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
     if (!lines.empty() && lines.front().cells.size() == kCellColumns && IsHeader(lines.front().cells))
         lines.erase(lines.begin());
     if (lines.empty()) {
-        result.fileError = "the text holds no channel rows";
+        result.fileError = PasteText(MR_TR_NOOP("Channel", "the text holds no channel rows"));
         return result;
     }
     const int count = static_cast<int>(lines.size());
@@ -99,7 +105,8 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
         if (pasted.cells.size() != kCellColumns) {
             result.problems.push_back(
                 {pasted.line, "",
-                 "the row has " + std::to_string(pasted.cells.size()) + " cells; a channel has the table's 8 columns"});
+                 PasteText(MR_TR_NOOP("Channel", "the row has %1 cells; a channel has the table's 8 columns"),
+                           {std::to_string(pasted.cells.size())})});
             continue;
         }
         const auto cell = [&](int column) {
@@ -116,7 +123,7 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
             const CellValue value = cell(column);
             if (!value.ok) {
                 ok = false;
-                result.problems.push_back({pasted.line, kColumnHeaders[column], value.reason});
+                result.problems.push_back({pasted.line, Message::Of("Channel", kColumnHeaders[column]), value.reason});
             }
             row[static_cast<std::size_t>(column)] = value.text;
         }
@@ -234,8 +241,9 @@ ChirpImport PasteChannels(std::string_view text, const ChannelTable& table, int 
     }
     ChirpImport result;
     result.table = table;
-    result.fileError =
-        "the text holds no channels: tab-separated rows of the table's 8 columns, or CHIRP CSV with its header";
+    result.fileError = PasteText(MR_TR_NOOP(
+        "Channel",
+        "the text holds no channels: tab-separated rows of the table's 8 columns, or CHIRP CSV with its header"));
     return result;
 }
 

@@ -6,6 +6,7 @@
 #include "model/CellRules.h"
 #include "model/Codecs.h"
 #include "model/SafeFile.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 namespace {
@@ -77,17 +78,24 @@ BandFit BestBand(std::string_view planText)
     return best;
 }
 
+Message PlanText(const char* pattern, std::vector<Message> args = {})
+{
+    return Message::Of("Plans", pattern, std::move(args));
+}
+
 // Why a plan fits no band, told by the band it comes closest to.
-std::string NoBandText(const BandFit& fit)
+Message NoBandText(const BandFit& fit)
 {
     if (!fit.read.fileError.empty())
         return fit.read.fileError;
-    return "the plan fits no band of the radio: " + ProblemText(fit.read.problems.front());
+    return PlanText(MR_TR_NOOP("Plans", "the plan fits no band of the radio: %1"),
+                    {ProblemMessage(fit.read.problems.front())});
 }
 
-std::string BandName(int bandIndex)
+Message BandName(int bandIndex)
 {
-    return bandIndex >= 0 && bandIndex < kBandCount ? kBandItems[bandIndex] : "none";
+    return bandIndex >= 0 && bandIndex < kBandCount ? Message(kBandItems[bandIndex])
+                                                    : PlanText(MR_TR_NOOP("Plans", "none"));
 }
 
 }  // namespace
@@ -122,12 +130,12 @@ const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::s
     return nullptr;
 }
 
-bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& error)
+bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, Message& error)
 {
     if (plan.shipped) {
         const ShippedPlan* shipped = FindShipped(plan.name);
         if (!shipped) {
-            error = "no plan \"" + plan.name + "\" comes with the program";
+            error = PlanText(MR_TR_NOOP("Plans", "no plan \"%1\" comes with the program"), {plan.name});
             return false;
         }
         text = shipped->text();
@@ -151,15 +159,15 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
     refused.table = table;
     const BandFit fit = BestBand(planText);
     if (Fits(fit.read))
-        refused.fileError =
-            "the plan needs the band " + BandName(fit.band) + ", the document's band is " + BandName(bandIndex);
+        refused.fileError = PlanText(MR_TR_NOOP("Plans", "the plan needs the band %1, the document's band is %2"),
+                                     {BandName(fit.band), BandName(bandIndex)});
     else
         refused.fileError = NoBandText(fit);
     refused.problems = std::move(result.problems);
     return refused;
 }
 
-bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error)
+bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, Message& error)
 {
     const BandFit fit = BestBand(planText);
     if (!Fits(fit.read)) {
@@ -174,22 +182,24 @@ bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::
     return true;
 }
 
-bool SaveChannelPlan(const fs::path& folder, const std::string& name, const ChannelTable& table, std::string& error)
+bool SaveChannelPlan(const fs::path& folder, const std::string& name, const ChannelTable& table, Message& error)
 {
     const bool control =
         std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
     if (name.empty() || name[0] == '.' || name.find_first_of("/\\") != std::string::npos || control) {
-        error = "\"" + name + "\" cannot be a plan's name (no '/', '\\', control characters or leading '.')";
+        error = PlanText(
+            MR_TR_NOOP("Plans", "\"%1\" cannot be a plan's name (no '/', '\\', control characters or leading '.')"),
+            {name});
         return false;
     }
     if (FindShipped(name)) {
-        error = "\"" + name + "\" is the name of a plan that comes with the program";
+        error = PlanText(MR_TR_NOOP("Plans", "\"%1\" is the name of a plan that comes with the program"), {name});
         return false;
     }
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        error = SaveFailureMessage(folder, ec.message());
+        error = SaveFailureMessage(folder, Message(ec.message()));
         return false;
     }
     return SaveFileSafely(folder / (name + kPlanExtension), ExportChirpCsv(table).text, error);

@@ -30,7 +30,7 @@ const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::s
 
 // The plan's CHIRP CSV text. A user's file is read as an imported CSV file is; on failure
 // false with error naming the file and the reason.
-bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, std::string& error);
+bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, Message& error);
 
 // The band (an index of kBandItems) a plan's channels need: the band in which every row of
 // the plan passes the import's checks; -1 when there is none (a row the radio cannot take
@@ -44,12 +44,12 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
 
 // A new document's image with the band the plan needs and the plan's channels; false with
 // error (image untouched) when the plan fits no band, told by the band it comes closest to.
-bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, std::string& error);
+bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, Message& error);
 
 // Saves the table's channels (as ExportChirpCsv writes them) as the user's plan name in
 // folder, creating the folder. A name that is empty, starts with '.', holds '/', '\\' or a
 // control character, or is a shipped plan's name is refused. False with error on failure.
 bool SaveChannelPlan(const std::filesystem::path& folder, const std::string& name, const ChannelTable& table,
-                     std::string& error);
+                     Message& error);
 
 }  // namespace mr

@@ -88,7 +88,7 @@ ChannelTable ChannelTableOf(const RadioImage& image)
     return table;
 }
 
-bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std::string& error)
+bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, Message& error)
 {
     // A channel list is a few kilobytes; anything this large is not one. A pipe or a device
     // is refused unread: never a wait for a writer.
@@ -96,7 +96,7 @@ bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std:
     if (!ReadRegularFile(path, kMaxBytes + 1, text, error))
         return false;
     if (text.size() > kMaxBytes) {
-        error = "文件“" + path.string() + "”太大，不是信道表。";
+        error = Message::Of("File", MR_TR_NOOP("File", "文件“%1”太大，不是信道表。"), {path.string()});
         return false;
     }
     return true;
@@ -630,7 +630,7 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
     result.table = table;
     const CsvParse parsed = ParseCsv(text);
     if (!parsed.error.empty()) {
-        result.fileError = "line " + std::to_string(parsed.errorLine) + ": " + parsed.error;
+        result.fileError = Csv(MR_TR_NOOP("Csv", "line %1: %2"), {std::to_string(parsed.errorLine), parsed.error});
         return result;
     }
 
@@ -640,7 +640,7 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         if (record.fields.empty() || record.fields[0].empty() || record.fields[0][0] != '#')
             records.push_back(&record);
     if (records.empty()) {
-        result.fileError = "the file has no header line";
+        result.fileError = Csv(MR_TR_NOOP("Csv", "the file has no header line"));
         return result;
     }
     const CsvRecord& header = *records.front();
@@ -649,7 +649,8 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         columns.emplace(Trim(header.fields[k]), k);
     for (const char* required : {"Location", "Frequency"}) {
         if (!columns.count(required)) {
-            result.fileError = "line " + std::to_string(header.line) + ": the header has no " + required + " column";
+            result.fileError =
+                Csv(MR_TR_NOOP("Csv", "line %1: the header has no %2 column"), {std::to_string(header.line), required});
             return result;
         }
     }

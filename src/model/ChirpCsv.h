@@ -27,7 +27,7 @@ inline constexpr const char* kChirpColumns[] = {
 
 // Reads a channel list file whole. A file larger than any channel list (4 MiB) is refused.
 // On failure returns false with error naming the file and the reason.
-bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, std::string& error);
+bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, Message& error);
 
 // A channel the file cannot hold.
 struct ChirpLeftOut {
@@ -51,7 +51,7 @@ ChirpExport ExportChirpCsv(const ChannelTable& table);
 // (ProblemText) or as a message to show in the interface language.
 struct ChirpProblem {
     int line = 0;
-    std::string column;
+    Message column;  // a CHIRP column as the file names it, or a column of the table
     Message reason;
 };
 Message ProblemMessage(const ChirpProblem& problem);
@@ -69,7 +69,7 @@ Message NoteMessage(const ChirpNote& note);
 std::string NoteText(const ChirpNote& note);
 
 struct ChirpImport {
-    std::string fileError;                      // the file as a whole cannot be read; nothing else is set
+    Message fileError;                          // the file as a whole cannot be read; nothing else is set
     ChannelTable table;                         // the table after the import
     std::array<bool, kChannelCount> changed{};  // rows the import wrote (taken or cleared)
     int taken = 0;                              // rows taken from the file

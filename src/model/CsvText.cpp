@@ -1,5 +1,7 @@
 #include "model/CsvText.h"
 
+#include "model/TrNoop.h"
+
 namespace mr {
 
 CsvParse ParseCsv(std::string_view text)
@@ -37,7 +39,7 @@ CsvParse ParseCsv(std::string_view text)
                     }
                 }
                 if (!closed) {
-                    result.error = "a quoted field is not closed";
+                    result.error = Message::Of("Csv", MR_TR_NOOP("Csv", "a quoted field is not closed"));
                     result.errorLine = record.line;
                     return result;
                 }

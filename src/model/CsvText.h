@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Message.h"
+
 namespace mr {
 
 struct CsvRecord {
@@ -15,7 +17,7 @@ struct CsvRecord {
 
 struct CsvParse {
     std::vector<CsvRecord> records;
-    std::string error;  // empty when the whole text was read
+    Message error;  // empty when the whole text was read
     int errorLine = 0;
 };
 

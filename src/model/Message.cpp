@@ -1,5 +1,7 @@
 #include "model/Message.h"
 
+#include <ostream>
+
 namespace mr {
 
 Message Message::Of(const char* context, const char* pattern, std::vector<Message> args)
@@ -50,6 +52,11 @@ std::string WordedText(const Message& message, const MessageWords& words)
         values.push_back(WordedText(arg, words));
     const bool translated = words && message.context && !message.pattern.empty();
     return FillPattern(translated ? words(message.context, message.pattern) : message.pattern, values);
+}
+
+std::ostream& operator<<(std::ostream& out, const Message& message)
+{
+    return out << CanonicalText(message);
 }
 
 }  // namespace mr

@@ -6,6 +6,7 @@
 // the chosen language (frontend/MessageText.h).
 //     Message::Of("Csv", MR_TR_NOOP("Csv", "%1 is not a frequency"), {field})
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,8 @@ std::string CanonicalText(const Message& message);
 // as the reader reads it), values as they are.
 using MessageWords = std::function<std::string(const char* context, const std::string& text)>;
 std::string WordedText(const Message& message, const MessageWords& words);
+
+// Writes the canonical text (test output, diagnostics).
+std::ostream& operator<<(std::ostream& out, const Message& message);
 
 }  // namespace mr

@@ -7,15 +7,25 @@
 #include <cerrno>
 #include <cstring>
 
+#include "model/TrNoop.h"
+
 namespace mr {
 namespace {
 
-const char* const kNotARegularFile = "不是普通文件";
-const char* const kIsTheInput = "它就是输入文件";
-
-std::string Quoted(const std::filesystem::path& path)
+Message FileText(const char* pattern, std::vector<Message> args = {})
 {
-    return "“" + path.string() + "”";
+    return Message::Of("File", pattern, std::move(args));
+}
+
+Message NotARegularFile()
+{
+    return FileText(MR_TR_NOOP("File", "不是普通文件"));
+}
+
+// The system's words for an error number.
+Message SystemReason(int err)
+{
+    return Message(std::string(std::strerror(err)));
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size)
@@ -63,7 +73,7 @@ struct SaveTarget {
     std::filesystem::path folder;  // where the temporary file goes
     bool exists = false;
     bool inPlace = false;  // the folder may not be written, the file may: rewrite it where it is
-    std::string reason;    // empty when the save may go ahead
+    Message reason;        // empty when the save may go ahead
 };
 
 SaveTarget FindSaveTarget(const std::filesystem::path& requested)
@@ -74,7 +84,7 @@ SaveTarget FindSaveTarget(const std::filesystem::path& requested)
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, ec))) {
         target.path = std::filesystem::weakly_canonical(requested, ec);
         if (ec) {
-            target.reason = ec.message();
+            target.reason = Message(ec.message());
             return target;
         }
     }
@@ -88,21 +98,21 @@ SaveTarget FindSaveTarget(const std::filesystem::path& requested)
         // Renaming over a device or a pipe would put a plain file in its place, and over a
         // folder cannot work: refuse before anything is written.
         if (S_ISDIR(st.st_mode)) {
-            target.reason = std::strerror(EISDIR);
+            target.reason = SystemReason(EISDIR);
             return target;
         }
         if (!S_ISREG(st.st_mode)) {
-            target.reason = kNotARegularFile;
+            target.reason = NotARegularFile();
             return target;
         }
         // The new contents arrive by renaming, which only needs the folder to be writable:
         // a file its owner made read-only must still refuse the save.
         if (::access(target.path.c_str(), W_OK) != 0) {
-            target.reason = std::strerror(errno);
+            target.reason = SystemReason(errno);
             return target;
         }
     } else if (errno != ENOENT) {
-        target.reason = std::strerror(errno);
+        target.reason = SystemReason(errno);
         return target;
     }
     if (::access(target.folder.c_str(), W_OK) != 0) {
@@ -111,7 +121,7 @@ SaveTarget FindSaveTarget(const std::filesystem::path& requested)
         if (target.exists && err == EACCES)
             target.inPlace = true;
         else
-            target.reason = std::strerror(err);
+            target.reason = SystemReason(err);
     }
     return target;
 }
@@ -171,19 +181,19 @@ bool IsDeviceNode(const struct stat& st)
 
 }  // namespace
 
-std::string OpenFailureMessage(const std::filesystem::path& path, const std::string& reason)
+Message OpenFailureMessage(const std::filesystem::path& path, const Message& reason)
 {
-    return "无法打开文件" + Quoted(path) + "：" + reason;
+    return FileText(MR_TR_NOOP("File", "无法打开文件“%1”：%2"), {path.string(), reason});
 }
 
-std::string SaveFailureMessage(const std::filesystem::path& path, const std::string& reason)
+Message SaveFailureMessage(const std::filesystem::path& path, const Message& reason)
 {
-    return "无法保存文件" + Quoted(path) + "：" + reason;
+    return FileText(MR_TR_NOOP("File", "无法保存文件“%1”：%2"), {path.string(), reason});
 }
 
-bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& bytes, Message& error)
 {
-    const auto fail = [&](const std::string& reason) {
+    const auto fail = [&](const Message& reason) {
         error = OpenFailureMessage(path, reason);
         return false;
     };
@@ -191,19 +201,19 @@ bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, st
     // can wake whatever hangs on it.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     if (S_ISDIR(st.st_mode))
-        return fail(std::strerror(EISDIR));
+        return fail(SystemReason(EISDIR));
     if (!S_ISREG(st.st_mode))
-        return fail(kNotARegularFile);
+        return fail(NotARegularFile());
     // Never wait on the open either, should the name change hands in between.
     FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     if (fd.Get() < 0)
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     if (::fstat(fd.Get(), &st) != 0)
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(kNotARegularFile);
+        return fail(NotARegularFile());
 
     std::string staging(maxBytes, '\0');
     std::size_t got = 0;
@@ -212,7 +222,7 @@ bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, st
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(std::strerror(errno));
+            return fail(SystemReason(errno));
         }
         if (n == 0)
             break;
@@ -223,7 +233,7 @@ bool ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes, st
     return true;
 }
 
-bool CheckFileSavable(const std::filesystem::path& requested, std::string& error)
+bool CheckFileSavable(const std::filesystem::path& requested, Message& error)
 {
     const SaveTarget target = FindSaveTarget(requested);
     if (!target.reason.empty()) {
@@ -233,7 +243,7 @@ bool CheckFileSavable(const std::filesystem::path& requested, std::string& error
     return true;
 }
 
-bool SaveFileSafely(const std::filesystem::path& requested, std::string_view bytes, std::string& error)
+bool SaveFileSafely(const std::filesystem::path& requested, std::string_view bytes, Message& error)
 {
     const SaveTarget target = FindSaveTarget(requested);
     if (!target.reason.empty()) {
@@ -242,16 +252,16 @@ bool SaveFileSafely(const std::filesystem::path& requested, std::string_view byt
     }
     const int err = target.inPlace ? SaveInPlace(target.path, bytes) : SaveThroughTemporary(target, bytes);
     if (err != 0) {
-        error = SaveFailureMessage(requested, std::strerror(err));
+        error = SaveFailureMessage(requested, SystemReason(err));
         return false;
     }
     return true;
 }
 
-bool AppendToFile(const std::filesystem::path& requested, std::string_view bytes, std::string& error)
+bool AppendToFile(const std::filesystem::path& requested, std::string_view bytes, Message& error)
 {
     const SaveTarget target = FindSaveTarget(requested);
-    const auto fail = [&](const std::string& reason) {
+    const auto fail = [&](const Message& reason) {
         error = SaveFailureMessage(requested, reason);
         return false;
     };
@@ -262,16 +272,16 @@ bool AppendToFile(const std::filesystem::path& requested, std::string_view bytes
     FileDescriptor fd(
         ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666));
     if (fd.Get() < 0)
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     struct stat st {};
     if (::fstat(fd.Get(), &st) != 0)
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     if (!S_ISREG(st.st_mode))
-        return fail(kNotARegularFile);
+        return fail(NotARegularFile());
     if (!WriteAll(fd.Get(), bytes.data(), bytes.size()))
-        return fail(std::strerror(errno));
+        return fail(SystemReason(errno));
     if (const int err = fd.Close(); err != 0)
-        return fail(std::strerror(err));
+        return fail(SystemReason(err));
     return true;
 }
 
@@ -288,11 +298,11 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 }
 
 bool CheckOutputIsNoInput(const std::filesystem::path& output, const std::vector<std::filesystem::path>& inputs,
-                          std::string& error)
+                          Message& error)
 {
     for (const std::filesystem::path& input : inputs) {
         if (SameFile(output, input)) {
-            error = SaveFailureMessage(output, kIsTheInput + Quoted(input));
+            error = SaveFailureMessage(output, FileText(MR_TR_NOOP("File", "它就是输入文件“%1”"), {input.string()}));
             return false;
         }
     }

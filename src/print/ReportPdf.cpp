@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <functional>
 
+#include "frontend/MessageText.h"
 #include "model/SafeFile.h"
 #include "print/BatchReportPainter.h"
 #include "print/ReportPainter.h"
@@ -60,10 +61,10 @@ bool WritePdf(const QString& path, const QString& title, const QPageLayout& layo
             return false;
         }
     }
-    std::string message;
+    Message message;
     if (!SaveFileSafely(QFile::encodeName(path).toStdString(), std::string_view(pdf.constData(), pdf.size()),
                         message)) {
-        error = QString::fromStdString(message);
+        error = DisplayMessage(message);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "frontend/Translations.h"
 #include "print/ReportPdf.h"
 
 namespace mr {
@@ -32,6 +33,8 @@ bool ExportReportPdf(const std::string& path, const ReportSource& source, Report
         static char name[] = "mr415dk-cli";
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
+        // Translations go through the application once there is one: give it the catalogues.
+        UseLanguage(CurrentLanguage());
     }
     const QPageSize::PageSizeId size = paper == ReportPaper::kLetter ? QPageSize::Letter : QPageSize::A4;
     QString message;

@@ -55,7 +55,7 @@ TEST(CliSendFile, OnlyAnImageOfExactly1024BytesIsSentUnlessForced)
     const struct {
         const char* file;
         const char* length;
-    } files[] = {{"manual.pdf", "1500 字节"}, {"short.sin", "1000 字节"}};
+    } files[] = {{"manual.pdf", "this file is 1500 bytes"}, {"short.sin", "this file is 1000 bytes"}};
     for (const auto& f : files) {
         const std::string file = (dir / f.file).string();
         for (const std::vector<std::string>& args : {std::vector<std::string>{"write", "--port", port, file},
@@ -113,7 +113,7 @@ TEST(CliOutputs, APipeOrAFolderInTheOutputsPlaceIsRefusedAndKept)
             const RunResult r = RunProgram(WithCli(args), {}, 20000);
             EXPECT_FALSE(r.timedOut) << args[0] << " " << target;
             EXPECT_EQ(r.exitCode, 1) << args[0] << " " << target << ": " << r.err;
-            EXPECT_TRUE(Contains(r.err, "无法保存文件")) << args[0] << ": " << r.err;
+            EXPECT_TRUE(Contains(r.err, "Cannot save the file")) << args[0] << ": " << r.err;
             EXPECT_TRUE(Contains(r.err, target)) << r.err;
         }
     }
@@ -147,8 +147,8 @@ TEST(CliOutputs, AnOutputThatIsItsOwnInputIsRefused)
     for (const std::vector<std::string>& args : commands) {
         const RunResult r = RunProgram(WithCli(args), {}, 20000);
         EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args.back() << ": " << r.err;
-        EXPECT_TRUE(Contains(r.err, "无法保存文件")) << r.err;
-        EXPECT_TRUE(Contains(r.err, "输入文件")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "Cannot save the file")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "it is the input file")) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
         EXPECT_EQ(ReadBytes(dir / "c.csv"), csvText) << args[0];
         EXPECT_EQ(Load(dir / "a.sin"), image) << args[0];

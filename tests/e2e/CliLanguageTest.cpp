@@ -159,14 +159,41 @@ TEST(CliLanguage, SameEditsInEitherLanguageGiveTheSameFile)
     EXPECT_EQ(Load(dir / "zh.sin")[kSquelchLevel], 2);
 }
 
+// Whether text holds a Chinese character or full-width punctuation.
+bool HasCjk(const std::string& text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        if ((byte(i) & 0xF0) != 0xE0 || i + 2 >= text.size())
+            continue;
+        const unsigned point = (byte(i) & 0x0Fu) << 12 | (byte(i + 1) & 0x3Fu) << 6 | (byte(i + 2) & 0x3Fu);
+        if ((point >= 0x2E80 && point <= 0x9FFF) || (point >= 0xFF00 && point <= 0xFFEF))
+            return true;
+    }
+    return false;
+}
+
 // Messages the core builds from pieces (a CSV row's reason, what an import assumed, what the
-// system tells about a serial port) come out whole in the chosen language, values as given.
+// system tells about a serial port, why a file, an ANI or a channel plan is refused) come out
+// whole in the chosen language, values as given: nothing Chinese in English.
 TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
 {
     TempDir dir;
     Save(dir / "f.sin", NewDocumentImage());
     std::ofstream(dir / "bad.csv") << "Location,Frequency\r\n1,abc\r\n";
     std::ofstream(dir / "bare.csv") << "Location,Name,Frequency\r\n1,Home,146.520000\r\n";
+    std::ofstream(dir / "open.csv") << "Location,Frequency\r\n1,\"146.52\r\n";
+    std::ofstream(dir / "noFrequency.csv") << "Location,Name\r\n1,Home\r\n";
+    std::ofstream(dir / "big.csv") << std::string(4 * 1024 * 1024 + 1, ',');
+    std::ofstream(dir / "short.sin") << std::string(100, '\0');
+    std::ofstream(dir / "long.sin") << std::string(2000, '\0');
+    fs::create_directories(dir / "folder.sin");
+    fs::create_directories(dir / "data" / "mr415dk" / "plans");
+    std::ofstream(dir / "data" / "mr415dk" / "plans" / "two.csv")
+        << "Location,Frequency\r\n1,146.520000\r\n2,446.006250\r\n";
+    const std::map<std::string, std::string> userData = {{"XDG_DATA_HOME", (dir / "data").string()}};
+    const std::string folder = (dir / "folder.sin").string();
+    const std::string image = (dir / "f.sin").string();
     fs::create_directories(dir / "root" / "dev");
     fs::create_directories(dir / "root" / "sys" / "class" / "tty");
     std::ofstream(dir / "root" / "dev" / "ttyUSB0") << "";
@@ -196,6 +223,47 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
          {},
          "  设备不存在：写频线未插入，或系统未识别该适配器。",
          "  The device does not exist: the cable is unplugged, or the system did not recognise the adapter."},
+        {{"show", folder}, {}, "无法打开文件“" + folder + "”：", "Cannot open the file “" + folder + "”: "},
+        {{"settings", (dir / "short.sin").string()},
+         {},
+         "”不是 MR-415DK 数据文件（应为 1024 字节）。",
+         "” is not an MR-415DK data file (it should be 1024 bytes)."},
+        {{"write", "--port", missing, (dir / "long.sin").string()},
+         {},
+         "（应为 1024 字节，此文件为 2000 字节）",
+         "(it should be 1024 bytes, this file is 2000 bytes)"},
+        {{"export", image, "-o", image},
+         {},
+         "无法保存文件“" + image + "”：它就是输入文件“" + image + "”",
+         "Cannot save the file “" + image + "”: it is the input file “" + image + "”"},
+        {{"import", (dir / "open.csv").string(), image, "-o", (dir / "o.sin").string()},
+         {},
+         "第 2 行：引号中的字段没有结束",
+         "line 2: a quoted field is not closed"},
+        {{"import", (dir / "noFrequency.csv").string(), image, "-o", (dir / "o.sin").string()},
+         {},
+         "第 1 行：标题行没有 Frequency 列",
+         "line 1: the header has no Frequency column"},
+        {{"import", (dir / "big.csv").string(), image, "-o", (dir / "o.sin").string()},
+         {},
+         "big.csv”太大，不是信道表。",
+         "big.csv” is too large to be a channel list."},
+        {{"write", "--port", missing, "--ani", "12G", image},
+         {},
+         "--ani: ANI 只能包含 0-9 和 A-F",
+         "--ani: an ANI takes only 0-9 and A-F"},
+        {{"write", "--port", missing, "--ani-from", "12G", image},
+         {},
+         "--ani-from: ANI 序列的起始值为 1 至 8 位十进制数字",
+         "--ani-from: the first ANI of a sequence is 1 to 8 decimal digits"},
+        {{"import", "--plan", "PMR446", image, "-o", (dir / "o.sin").string()},
+         userData,
+         "该频道方案需要频段 400-470MHz，本文档的频段是 136-174MHz",
+         "the plan needs the band 400-470MHz, the document's band is 136-174MHz"},
+        {{"plans"},
+         userData,
+         "该频道方案不适合电台的任何频段：第 3 行，Frequency：446.006250 MHz 不在频段 136-174MHz 之内",
+         "the plan fits no band of the radio: line 3, Frequency: 446.006250 MHz is outside the band 136-174MHz"},
     };
     for (const Case& c : cases) {
         for (const char* language : {"zh", "en"}) {
@@ -209,6 +277,8 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
             EXPECT_FALSE(Contains(r.out + r.err, zh ? c.english : c.chinese))
                 << language << " " << c.arguments[0] << "\n"
                 << r.out << r.err;
+            if (!zh)
+                EXPECT_FALSE(HasCjk(r.out + r.err)) << c.arguments[0] << "\n" << r.out << r.err;
         }
     }
 }

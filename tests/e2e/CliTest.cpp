@@ -138,7 +138,7 @@ TEST(CliTransfer, ReadRefusesAnUnsavableOutputBeforeTouchingTheRadio)
             RunProgram({kCli, "read", "--port", radio.Device(), "-o", (dir / name).string()}, {}, 20000);
         EXPECT_FALSE(r.timedOut) << name;
         EXPECT_EQ(r.exitCode, 1) << name;
-        EXPECT_TRUE(Contains(r.err, "无法保存文件")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "Cannot save the file")) << r.err;
         EXPECT_TRUE(Contains(r.err, name)) << r.err;
         EXPECT_EQ(radio.Stop()["programModeRequests"], 0) << name;
     }
@@ -374,7 +374,7 @@ TEST(CliShow, RefusesAnythingButARegularFileWithoutWaiting)
         const RunResult r = RunProgram({kCli, "show", path}, {}, 10000);
         EXPECT_FALSE(r.timedOut) << path;
         EXPECT_EQ(r.exitCode, 1) << path;
-        EXPECT_TRUE(Contains(r.err, "无法打开文件")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "Cannot open the file")) << r.err;
         EXPECT_TRUE(r.out.empty()) << path;
     }
     // The same for a channel list to import.
@@ -383,7 +383,7 @@ TEST(CliShow, RefusesAnythingButARegularFileWithoutWaiting)
         RunProgram({kCli, "import", (dir / "pipe.sin").string(), (dir / "f.sin").string()}, {}, 10000);
     EXPECT_FALSE(import.timedOut);
     EXPECT_EQ(import.exitCode, 1) << import.err;
-    EXPECT_TRUE(Contains(import.err, "无法打开文件")) << import.err;
+    EXPECT_TRUE(Contains(import.err, "Cannot open the file")) << import.err;
     EXPECT_EQ(Load(dir / "f.sin"), NewDocumentImage());
 }
 

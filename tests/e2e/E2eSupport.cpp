@@ -59,14 +59,14 @@ RadioImage Pattern(std::uint8_t salt)
 
 void Save(const fs::path& path, const RadioImage& image)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(path, image, error)) << error;
 }
 
 RadioImage Load(const fs::path& path)
 {
     RadioImage image{};
-    std::string error;
+    Message error;
     EXPECT_TRUE(LoadSinFile(path, image, error)) << error;
     return image;
 }

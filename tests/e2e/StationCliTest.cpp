@@ -35,7 +35,7 @@ TEST(CliAudit, ListsTheRecordsSinceATimeAsTextJsonOrCsv)
     TempDir dir;
     const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (dir / "data").string()}};
     const fs::path log = dir / "data" / "mr415dk" / "audit.jsonl";
-    std::string error;
+    Message error;
     ASSERT_TRUE(AppendAuditRecord(log, RecordAt("2026-12-16T23:59:59.999Z", "COM1"), error)) << error;
     ASSERT_TRUE(AppendAuditRecord(log, RecordAt("2026-12-17T06:30:00.000Z", "COM2"), error)) << error;
     {

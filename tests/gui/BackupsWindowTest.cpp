@@ -111,7 +111,7 @@ private slots:
     {
         QFETCH(bool, agree);
         const auto at = std::chrono::system_clock::now();
-        std::string error;
+        Message error;
         const RadioImage images[] = {Pattern(0x11), Pattern(0x22), Pattern(0x33)};
         for (int i = 0; i < 3; ++i)
             QVERIFY(!SaveBackup(BackupFolder(), images[i], i == 1 ? "/dev/ttyUSB0" : "COM1",

@@ -135,8 +135,7 @@ private slots:
         QCOMPARE(m_modals->m_texts.size(), 1);
         const QString question = m_modals->m_texts.first();
         QVERIFY2(question.contains("从信道 2 起粘贴 2 个信道"), qPrintable(question));
-        QVERIFY2(question.contains("第 3 行，接收频率(MHz)：\"450.000\" is outside the band 136-174MHz"),
-                 qPrintable(question));
+        QVERIFY2(question.contains("第 3 行，接收频率(MHz)：“450.000”不在频段 136-174MHz 之内"), qPrintable(question));
         QCOMPARE(Saved(), m_original);  // cancelled: nothing changed
 
         m_modals->m_nMessageAnswer = QMessageBox::Ok;
@@ -185,7 +184,7 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("message");
         const QString row = "146.52\t146.52\tOFF\tOFF\t否\t低\t窄\t是\n";
-        QTest::newRow("past 16") << row + row + row << 15 << "run past channel 16";
+        QTest::newRow("past 16") << row + row + row << 15 << "从信道 15 起的 3 个信道超出信道 16，一个也未放入";
         QTest::newRow("no channels") << "Name,Phone\nAnn,123\n" << 1 << "无法粘贴";
     }
     void pasteRefusedWhole()

@@ -3,6 +3,8 @@
 // Chinese word (this radio keeps no names, so no user data is Chinese), and the file saved is
 // byte for byte the one the same edits give in Chinese.
 #include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -144,6 +146,48 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(station));
         seen << ChineseTexts(station);
         station->close();
+        QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        sim.Stop();
+    }
+
+    // What the core refuses, told in English: a channel file that is not one, a pasted row
+    // the band cannot take, and an ANI sequence the station cannot start from.
+    void refusalsAreInEnglish()
+    {
+        UseLanguage(Language::kEnglish);
+        TransferSim sim;
+        QVERIFY2(sim.Start(Fixture()), qPrintable(sim.Error()));
+        Start({});
+        TransferAnswers answers;
+        const QString broken = WriteText(m_dir, QStringLiteral("broken.sin"), QByteArray(100, '\0'));
+        QVERIFY(!m_app->OpenDocumentFile(broken));
+        QCOMPARE(answers.m_texts.size(), 1);
+        QCOMPARE(answers.m_texts.first(),
+                 QStringLiteral("The file “%1” is not an MR-415DK data file (it should be 1024 bytes).").arg(broken));
+
+        // A copied row carries the table's own words, whatever the interface language.
+        QGuiApplication::clipboard()->setText(QStringLiteral("450.000\t450.000\t\t\t否\t高\t宽\t是\n"));
+        ClickGridCell(m_view->Grid(), 1, kColRxFreq);
+        m_view->OnPaste();
+        QCOMPARE(answers.m_texts.size(), 2);
+        QVERIFY2(answers.m_texts.last().contains(QStringLiteral("line 1, Receive frequency (MHz): \"450.000\" is "
+                                                                "outside the band 136-174MHz")),
+                 qPrintable(answers.m_texts.last()));
+
+        m_frame->Command(kCmdStation)->trigger();
+        auto* station = m_frame->findChild<CStationDlg*>();
+        QVERIFY(station);
+        QVERIFY(QTest::qWaitForWindowExposed(station));
+        QTRY_VERIFY(station->Board().Size() > 0);
+        station->AniSequenceBox()->setChecked(true);
+        station->AniStartField()->setText(QStringLiteral("12G"));
+        const qsizetype boxes = answers.m_texts.size();
+        station->OnWriteAll();
+        QCOMPARE(answers.m_texts.size(), boxes + 1);
+        QCOMPARE(answers.m_details.last(), QStringLiteral("the first ANI of a sequence is 1 to 8 decimal digits"));
+        QVERIFY(!station->Board().AnyRunning());
+        station->close();
+        const QStringList seen = Chinese(answers.m_texts + answers.m_details + answers.m_titles);
         QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
         sim.Stop();
     }

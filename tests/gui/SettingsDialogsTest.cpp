@@ -412,8 +412,8 @@ private slots:
         QVERIFY(!frame->isVisible());
         QCOMPARE(modals.m_texts, QStringList{"是否保存对 Write Data 的更改？"});
         RadioImage saved{};
-        std::string error;
-        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
+        Message error;
+        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), CanonicalText(error).c_str());
         QCOMPARE(saved[kSquelchLevel], std::uint8_t(9));
         QVERIFY(!document->IsModified());
     }

@@ -233,7 +233,7 @@ private slots:
         RadioImage other = Master();
         other[kSideKey2] ^= 0x01;
         const QString otherFile = m_dir.filePath(QStringLiteral("other.sin"));
-        std::string error;
+        Message error;
         QVERIFY(SaveSinFile(otherFile.toStdString(), other, error));
         station.FileSourceButton()->setChecked(true);
         station.FileField()->setText(otherFile);

@@ -23,9 +23,9 @@ TransferSim::~TransferSim()
 bool TransferSim::Start(const mr::RadioImage& memory, const QStringList& options, const char* portVariable)
 {
     const QString path = QDir(m_dir.path()).filePath(QStringLiteral("radio.sin"));
-    std::string error;
+    mr::Message error;
     if (!mr::SaveSinFile(path.toStdString(), memory, error)) {
-        m_strError = QString::fromStdString(error);
+        m_strError = QString::fromStdString(mr::CanonicalText(error));
         return false;
     }
     m_process.setProgram(QStringLiteral(MR_SIM_PATH));
@@ -58,7 +58,7 @@ mr::RadioImage TransferSim::Stop()
         m_stats << QString::fromLocal8Bit(line).trimmed();
     m_strLog = QString::fromLocal8Bit(m_process.readAllStandardError());
     mr::RadioImage memory{};
-    std::string error;
+    mr::Message error;
     mr::LoadSinFile(QDir(m_dir.path()).filePath(QStringLiteral("radio.sin")).toStdString(), memory, error);
     return memory;
 }

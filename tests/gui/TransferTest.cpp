@@ -509,8 +509,8 @@ private slots:
                 QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 123);
                 QCOMPARE(backups.size(), std::size_t{1});
                 RadioImage kept{};
-                std::string error;
-                QVERIFY2(LoadSinFile(backups[0].path, kept, error), error.c_str());
+                Message error;
+                QVERIFY2(LoadSinFile(backups[0].path, kept, error), CanonicalText(error).c_str());
                 QCOMPARE(kept, inRadio);
             } else {
                 QCOMPARE(answers.m_texts, (QStringList{Utf8(kTextShortAnswer), Utf8(kTextBackupFailed)}));

@@ -220,8 +220,8 @@ private slots:
 
         QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
         RadioImage saved{};
-        std::string error;
-        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
+        Message error;
+        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), CanonicalText(error).c_str());
         for (int n = 1; n <= kChannelCount; ++n)
             QCOMPARE(ChannelRowTexts(saved, n), ChannelRowTexts(radio, n));
     }
@@ -249,10 +249,10 @@ private slots:
         QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(names.m_proposals, QStringList{earlier});
         RadioImage kept{};
-        std::string error;
-        QVERIFY2(LoadSinFile(earlier.toStdString(), kept, error), error.c_str());
+        Message error;
+        QVERIFY2(LoadSinFile(earlier.toStdString(), kept, error), CanonicalText(error).c_str());
         QVERIFY(kept == NewDocumentImage());
-        QVERIFY2(LoadSinFile(chosen.toStdString(), kept, error), error.c_str());
+        QVERIFY2(LoadSinFile(chosen.toStdString(), kept, error), CanonicalText(error).c_str());
         QCOMPARE(ChannelRowTexts(kept, 2), ChannelRowTexts(radio, 2));
 
         QTest::keyClick(m_view, Qt::Key_S, Qt::ControlModifier);
@@ -352,8 +352,8 @@ private slots:
                  (QStringList{QStringLiteral("Korvan规划软件"), QStringLiteral("是否保存对 edited.sin 的更改？")}));
         QVERIFY(yesOffered);
         RadioImage saved{};
-        std::string error;
-        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), error.c_str());
+        Message error;
+        QVERIFY2(LoadSinFile(path.toStdString(), saved, error), CanonicalText(error).c_str());
         QCOMPARE(ChannelRowTexts(saved, 3)[kColRxFreq], std::string("145.01250"));
         sim.Stop();
         QVERIFY(sim.Counter(QStringLiteral("readBlocks")) < kReadBlocks);
@@ -457,8 +457,8 @@ private slots:
         names.m_answers << path;
         QVERIFY(m_app->OnFileSave());
         RadioImage before{};
-        std::string error;
-        QVERIFY2(LoadSinFile(path.toStdString(), before, error), error.c_str());
+        Message error;
+        QVERIFY2(LoadSinFile(path.toStdString(), before, error), CanonicalText(error).c_str());
 
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
@@ -482,7 +482,7 @@ private slots:
         QVERIFY(m_app->OnFileSave());
         QCOMPARE(names.m_proposals.last(), path);
         RadioImage again{};
-        QVERIFY2(LoadSinFile(path.toStdString(), again, error), error.c_str());
+        QVERIFY2(LoadSinFile(path.toStdString(), again, error), CanonicalText(error).c_str());
         QVERIFY(again == before);
         QTest::keyClick(m_view, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(m_view->Grid()->GetTextMatrix(9, kColRxFreq), QStringLiteral("446.00625"));

@@ -93,7 +93,7 @@ TEST(ProgrammingJob, WriteWithTheUnitsAniBackupAndCheckLeavesOneRecord)
     EXPECT_EQ(b.host.stages,
               (std::vector<TransferStage>{TransferStage::kBackup, TransferStage::kWrite, TransferStage::kVerify}));
     RadioImage backup{};
-    std::string error;
+    Message error;
     ASSERT_TRUE(LoadSinFile(r.backupFile, backup, error)) << error;
     EXPECT_EQ(backup, before);
 

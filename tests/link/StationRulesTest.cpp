@@ -16,7 +16,7 @@ namespace {
 TEST(AniPool, NumbersOfFailedWritesAreGivenOutAgainFirst)
 {
     AniSequence sequence;
-    std::string error;
+    Message error;
     ASSERT_TRUE(AniSequence::Make("0098", 1, sequence, error));
     AniPool pool(sequence);
     EXPECT_EQ(pool.Take(), "0098");

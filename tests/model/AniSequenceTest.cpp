@@ -9,7 +9,7 @@ namespace {
 TEST(AniSequence, CountsInDecimalKeepingTheStartsWidth)
 {
     AniSequence s;
-    std::string error;
+    Message error;
     ASSERT_TRUE(AniSequence::Make("0099", 1, s, error)) << error;
     EXPECT_EQ(s.At(0), "0099");
     EXPECT_EQ(s.At(1), "0100");
@@ -24,7 +24,7 @@ TEST(AniSequence, CountsInDecimalKeepingTheStartsWidth)
 TEST(AniSequence, EndsBeforeANumberWouldNeedANinthCharacter)
 {
     AniSequence s;
-    std::string error;
+    Message error;
     ASSERT_TRUE(AniSequence::Make("99999990", 5, s, error));
     EXPECT_EQ(s.Count(), 2u);  // 99999990, 99999995; 100000000 would not fit
     EXPECT_EQ(s.At(1), "99999995");
@@ -46,7 +46,7 @@ TEST(AniSequence, StartAndStepAreRefusedUnlessTheyMakeASequence)
     for (const Case& c : {Case{"", 1}, Case{"123456789", 1}, Case{"12A", 1}, Case{"-5", 1}, Case{" 5", 1}, Case{"5", 0},
                           Case{"5", -1}}) {
         AniSequence s;
-        std::string error;
+        Message error;
         EXPECT_FALSE(AniSequence::Make(c.start, c.step, s, error)) << c.start << " " << c.step;
         EXPECT_FALSE(error.empty());
     }
@@ -55,7 +55,7 @@ TEST(AniSequence, StartAndStepAreRefusedUnlessTheyMakeASequence)
 TEST(Ani, TakesTheFormsCharactersUpperCasedAndAtMostEight)
 {
     std::string ani;
-    std::string error;
+    Message error;
     EXPECT_TRUE(ParseAni("12ab", ani, error));
     EXPECT_EQ(ani, "12AB");
     EXPECT_TRUE(ParseAni("FFFFFFFF", ani, error));

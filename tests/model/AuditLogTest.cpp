@@ -52,7 +52,7 @@ protected:
 
 TEST_F(AuditLogTest, ARecordReadsBackAsItWasWrittenWhateverItsTextsHold)
 {
-    std::string error;
+    Message error;
     const AuditRecord written = Sample();
     ASSERT_TRUE(AppendAuditRecord(file, written, error)) << error;  // the folder is made
     const AuditLog log = ReadAuditLog(file);
@@ -78,13 +78,13 @@ TEST_F(AuditLogTest, ParallelWritersLeaveOneWholeLinePerRecord)
         r.message = std::string(3000, 'x');
         for (int i = 0; i < kPerWriter; ++i) {
             r.port = who + "#" + std::to_string(i);
-            std::string error;
+            Message error;
             if (!AppendAuditRecord(file, r, error))
                 return false;
         }
         return true;
     };
-    std::string error;
+    Message error;
     ASSERT_TRUE(AppendAuditRecord(file, Sample(), error)) << error;  // folder and file exist before the fork
     std::vector<pid_t> children;
     for (int p = 0; p < 2; ++p) {
@@ -115,7 +115,8 @@ TEST_F(AuditLogTest, ParallelWritersLeaveOneWholeLinePerRecord)
     while (std::getline(in, line)) {
         ++lines;
         JsonValue value;
-        ASSERT_TRUE(ParseJson(line, value, error)) << "line " << lines << ": " << error;
+        std::string why;
+        ASSERT_TRUE(ParseJson(line, value, why)) << "line " << lines << ": " << why;
         ports.insert(value["port"].text);
     }
     EXPECT_EQ(lines, 1 + (kThreads + 2) * kPerWriter);
@@ -139,9 +140,9 @@ TEST_F(AuditLogTest, LinesThatAreNoRecordsAreCountedNotTaken)
 TEST_F(AuditLogTest, AnUnwritableLogIsReported)
 {
     fs::create_directories(file);  // a folder where the file should be
-    std::string error;
+    Message error;
     EXPECT_FALSE(AppendAuditRecord(file, Sample(), error));
-    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(CanonicalText(error).find(file.string()), std::string::npos) << error;
 }
 
 TEST(AuditSince, TheTimesAUserTypesBecomeComparableTexts)

@@ -25,7 +25,7 @@ TEST_F(BackupFolderTest, NamedByTimeAndPortAndTheNewestFiftyKept)
 {
     const auto start = std::chrono::system_clock::from_time_t(1797465600);  // 2026-12-17 00:00:00 UTC
     RadioImage image = NewDocumentImage();
-    std::string error;
+    Message error;
     fs::path first;
     for (int i = 0; i < 53; ++i) {
         image[0x200] = static_cast<std::uint8_t>(i);
@@ -62,7 +62,7 @@ TEST_F(BackupFolderTest, RotationKeepsTheNewBackupAndGoesByModificationTime)
          {Case{"older copies", std::chrono::hours(100)}, Case{"copies from the future", std::chrono::hours(-100)}}) {
         fs::remove_all(folder);
         fs::create_directories(folder);
-        std::string error;
+        Message error;
         // Fifty backups with names later than the clock's; their names run the other way
         // from their ages, so name order and age order disagree.
         std::vector<fs::path> copies;
@@ -86,7 +86,7 @@ TEST_F(BackupFolderTest, RotationKeepsTheNewBackupAndGoesByModificationTime)
 TEST_F(BackupFolderTest, OtherFilesAreNeitherListedNorRemoved)
 {
     fs::create_directories(folder);
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(folder / "mine.sin", NewDocumentImage(), error));
     EXPECT_TRUE(ListBackups(folder).empty());
     EXPECT_TRUE(ListBackups(folder / "missing").empty());

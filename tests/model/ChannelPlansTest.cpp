@@ -38,8 +38,9 @@ std::string PlanText(const std::vector<ChannelPlan>& plans, const std::string& n
     const ChannelPlan* plan = FindChannelPlan(plans, name);
     if (!plan)
         return "no plan " + name;
-    std::string text, error;
-    return LoadChannelPlan(*plan, text, error) ? text : error;
+    std::string text;
+    Message error;
+    return LoadChannelPlan(*plan, text, error) ? text : CanonicalText(error);
 }
 
 TEST(ChannelPlans, Pmr446IsShippedAndNeedsThe400Band)
@@ -57,7 +58,7 @@ TEST(ChannelPlans, Pmr446IsShippedAndNeedsThe400Band)
     ASSERT_EQ(applied.fileError, "");
     EXPECT_EQ(applied.taken, kChannelCount);
     RadioImage image;
-    std::string error;
+    Message error;
     ASSERT_TRUE(NewImageFromChannelPlan(text, image, error)) << error;
     EXPECT_EQ(image[kBandCode], kBandCodeBase + kBand400);
     const std::vector<std::uint8_t> first = {0x25, 0x06, 0x60, 0x44, 0x25, 0x06, 0x60, 0x44,
@@ -100,7 +101,7 @@ TEST(ChannelPlans, APlanOutsideTheDocumentsBandIsRefusedSayingWhy)
     EXPECT_EQ(ApplyChannelPlan(badTone, table, kBand400).fileError,
               "the plan fits no band of the radio: line 2, rToneFreq: 101.0 Hz is not in the radio's tone list");
     RadioImage image = NewDocumentImage();
-    std::string error;
+    Message error;
     EXPECT_FALSE(NewImageFromChannelPlan(twoBands, image, error));
     EXPECT_EQ(image, NewDocumentImage());
     EXPECT_EQ(error,
@@ -119,7 +120,7 @@ TEST(ChannelPlans, UserPlansAreTheCsvFilesOfTheFolder)
     row[kColWidth] = kWide;
     row[kColScanAdd] = kYes;
     StoreChannelRow(image, 3, row);
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveChannelPlan(folder.Path(), "mine", ChannelTableOf(image), error)) << error;
     WriteText(folder.Path() / "PMR446.csv", "Location,Frequency\r\n1,145.000000\r\n");
     WriteText(folder.Path() / "notes.txt", "not a plan");

@@ -73,7 +73,7 @@ ino_t Inode(const fs::path& path)
 TEST_F(SinFileTest, SaveThenLoadGivesIdenticalBytes)
 {
     const RadioImage saved = Pattern();
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", saved, error)) << error;
     EXPECT_EQ(fs::file_size(m_dir / "a.sin"), 1024u);
     RadioImage loaded = NewDocumentImage();
@@ -89,22 +89,22 @@ TEST_F(SinFileTest, ShortEmptyAndMissingFilesLeaveTheImageAlone)
     WriteBytes(m_dir / "empty.sin", 0, 0);
     for (const char* name : {"short.sin", "empty.sin", "missing.sin"}) {
         RadioImage image = Pattern();
-        std::string error;
+        Message error;
         EXPECT_FALSE(LoadSinFile(m_dir / name, image, error)) << name;
         EXPECT_EQ(image, Pattern()) << name;
-        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_NE(CanonicalText(error).find(name), std::string::npos) << error;
     }
     RadioImage image;
-    std::string error;
+    Message error;
     LoadSinFile(m_dir / "short.sin", image, error);
-    EXPECT_NE(error.find("1024"), std::string::npos) << error;
+    EXPECT_NE(CanonicalText(error).find("1024"), std::string::npos) << error;
 }
 
 TEST_F(SinFileTest, LongerFileLoadsItsFirst1024Bytes)
 {
     WriteBytes(m_dir / "long.sin", 1500, 5);
     RadioImage image{};
-    std::string error;
+    Message error;
     ASSERT_TRUE(LoadSinFile(m_dir / "long.sin", image, error)) << error;
     EXPECT_EQ(image[0], 5);
     EXPECT_EQ(image[1023], static_cast<std::uint8_t>(5 + 1023));
@@ -118,7 +118,7 @@ TEST_F(SinFileTest, ExactLoadTakesOnly1024Bytes)
     WriteBytes(m_dir / "long.sin", 1025, 5);
     WriteBytes(m_dir / "short.sin", 1000, 5);
     RadioImage image{};
-    std::string error;
+    Message error;
     ASSERT_TRUE(LoadExactSinFile(m_dir / "exact.sin", image, error)) << error;
     EXPECT_EQ(image[1023], static_cast<std::uint8_t>(9 + 1023));
     const struct {
@@ -129,32 +129,33 @@ TEST_F(SinFileTest, ExactLoadTakesOnly1024Bytes)
         image = Pattern();
         EXPECT_FALSE(LoadExactSinFile(m_dir / c.name, image, error)) << c.name;
         EXPECT_EQ(image, Pattern()) << c.name;
-        EXPECT_NE(error.find(c.name), std::string::npos) << error;
-        EXPECT_NE(error.find(c.length), std::string::npos) << error;
+        EXPECT_NE(CanonicalText(error).find(c.name), std::string::npos) << error;
+        EXPECT_NE(CanonicalText(error).find(c.length), std::string::npos) << error;
     }
 }
 
 TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
 {
     const RadioImage first = Pattern();
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "keep.sin", first, error));
     // A file we may not write in a folder we may not write: refused, the old file stays.
     ::chmod((m_dir / "keep.sin").c_str(), 0644);
     ::chmod(m_dir.c_str(), 0555);
     EXPECT_TRUE(AsOrdinaryUser([this] {
-        std::string e;
-        return !SaveSinFile(m_dir / "keep.sin", NewDocumentImage(), e) && e.find("keep.sin") != std::string::npos;
+        Message e;
+        return !SaveSinFile(m_dir / "keep.sin", NewDocumentImage(), e) &&
+               CanonicalText(e).find("keep.sin") != std::string::npos;
     }));
     ::chmod(m_dir.c_str(), 0755);
     // A target that is a folder cannot be replaced by a file, whoever we are.
     fs::create_directory(m_dir / "dir.sin");
     EXPECT_FALSE(SaveSinFile(m_dir / "dir.sin", NewDocumentImage(), error));
-    EXPECT_NE(error.find("dir.sin"), std::string::npos) << error;
+    EXPECT_NE(CanonicalText(error).find("dir.sin"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_directory(m_dir / "dir.sin"));
     // A folder that does not exist, told before anything is written, too.
     EXPECT_FALSE(CheckSinFileWritable(m_dir / "nowhere" / "x.sin", error));
-    EXPECT_NE(error.find("x.sin"), std::string::npos) << error;
+    EXPECT_NE(CanonicalText(error).find("x.sin"), std::string::npos) << error;
     EXPECT_TRUE(CheckSinFileWritable(m_dir / "new.sin", error)) << error;
     EXPECT_FALSE(SaveSinFile(m_dir / "nowhere" / "x.sin", first, error));
     RadioImage back{};
@@ -165,7 +166,7 @@ TEST_F(SinFileTest, FailedSaveKeepsThePreviousFile)
 
 TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "real.sin", NewDocumentImage(), error)) << error;
     fs::create_symlink("real.sin", m_dir / "link.sin");
     ASSERT_TRUE(SaveSinFile(m_dir / "link.sin", Pattern(), error)) << error;
@@ -179,9 +180,10 @@ TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
     fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(m_dir, fs::perms::all);
     EXPECT_TRUE(AsOrdinaryUser([this] {
-        std::string e;
+        Message e;
         return !CheckSinFileWritable(m_dir / "link.sin", e) &&
-               !SaveSinFile(m_dir / "real.sin", NewDocumentImage(), e) && e.find("real.sin") != std::string::npos;
+               !SaveSinFile(m_dir / "real.sin", NewDocumentImage(), e) &&
+               CanonicalText(e).find("real.sin") != std::string::npos;
     }));
     fs::permissions(m_dir, fs::perms::owner_all);
     fs::permissions(m_dir / "real.sin", fs::perms::owner_read | fs::perms::owner_write);
@@ -193,7 +195,7 @@ TEST_F(SinFileTest, SaveFollowsALinkAndRespectsAReadOnlyFile)
 // temporary file can be made beside it. A new file there is still refused.
 TEST_F(SinFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "kept.sin", NewDocumentImage(), error)) << error;
     fs::permissions(m_dir / "kept.sin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                             fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
@@ -201,17 +203,17 @@ TEST_F(SinFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     const bool checked = AsOrdinaryUser([this] {
-        std::string e;
+        Message e;
         return CheckSinFileWritable(m_dir / "kept.sin", e);
     });
     const bool saved = AsOrdinaryUser([this] {
-        std::string e;
+        Message e;
         return SaveSinFile(m_dir / "kept.sin", Pattern(), e);
     });
     const bool newRefused = AsOrdinaryUser([this] {
-        std::string e;
+        Message e;
         return !CheckSinFileWritable(m_dir / "new.sin", e) && !SaveSinFile(m_dir / "new.sin", Pattern(), e) &&
-               e.find("new.sin") != std::string::npos;
+               CanonicalText(e).find("new.sin") != std::string::npos;
     });
     fs::permissions(m_dir, fs::perms::owner_all);
 
@@ -229,7 +231,7 @@ TEST_F(SinFileTest, WritableFileInAReadOnlyFolderIsRewrittenInPlace)
 // Where the folder may be written, the new file replaces the old one whole, by a rename.
 TEST_F(SinFileTest, WritableFolderGetsAFreshFileByRename)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", NewDocumentImage(), error)) << error;
     fs::permissions(m_dir / "a.sin", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const ino_t before = Inode(m_dir / "a.sin");
@@ -250,10 +252,10 @@ TEST_F(SinFileTest, LoadRefusesAnythingButARegularFile)
     for (const char* name : {"pipe.sin", "folder.sin", "null.sin"}) {
         auto load = std::async(std::launch::async, [&] {
             RadioImage image = Pattern();
-            std::string error;
+            Message error;
             const bool loaded = LoadSinFile(m_dir / name, image, error);
-            return !loaded && image == Pattern() && error.find("无法打开文件") == 0 &&
-                   error.find(name) != std::string::npos;
+            return !loaded && image == Pattern() && CanonicalText(error).find("无法打开文件") == 0 &&
+                   CanonicalText(error).find(name) != std::string::npos;
         });
         if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             // Give the stuck open its writer so the test can end.
@@ -265,7 +267,7 @@ TEST_F(SinFileTest, LoadRefusesAnythingButARegularFile)
         EXPECT_TRUE(load.get()) << name;
     }
 
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "real.sin", Pattern(), error)) << error;
     fs::create_symlink("real.sin", m_dir / "link.sin");
     RadioImage image{};
@@ -286,10 +288,10 @@ TEST_F(SinFileTest, SaveRefusesAnythingButARegularFile)
         names.push_back("device.sin");
     for (const std::string& name : names) {
         const fs::file_type type = fs::status(m_dir / name).type();
-        std::string error;
+        Message error;
         EXPECT_FALSE(CheckSinFileWritable(m_dir / name, error)) << name;
-        EXPECT_EQ(error.find("无法保存文件"), 0u) << error;
-        EXPECT_NE(error.find(name), std::string::npos) << error;
+        EXPECT_EQ(CanonicalText(error).find("无法保存文件"), 0u) << error;
+        EXPECT_NE(CanonicalText(error).find(name), std::string::npos) << error;
         EXPECT_FALSE(SaveSinFile(m_dir / name, Pattern(), error)) << name;
         EXPECT_EQ(fs::status(m_dir / name).type(), type) << name;
     }
@@ -302,7 +304,7 @@ TEST_F(SinFileTest, SaveRefusesAnythingButARegularFile)
 // byte is written, without waiting on a pipe.
 TEST_F(SinFileTest, AppendAddsToRegularFilesOnly)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(AppendToFile(m_dir / "log", "one\n", error)) << error;
     ASSERT_TRUE(AppendToFile(m_dir / "log", "two\n", error)) << error;
     std::ifstream in(m_dir / "log");
@@ -312,9 +314,9 @@ TEST_F(SinFileTest, AppendAddsToRegularFilesOnly)
     fs::create_directory(m_dir / "folder");
     for (const char* name : {"pipe", "folder"}) {
         auto append = std::async(std::launch::async, [&] {
-            std::string why;
-            return !AppendToFile(m_dir / name, "x", why) && why.find("无法保存文件") == 0 &&
-                   why.find(name) != std::string::npos;
+            Message why;
+            return !AppendToFile(m_dir / name, "x", why) && CanonicalText(why).find("无法保存文件") == 0 &&
+                   CanonicalText(why).find(name) != std::string::npos;
         });
         if (append.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             ::close(::open((m_dir / name).c_str(), O_RDONLY | O_NONBLOCK));
@@ -332,7 +334,7 @@ TEST_F(SinFileTest, AppendAddsToRegularFilesOnly)
 // output that is an input is refused, naming both.
 TEST_F(SinFileTest, SameFileByDeviceAndInode)
 {
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(m_dir / "a.sin", Pattern(), error)) << error;
     ASSERT_TRUE(SaveSinFile(m_dir / "b.sin", Pattern(), error)) << error;
     fs::create_symlink("a.sin", m_dir / "link.sin");
@@ -353,8 +355,8 @@ TEST_F(SinFileTest, SameFileByDeviceAndInode)
     EXPECT_TRUE(CheckOutputIsNoInput(m_dir / "new.sin", {m_dir / "a.sin"}, error));
     EXPECT_TRUE(CheckOutputIsNoInput(m_dir / "b.sin", {m_dir / "a.sin"}, error));
     EXPECT_FALSE(CheckOutputIsNoInput(m_dir / "hard.sin", {m_dir / "b.sin", m_dir / "link.sin"}, error));
-    EXPECT_EQ(error.find("无法保存文件“" + (m_dir / "hard.sin").string() + "”"), 0u) << error;
-    EXPECT_NE(error.find((m_dir / "link.sin").string()), std::string::npos) << error;
+    EXPECT_EQ(CanonicalText(error).find("无法保存文件“" + (m_dir / "hard.sin").string() + "”"), 0u) << error;
+    EXPECT_NE(CanonicalText(error).find((m_dir / "link.sin").string()), std::string::npos) << error;
 }
 
 TEST_F(SinFileTest, TextDumpFormat)

@@ -12,7 +12,7 @@ namespace {
 TEST(SampleImage, CommittedFileIsTheGeneratorsOutput)
 {
     RadioImage file{};
-    std::string error;
+    Message error;
     ASSERT_TRUE(LoadSinFile(MR415DK_SAMPLE_SIN, file, error)) << error;
     EXPECT_EQ(file, SampleImage()) << "regenerate it with mr415dk-make-sample";
 }

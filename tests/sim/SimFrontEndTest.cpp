@@ -238,7 +238,7 @@ TEST(SimFrontEnd, SessionsAcrossReopenThenSaveAndStatsOnSigterm)
     TempDir dir;
     const fs::path sin = dir.Path() / "radio.sin";
     const RadioImage original = PatternImage();
-    std::string error;
+    Message error;
     ASSERT_TRUE(SaveSinFile(sin, original, error)) << error;
 
     SimProcess sim({"--load", sin.string(), "--save", "--stats"}, dir.Path() / "stderr.txt");
