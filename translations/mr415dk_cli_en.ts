@@ -845,6 +845,18 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>a quoted field is not closed</source>
         <translation>a quoted field is not closed</translation>
     </message>
+    <message>
+        <source>channel %1 has a receive tone (%2) a CHIRP file cannot hold: left out</source>
+        <translation>channel %1 has a receive tone (%2) that a CHIRP file cannot hold: left out</translation>
+    </message>
+    <message>
+        <source>channel %1 has a transmit tone (%2) a CHIRP file cannot hold: left out</source>
+        <translation>channel %1 has a transmit tone (%2) that a CHIRP file cannot hold: left out</translation>
+    </message>
+    <message>
+        <source>channel %1 has a transmit but no receive frequency: left out</source>
+        <translation>channel %1 has a transmit but no receive frequency: left out</translation>
+    </message>
 </context>
 <context>
     <name>File</name>

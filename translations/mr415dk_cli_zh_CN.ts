@@ -837,6 +837,18 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>a quoted field is not closed</source>
         <translation>引号中的字段没有结束</translation>
     </message>
+    <message>
+        <source>channel %1 has a receive tone (%2) a CHIRP file cannot hold: left out</source>
+        <translation>信道 %1 的接收信令（%2）CHIRP 文件无法表示：未写入</translation>
+    </message>
+    <message>
+        <source>channel %1 has a transmit tone (%2) a CHIRP file cannot hold: left out</source>
+        <translation>信道 %1 的发射信令（%2）CHIRP 文件无法表示：未写入</translation>
+    </message>
+    <message>
+        <source>channel %1 has a transmit but no receive frequency: left out</source>
+        <translation>信道 %1 只有发射频率，没有接收频率：未写入</translation>
+    </message>
 </context>
 <context>
     <name>File</name>

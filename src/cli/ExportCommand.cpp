@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ChirpCsv.h"
 #include "model/SinFile.h"
@@ -26,7 +27,7 @@ int RunExportCommand(const Args& args)
     }
     const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
     for (const ChirpLeftOut& leftOut : exported.leftOut)
-        std::fprintf(stderr, "%s\n", LeftOutText(leftOut).c_str());
+        std::fprintf(stderr, "%s\n", TrMessage(LeftOutMessage(leftOut)).c_str());
 
     if (!parsed.values.count("-o")) {
         std::fwrite(exported.text.data(), 1, exported.text.size(), stdout);

@@ -104,7 +104,7 @@ void CHaldenView::OnSaveAsChannelPlan()
     if (!exported.leftOut.empty()) {
         QStringList lines;
         for (const mr::ChirpLeftOut& leftOut : exported.leftOut)
-            lines << Text(mr::LeftOutText(leftOut));
+            lines << mr::DisplayMessage(mr::LeftOutMessage(leftOut));
         if (mr::ShowMessage(this, QString::fromUtf8(mr::kAppName),
                             tr("以下信道 CHIRP CSV 无法表示，方案中将没有它们：\n%1\n\n仍然保存频道方案“%2”吗？")
                                 .arg(lines.join(QLatin1Char('\n')), name),

@@ -104,21 +104,23 @@ bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, Mess
 
 // ---- export ----
 
-std::string LeftOutText(const ChirpLeftOut& leftOut)
+Message LeftOutMessage(const ChirpLeftOut& leftOut)
 {
-    std::string why;
+    const std::string channel = std::to_string(leftOut.channel);
     switch (leftOut.why) {
-        case ChirpLeftOut::kTransmitOnly:
-            why = "has a transmit but no receive frequency";
-            break;
         case ChirpLeftOut::kRxTone:
-            why = "has a receive tone (" + leftOut.tone + ") a CHIRP file cannot hold";
-            break;
+            return Message::Of(
+                "Csv", MR_TR_NOOP("Csv", "channel %1 has a receive tone (%2) a CHIRP file cannot hold: left out"),
+                {channel, leftOut.tone});
         case ChirpLeftOut::kTxTone:
-            why = "has a transmit tone (" + leftOut.tone + ") a CHIRP file cannot hold";
+            return Message::Of(
+                "Csv", MR_TR_NOOP("Csv", "channel %1 has a transmit tone (%2) a CHIRP file cannot hold: left out"),
+                {channel, leftOut.tone});
+        case ChirpLeftOut::kTransmitOnly:
             break;
     }
-    return "channel " + std::to_string(leftOut.channel) + " " + why + ": left out";
+    return Message::Of("Csv", MR_TR_NOOP("Csv", "channel %1 has a transmit but no receive frequency: left out"),
+                       {channel});
 }
 
 namespace {

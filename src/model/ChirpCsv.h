@@ -36,7 +36,7 @@ struct ChirpLeftOut {
     std::string tone;  // the tone cell's text, for kRxTone and kTxTone
 };
 // "channel N has ...: left out"
-std::string LeftOutText(const ChirpLeftOut& leftOut);
+Message LeftOutMessage(const ChirpLeftOut& leftOut);
 
 struct ChirpExport {
     std::string text;                   // UTF-8, no byte-order mark, CR LF line ends

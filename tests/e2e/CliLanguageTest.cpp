@@ -6,6 +6,7 @@
 
 #include "ChildProcess.h"
 #include "E2eSupport.h"
+#include "model/ChirpCsv.h"
 #include "model/ImageLayout.h"
 #include "model/SinFile.h"
 
@@ -194,6 +195,11 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
     const std::map<std::string, std::string> userData = {{"XDG_DATA_HOME", (dir / "data").string()}};
     const std::string folder = (dir / "folder.sin").string();
     const std::string image = (dir / "f.sin").string();
+    RadioImage transmitOnly = NewDocumentImage();
+    ChannelRow row = ChannelTableOf(transmitOnly)[4];
+    row[kColTxFreq] = "145.50000";
+    StoreChannelRow(transmitOnly, 5, row);
+    Save(dir / "transmitOnly.sin", transmitOnly);
     fs::create_directories(dir / "root" / "dev");
     fs::create_directories(dir / "root" / "sys" / "class" / "tty");
     std::ofstream(dir / "root" / "dev" / "ttyUSB0") << "";
@@ -248,6 +254,10 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
          {},
          "big.csv”太大，不是信道表。",
          "big.csv” is too large to be a channel list."},
+        {{"export", (dir / "transmitOnly.sin").string()},
+         {},
+         "信道 5 只有发射频率，没有接收频率：未写入",
+         "channel 5 has a transmit but no receive frequency: left out"},
         {{"write", "--port", missing, "--ani", "12G", image},
          {},
          "--ani: ANI 只能包含 0-9 和 A-F",
@@ -277,8 +287,9 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
             EXPECT_FALSE(Contains(r.out + r.err, zh ? c.english : c.chinese))
                 << language << " " << c.arguments[0] << "\n"
                 << r.out << r.err;
-            if (!zh)
+            if (!zh) {
                 EXPECT_FALSE(HasCjk(r.out + r.err)) << c.arguments[0] << "\n" << r.out << r.err;
+            }
         }
     }
 }

@@ -634,7 +634,7 @@ TEST(CliChannelList, ExportLeavesOutAToneTheFileCannotHold)
     Save(dir / "f.sin", image);
     const RunResult r = RunProgram({kCli, "export", (dir / "f.sin").string()});
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.err, "channel 1 has a receive tone (842.3) a CHIRP file cannot hold: left out\n");
+    EXPECT_EQ(r.err, "channel 1 has a receive tone (842.3) that a CHIRP file cannot hold: left out\n");
     EXPECT_FALSE(Contains(r.out, "\r\n1,")) << r.out;
     EXPECT_TRUE(Contains(r.out, "\r\n2,,146.000000,")) << r.out;
 }

@@ -87,7 +87,7 @@ TEST(ChirpExport, WritesCHIRPsHeaderAndFormats)
                                  "3,,146.940000,-,0.600000,DTCS,88.5,88.5,023,NR,023,Tone->Tone,NFM,5.00,S,1.0W,,,,,"
                                  "\r\n");
     ASSERT_EQ(exported.leftOut.size(), 1u);
-    EXPECT_EQ(LeftOutText(exported.leftOut[0]), "channel 5 has a transmit but no receive frequency: left out");
+    EXPECT_EQ(LeftOutMessage(exported.leftOut[0]), "channel 5 has a transmit but no receive frequency: left out");
 }
 
 struct ExportCase {
@@ -155,7 +155,7 @@ TEST(ChirpExport, ToneFieldsComeFromTheDecodedTone)
 
     std::vector<std::string> leftOut;
     for (const ChirpLeftOut& item : exported.leftOut)
-        leftOut.push_back(LeftOutText(item));
+        leftOut.push_back(CanonicalText(LeftOutMessage(item)));
     EXPECT_EQ(leftOut, (std::vector<std::string>{
                            "channel 1 has a receive tone (842.3) a CHIRP file cannot hold: left out",
                            "channel 2 has a transmit tone (D1023N) a CHIRP file cannot hold: left out",
