@@ -144,12 +144,12 @@ void SaveReadRadio(RadioBoard& board, std::size_t index, const BatchOptions& opt
     mr::Message error;
     if (SaveSinFile(BatchOutputFile(options.outputDir, slot.port), slot.result->image, error))
         return;
-    board.Update(index, [text = CanonicalText(error)](RadioSlot& failed) {
+    board.Update(index, [&error](RadioSlot& failed) {
         failed.state = RadioState::kFailed;
         failed.progress = 0;
-        failed.message = text;
+        failed.message = error;
         failed.result->outcome = JobOutcome::kFailed;
-        failed.result->message = text;
+        failed.result->message = error;
     });
 }
 
