@@ -138,6 +138,34 @@
         <source>the text holds no channels: tab-separated rows of the table&apos;s 8 columns, or CHIRP CSV with its header</source>
         <translation>the text holds no channels: tab-separated rows of the table&apos;s 8 columns, or CHIRP CSV with its header</translation>
     </message>
+    <message>
+        <source>输入数据错误，请按正确的格式及大小重新输入</source>
+        <translation>Wrong input: enter the value again, in the right format and range.</translation>
+    </message>
+    <message>
+        <source>Out of range!</source>
+        <translation>Out of range!</translation>
+    </message>
+    <message>
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>输入数据错误，请按6.25K/5k/2.5k的倍数重新输入</source>
+        <translation>Wrong input: enter a multiple of 6.25 kHz or 5 kHz.</translation>
+    </message>
+    <message>
+        <source>输入数据错误，请按6.25K/5k/2.5K的倍数重新输入</source>
+        <translation>Wrong input: enter a multiple of 6.25 kHz or 5 kHz.</translation>
+    </message>
+    <message>
+        <source>请输入数据</source>
+        <translation>Please enter a number.</translation>
+    </message>
+    <message>
+        <source>Please directly double click inside the table</source>
+        <translation>Please double-click directly inside the table.</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>

@@ -389,10 +389,10 @@ void CHaldenView::CloseCellEditor(QWidget* editor)
 void CHaldenView::ShowCellMessage(mr::CellMessage message)
 {
     const mr::MessageSpec box = mr::CellMessageSpec(message);
-    const QString caption = QString::fromUtf8(box.caption ? box.caption : mr::kAppName);
+    const QString caption = box.caption ? mr::DisplayWord("Channel", box.caption) : QString::fromUtf8(mr::kAppName);
     const QMessageBox::Icon icon =
         box.icon == mr::MessageIcon::kInformation ? QMessageBox::Information : QMessageBox::Warning;
-    mr::ShowMessage(this, caption, QString::fromUtf8(box.text), icon, QMessageBox::Ok);
+    mr::ShowMessage(this, caption, mr::DisplayWord("Channel", box.text), icon, QMessageBox::Ok);
 }
 
 void CHaldenView::ShowCellMessages(const std::vector<mr::CellMessage>& messages)

@@ -4,6 +4,7 @@
 
 #include "model/Codecs.h"
 #include "model/ToneTable.h"
+#include "model/TrNoop.h"
 
 namespace mr {
 namespace {
@@ -62,17 +63,21 @@ MessageSpec CellMessageSpec(CellMessage message)
 {
     switch (message) {
         case CellMessage::kGlobalRange:
-            return {"输入数据错误，请按正确的格式及大小重新输入", nullptr, MessageIcon::kExclamation};
+            return {MR_TR_NOOP("Channel", "输入数据错误，请按正确的格式及大小重新输入"), nullptr,
+                    MessageIcon::kExclamation};
         case CellMessage::kOutOfRange:
-            return {"Out of range!", "Prompt", MessageIcon::kInformation};
+            return {MR_TR_NOOP("Channel", "Out of range!"), MR_TR_NOOP("Channel", "Prompt"), MessageIcon::kInformation};
         case CellMessage::kStepLeave:
-            return {"输入数据错误，请按6.25K/5k/2.5k的倍数重新输入", nullptr, MessageIcon::kExclamation};
+            return {MR_TR_NOOP("Channel", "输入数据错误，请按6.25K/5k/2.5k的倍数重新输入"), nullptr,
+                    MessageIcon::kExclamation};
         case CellMessage::kStepEnter:
-            return {"输入数据错误，请按6.25K/5k/2.5K的倍数重新输入", nullptr, MessageIcon::kExclamation};
+            return {MR_TR_NOOP("Channel", "输入数据错误，请按6.25K/5k/2.5K的倍数重新输入"), nullptr,
+                    MessageIcon::kExclamation};
         case CellMessage::kEnterData:
-            return {"请输入数据", nullptr, MessageIcon::kExclamation};
+            return {MR_TR_NOOP("Channel", "请输入数据"), nullptr, MessageIcon::kExclamation};
         case CellMessage::kDoubleClickTable:
-            return {"Please directly double click inside the table", nullptr, MessageIcon::kExclamation};
+            return {MR_TR_NOOP("Channel", "Please directly double click inside the table"), nullptr,
+                    MessageIcon::kExclamation};
     }
     return {"", nullptr, MessageIcon::kExclamation};
 }

@@ -25,6 +25,7 @@ enum class CellMessage {
 
 enum class MessageIcon { kExclamation, kInformation };
 
+// A message box's words, marked with the "Channel" context (shown with DisplayWord).
 struct MessageSpec {
     const char* text;
     const char* caption;  // nullptr: the application name

@@ -192,6 +192,23 @@ private slots:
         sim.Stop();
     }
 
+    // A value the cell refuses (outside the band and off the channel step): both messages and
+    // their captions in English.
+    void refusedCellInEnglish()
+    {
+        UseLanguage(Language::kEnglish);
+        Start({});
+        TransferAnswers answers;
+        m_view->BandField()->setCurrentIndex(4);  // 400-470 MHz
+        ClickGridCell(m_view->Grid(), 1, kColRxFreq);
+        TypeText(QStringLiteral("145.0025"));
+        ClickGridCell(m_view->Grid(), 2, kColRxFreq);
+        QCOMPARE(answers.m_texts, (QStringList{QStringLiteral("Out of range!"),
+                                               QStringLiteral("Wrong input: enter a multiple of 6.25 kHz or 5 kHz.")}));
+        QCOMPARE(answers.m_titles.size(), 2);
+        QVERIFY2(Chinese(answers.m_titles).isEmpty(), qPrintable(answers.m_titles.join(QLatin1Char('\n'))));
+    }
+
     // The settings report (screen, paper and PDF draw the same texts) in English: labels,
     // values, the table's titles and words.
     void reportInEnglish()
