@@ -643,6 +643,10 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
         <translation>the ANI sequence from %1 would need more than 8 characters for %2 radios</translation>
     </message>
+    <message>
+        <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
+        <translation>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

@@ -635,6 +635,10 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
         <translation>从 %1 开始的 ANI 序列给 %2 台对讲机编号会超过 8 个字符</translation>
     </message>
+    <message>
+        <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
+        <translation>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

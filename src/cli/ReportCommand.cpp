@@ -4,6 +4,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/Translations.h"
 #include "model/ReportLayout.h"
 #include "model/SinFile.h"
@@ -53,7 +54,11 @@ int RunReportCommand(const Args& args)
     if (output != parsed.values.end() && !CheckOutputIsNoInput(output->second, {parsed.positional[0]}, error)) {
         return Fail(error);
     }
-    const ReportSource source = ReportSourceFromImage(image);
+    ReportSource source = ReportSourceFromImage(image);
+    // Drawn and listed in the chosen language, as the window prints it.
+    source.words = [](const char* context, const std::string& word) {
+        return DisplayWord(context, word).toStdString();
+    };
     std::string pdfError;  // in the interface language already
     if (output != parsed.values.end() && !ExportReportPdf(output->second, source, paper, pdfError)) {
         std::fprintf(stderr, "%s\n", pdfError.c_str());

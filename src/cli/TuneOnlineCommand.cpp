@@ -120,8 +120,10 @@ int RunTuneOnlineCommand(const Args& args)
                      .c_str());
     ConsoleHost host(false, true);
     const LinkOutcome outcome = RunOnlineTuningWrite(port, host, request, [](const std::vector<std::uint8_t>& answer) {
-        return "the radio answered the programming request with " + AnswerBytesText(answer) +
-               "; online tuning needs the other handshake answer, 0x06";
+        return Filled(TrUtf8("Cli",
+                             "the radio answered the programming request with %1; online tuning needs the "
+                             "other handshake answer, 0x06"),
+                      AnswerBytesText(answer));
     });
     return outcome == LinkOutcome::kCompleted ? kExitOk : kExitFailed;
 }

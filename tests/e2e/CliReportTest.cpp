@@ -47,7 +47,7 @@ TEST(CliReport, TextIsEveryDrawnTextInOrder)
 {
     TempDir dir;
     const fs::path file = SaveImage(dir, ReportImage());
-    const RunResult r = RunProgram({kCli, "report", file.string(), "--text"});
+    const RunResult r = RunProgram({kCli, "--lang", "zh", "report", file.string(), "--text"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> lines = Lines(r.out);
@@ -128,7 +128,7 @@ TEST(CliReport, PdfTextHasLettersNotLigatures)
     image[kTxTimeout] = 0;  // the report says "off"
     const fs::path file = SaveImage(dir, image);
     const fs::path pdf = dir / "report.pdf";
-    const RunResult r = RunProgram({kCli, "report", file.string(), "-o", pdf.string()}, kNoDisplay);
+    const RunResult r = RunProgram({kCli, "--lang", "zh", "report", file.string(), "-o", pdf.string()}, kNoDisplay);
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     const RunResult pdfText = RunProgram({kPdfToText, pdf.string(), "-"});
