@@ -1183,6 +1183,14 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <translation>  %1
 </translation>
     </message>
+    <message>
+        <source>unknown port &quot;%1&quot; (use COM1..COM4 or a device path)</source>
+        <translation>unknown port &quot;%1&quot; (use COM1..COM4 or a device path)</translation>
+    </message>
+    <message>
+        <source>%1: no serial device found for it (set %2 or plug in the cable)</source>
+        <translation>%1: no serial device found for it (set %2 or plug in the cable)</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -1175,6 +1175,14 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <translation>  %1
 </translation>
     </message>
+    <message>
+        <source>unknown port &quot;%1&quot; (use COM1..COM4 or a device path)</source>
+        <translation>未知端口“%1”（请用 COM1..COM4 或设备路径）</translation>
+    </message>
+    <message>
+        <source>%1: no serial device found for it (set %2 or plug in the cable)</source>
+        <translation>%1：未找到对应的串口设备（请设置 %2 或插上数据线）</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

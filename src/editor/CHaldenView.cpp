@@ -17,6 +17,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "link/PortNames.h"
 #include "model/SinFile.h"
 #include "model/ToneTable.h"
@@ -577,7 +578,7 @@ void CHaldenView::DescribePortItems(const std::array<QAction*, 4>& items, const 
             text += QLatin1Char('\t') + label.section(QLatin1Char('\t'), 1);
         items[i]->setText(text);
         if (meaning.device.empty())
-            items[i]->setToolTip(QStringLiteral("%1: %2").arg(portName, QString::fromStdString(meaning.whyNot)));
+            items[i]->setToolTip(mr::DisplayMessage(meaning.whyNot));
         else if (!meaning.present)
             items[i]->setToolTip(tr("%1 = %2（设备不存在）").arg(portName, device));
         else

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "model/TrNoop.h"
+
 namespace mr {
 
 namespace fs = std::filesystem;
@@ -129,23 +131,38 @@ int PortNumber(const std::string& name)
     return 0;
 }
 
-std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot)
+namespace {
+
+// The device name stands for, or nothing with the reason in whyNot.
+std::string Resolve(const std::string& name, const std::vector<SerialDeviceInfo>& devices, Message& whyNot)
 {
-    whyNot.clear();
+    whyNot = {};
     if (!name.empty() && name.front() == '/')
         return name;
     const int n = PortNumber(name);
     if (n == 0) {
-        whyNot = "unknown port \"" + name + "\" (use COM1..COM4 or a device path)";
+        whyNot =
+            Message::Of("Ports", MR_TR_NOOP("Ports", "unknown port \"%1\" (use COM1..COM4 or a device path)"), {name});
         return {};
     }
-    const std::string variable = PortVariable(name);
     if (const std::string device = PortOverride(name); !device.empty())
         return device;
     if (static_cast<std::size_t>(n) <= devices.size())
         return devices[static_cast<std::size_t>(n - 1)].path;
-    whyNot = name + ": no serial device found for it (set " + variable + " or plug in the cable)";
+    whyNot =
+        Message::Of("Ports", MR_TR_NOOP("Ports", "%1: no serial device found for it (set %2 or plug in the cable)"),
+                    {name, PortVariable(name)});
     return {};
+}
+
+}  // namespace
+
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot)
+{
+    Message why;
+    std::string device = Resolve(name, devices, why);
+    whyNot = CanonicalText(why);
+    return device;
 }
 
 std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devices)
@@ -172,7 +189,7 @@ std::string ResolvePortName(const std::string& name, std::string& whyNot)
 PortMeaning DescribePort(const std::string& name, const std::vector<SerialDeviceInfo>& devices)
 {
     PortMeaning meaning;
-    meaning.device = ResolvePortName(name, devices, meaning.whyNot);
+    meaning.device = Resolve(name, devices, meaning.whyNot);
     if (meaning.device.empty())
         return meaning;
     std::error_code ec;

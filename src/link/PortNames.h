@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Message.h"
+
 namespace mr {
 
 inline constexpr int kPortCount = 4;
@@ -52,7 +54,7 @@ std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devic
 // What a port name stands for on this machine now, as the port menu shows it.
 struct PortMeaning {
     std::string device;    // the device the name resolves to; empty when it resolves to nothing
-    std::string whyNot;    // why it resolves to nothing
+    Message whyNot;        // why it resolves to nothing, naming the port
     bool present = false;  // the device exists now (a cable plugged in, a pseudo-terminal open)
     std::string adapter;   // the USB adapter's manufacturer and product, when the system knows them
 };

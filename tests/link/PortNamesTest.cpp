@@ -72,6 +72,10 @@ TEST_F(FakeTree, ComNamesResolveToTheNthDeviceUnlessOverridden)
     const std::vector<SerialDeviceInfo> none;
     EXPECT_EQ(ResolvePortName("COM3", none, whyNot), "");
     EXPECT_NE(whyNot.find("MR415DK_COM3"), std::string::npos);
+    // The port menu gives the same reason, in the interface's language.
+    const PortMeaning meaning = DescribePort("COM3", none);
+    EXPECT_STREQ(meaning.whyNot.context, "Ports");
+    EXPECT_EQ(CanonicalText(meaning.whyNot), whyNot);
     EXPECT_EQ(ResolvePortName("/dev/ttyACM3", none, whyNot), "/dev/ttyACM3");
     for (const char* bad : {"COM5", "com1", "COM0", "", "ttyS0"}) {
         EXPECT_EQ(ResolvePortName(bad, devices, whyNot), "") << bad;
