@@ -15,6 +15,8 @@
 #include "editor/CMSFlexGrid.h"
 #include "frontend/DisplayWord.h"
 #include "frontend/MessageText.h"
+#include "frontend/TableSpellings.h"
+#include "frontend/Translations.h"
 #include "model/CellRules.h"
 #include "model/CellValue.h"
 #include "model/ChannelOrder.h"
@@ -51,7 +53,10 @@ void CHaldenView::CopyChannels(const std::vector<int>& channels)
 {
     const mr::ChannelTable table = TableTexts();
     auto* data = new QMimeData;
-    data->setText(QString::fromStdString(mr::ChannelsAsText(table, channels)));
+    // The spreadsheet gets the table as the user reads it; CHIRP its own file, whatever the
+    // language.
+    data->setText(
+        QString::fromStdString(mr::ChannelsAsText(table, channels, mr::TableSpellings(mr::CurrentLanguage()))));
     data->setData(kCsvMime, QByteArray::fromStdString(mr::ChannelsAsChirpCsv(table, channels)));
     QGuiApplication::clipboard()->setMimeData(data);
 }
@@ -131,7 +136,9 @@ void CHaldenView::OnPaste()
     if (target.empty())
         return;
     const int first = target.front();
-    const mr::ChirpImport pasted = mr::PasteChannels(utf8, TableTexts(), first, BandIndex());
+    // Rows copied in either language paste alike.
+    const mr::ChirpImport pasted =
+        mr::PasteChannels(utf8, TableTexts(), first, BandIndex(), mr::TableSpellingsOfEveryLanguage());
     RowsQuestion texts;
     texts.unreadable = tr("无法粘贴：%1");
     texts.none = tr("剪贴板中没有可粘贴的信道。");
@@ -151,7 +158,8 @@ void CHaldenView::PasteIntoCell(const std::string& value)
     const long c = m_grid->GetCol();
     if (r < 1 || c < mr::kColRxFreq || c > mr::kColScanAdd)
         return;
-    const mr::CellValue checked = mr::CheckCellValue(static_cast<int>(c), value, BandIndex());
+    const mr::CellValue checked =
+        mr::CheckCellValue(static_cast<int>(c), value, BandIndex(), mr::TableSpellingsOfEveryLanguage());
     const QString column = mr::DisplayWord("Channel", mr::kColumnHeaders[c]);
     if (!checked.ok) {
         mr::Alert(this, tr("“%1”不能粘贴到信道 %2 的%3：%4")

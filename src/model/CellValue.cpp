@@ -82,7 +82,7 @@ std::vector<std::string> FlagItems(int column)
     }
 }
 
-CellValue CheckCellValue(int column, const std::string& text, int bandIndex)
+CellValue CheckCellValue(int column, const std::string& text, int bandIndex, const WordSpellings& spellings)
 {
     const std::string value = Trimmed(text);
     switch (column) {
@@ -97,8 +97,9 @@ CellValue CheckCellValue(int column, const std::string& text, int bandIndex)
         case kColWidth:
         case kColScanAdd: {
             const std::vector<std::string> items = FlagItems(column);
+            const std::string word = OwnWord(spellings, value);
             for (const std::string& item : items)
-                if (value == item)
+                if (word == item)
                     return {true, item, {}};
             return Refused(MR_TR_NOOP("Channel", "\"%1\" is not %2 or %3"),
                            {value, Message::Of("Channel", items[0].c_str()), Message::Of("Channel", items[1].c_str())});

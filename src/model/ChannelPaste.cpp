@@ -61,15 +61,16 @@ struct PastedLine {
     std::vector<std::string> cells;
 };
 
-bool IsHeader(const std::vector<std::string>& cells)
+bool IsHeader(const std::vector<std::string>& cells, const WordSpellings& spellings)
 {
     for (int k = 0; k < kCellColumns; ++k)
-        if (Trimmed(cells[static_cast<std::size_t>(k)]) != kColumnHeaders[k + 1])
+        if (Trimmed(OwnWord(spellings, cells[static_cast<std::size_t>(k)])) != kColumnHeaders[k + 1])
             return false;
     return true;
 }
 
-ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, int firstChannel, int bandIndex)
+ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, int firstChannel, int bandIndex,
+                              const WordSpellings& spellings)
 {
     ChirpImport result;
     result.table = table;
@@ -87,7 +88,7 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
             cells.erase(cells.begin());
         lines.push_back({static_cast<int>(i) + 1, std::move(cells)});
     }
-    if (!lines.empty() && lines.front().cells.size() == kCellColumns && IsHeader(lines.front().cells))
+    if (!lines.empty() && lines.front().cells.size() == kCellColumns && IsHeader(lines.front().cells, spellings))
         lines.erase(lines.begin());
     if (lines.empty()) {
         result.fileError = PasteText(MR_TR_NOOP("Channel", "the text holds no channel rows"));
@@ -110,7 +111,7 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
             continue;
         }
         const auto cell = [&](int column) {
-            return CheckCellValue(column, pasted.cells[static_cast<std::size_t>(column - 1)], bandIndex);
+            return CheckCellValue(column, pasted.cells[static_cast<std::size_t>(column - 1)], bandIndex, spellings);
         };
         ChannelRow row;
         row[kColChannel] = table[slot][kColChannel];
@@ -138,7 +139,7 @@ ChirpImport PasteTabSeparated(std::string_view text, const ChannelTable& table, 
 
 }  // namespace
 
-std::string ChannelsAsText(const ChannelTable& table, const std::vector<int>& channels)
+std::string ChannelsAsText(const ChannelTable& table, const std::vector<int>& channels, const WordSpellings& shown)
 {
     std::string text;
     const auto line = [&text](auto cell) {
@@ -146,12 +147,12 @@ std::string ChannelsAsText(const ChannelTable& table, const std::vector<int>& ch
             text += std::string(column == kColRxFreq ? "" : "\t") + cell(column);
         text += '\n';
     };
-    line([](int column) { return std::string(kColumnHeaders[column]); });
+    line([&shown](int column) { return SpelledWord(shown, kColumnHeaders[column]); });
     for (int channel : channels) {
         if (!IsChannel(channel))
             continue;
         const ChannelRow& row = table[static_cast<std::size_t>(channel - 1)];
-        line([&row](int column) { return row[static_cast<std::size_t>(column)]; });
+        line([&](int column) { return SpelledWord(shown, row[static_cast<std::size_t>(column)]); });
     }
     return text;
 }
@@ -219,14 +220,15 @@ ChirpImport PlaceChirpCsv(std::string_view text, const ChannelTable& table, int 
     return result;
 }
 
-ChirpImport PasteChannels(std::string_view text, const ChannelTable& table, int firstChannel, int bandIndex)
+ChirpImport PasteChannels(std::string_view text, const ChannelTable& table, int firstChannel, int bandIndex,
+                          const WordSpellings& spellings)
 {
     const std::size_t start = text.find_first_not_of(" \r\n");
     const std::size_t end = text.find('\n', start == std::string_view::npos ? 0 : start);
     const std::string_view firstLine =
         start == std::string_view::npos ? std::string_view() : text.substr(start, end - start);
     if (firstLine.find('\t') != std::string_view::npos)
-        return PasteTabSeparated(text, table, firstChannel, bandIndex);
+        return PasteTabSeparated(text, table, firstChannel, bandIndex, spellings);
     // CHIRP CSV: its header, after any comment lines, names Location and Frequency.
     const CsvParse parsed = ParseCsv(text);
     const auto header =

@@ -18,7 +18,10 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/Translations.h"
 #include "model/ImageLayout.h"
+
+Q_DECLARE_METATYPE(mr::Language)
 
 using namespace mr;
 
@@ -59,6 +62,9 @@ void SetClipboard(const QString& text, const QByteArray& csv = QByteArray())
 }
 
 const char* const kHeaderRow = "接收频率(MHz)\t发射频率(MHz)\t接收信令\t发射信令\t繁忙锁定\t发射功率\t宽/窄\t扫描添加";
+const char* const kEnglishHeaderRow =
+    "Receive frequency (MHz)\tTransmit frequency (MHz)\tReceive tone\tTransmit tone\tBusy lock\tPower\tWide/narrow\t"
+    "Scan add";
 
 }  // namespace
 
@@ -91,6 +97,7 @@ private slots:
         m_app.reset();
         m_names.reset();
         m_modals.reset();
+        UseLanguage(Language::kChinese);
     }
 
     // Copy gives a spreadsheet the table's columns as shown and CHIRP the rows export writes;
@@ -174,6 +181,135 @@ private slots:
         QCOMPARE(Record(pasted, 6), Record(m_original, 6));
         QCOMPARE(Record(pasted, 7).left(8), Bytes({0x00, 0x00, 0x70, 0x14, 0x00, 0x00, 0x76, 0x14}));
         QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 1);
+    }
+
+    // A copy in English gives a spreadsheet the English titles and words; pasted back into
+    // other channels it stores the bytes the same copy and paste store in Chinese.
+    void copiedRowsPasteBackAlikeInBothLanguages()
+    {
+        QMap<Language, QByteArray> saved;
+        for (const auto& [language, header, words] :
+             {std::tuple{Language::kChinese, kHeaderRow, "是\t高\t宽\t是"},
+              std::tuple{Language::kEnglish, kEnglishHeaderRow, "Yes\tHigh\tWide\tYes"}}) {
+            cleanup();  // another run of the program on the fixture
+            init();
+            UseLanguage(language);
+            Select({1, 2});
+            m_view->OnCopy();
+            QCOMPARE(QGuiApplication::clipboard()->text(),
+                     QString("%1\n145.01250\t145.01250\t\t\t%2\n146.00000\t146.00000\t\t\t%2\n").arg(header, words));
+            Select({9});
+            m_view->OnPaste();
+            QCOMPARE(m_modals->m_texts, QStringList{});
+            saved[language] = Saved();
+            QCOMPARE(Record(saved[language], 9).left(12), Record(m_original, 1).left(12));
+            QCOMPARE(Record(saved[language], 10).left(12), Record(m_original, 2).left(12));
+        }
+        QCOMPARE(saved[Language::kEnglish].toHex(), saved[Language::kChinese].toHex());
+    }
+
+    // Rows in either language paste in either window, as the same bytes; a word of neither
+    // language is refused with its reason in the window's language.
+    void pasteRowsOfEitherLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");  // empty: the row is taken
+        QTest::newRow("English rows, Chinese window")
+            << Language::kChinese << QString(kEnglishHeaderRow) + "\n146.52\t146.52\t88.5\tOFF\tNo\tLow\tNarrow\tYes\n"
+            << "";
+        QTest::newRow("Chinese rows, English window")
+            << Language::kEnglish << QString(kHeaderRow) + "\n146.52\t146.52\t88.5\tOFF\t否\t低\t窄\t是\n"
+            << "";
+        QTest::newRow("typed by hand, English window")
+            << Language::kEnglish << "2\t146.52\t146.52\t88.5\toff\tno\tLOW\tnarrow\tyes\n"
+            << "";
+        QTest::newRow("neither language, English window")
+            << Language::kEnglish << "146.52\t146.52\t88.5\tOFF\tNein\tLow\tNarrow\tYes\n"
+            << "line 1, Busy lock: \"Nein\" is not Yes or No";
+        QTest::newRow("neither language, Chinese window")
+            << Language::kChinese << "146.52\t146.52\t88.5\tOFF\tNo\tNiedrig\t窄\t是\n"
+            << "第 1 行，发射功率：“Niedrig”不是高或低";
+    }
+    void pasteRowsOfEitherLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        UseLanguage(language);
+        SetClipboard(text);
+        Select({2});
+        m_view->OnPaste();
+        const QByteArray pasted = Saved();
+        if (!refusal.isEmpty()) {
+            QCOMPARE(m_modals->m_texts.size(), 1);
+            QVERIFY2(m_modals->m_texts.first().contains(refusal), qPrintable(m_modals->m_texts.first()));
+            QCOMPARE(pasted, m_original);
+            return;
+        }
+        QCOMPARE(m_modals->m_texts, QStringList{});
+        QCOMPARE(Record(pasted, 2).left(12),
+                 Bytes({0x00, 0x20, 0x65, 0x14, 0x00, 0x20, 0x65, 0x14, 0x85, 0x08, 0xFF, 0xFF}));
+        QCOMPARE(static_cast<std::uint8_t>(pasted[static_cast<int>(ChannelOffset(2) + kRecFlags)]) & kFlagsOwned,
+                 kFlagBusyLockOff | kFlagNarrow | kFlagScanAdd);
+        QCOMPARE(m_view->Grid()->GetTextMatrix(2, kColPower), QString("低"));  // the table's own word
+    }
+
+    // One word into the power cell in either language and either window: "Low" then "High"
+    // give back the bytes the file had; a word of neither language changes nothing.
+    void pasteOneWordOfEitherLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<QString>("refusal");  // empty: both are taken
+        QTest::newRow("English, English window") << Language::kEnglish << "Low"
+                                                 << "High"
+                                                 << "";
+        QTest::newRow("Chinese, English window") << Language::kEnglish << "低"
+                                                 << "高"
+                                                 << "";
+        QTest::newRow("English, Chinese window") << Language::kChinese << " low \r\n"
+                                                 << "HIGH"
+                                                 << "";
+        QTest::newRow("Chinese, Chinese window") << Language::kChinese << "低"
+                                                 << "高"
+                                                 << "";
+        QTest::newRow("neither, English window")
+            << Language::kEnglish << "Hoch"
+            << ""
+            << "“Hoch” cannot be pasted into Power of channel 2: \"Hoch\" is not High or Low";
+        QTest::newRow("another column's word, Chinese window") << Language::kChinese << "Yes"
+                                                               << ""
+                                                               << "“Yes”不能粘贴到信道 2 的发射功率：“Yes”不是高或低";
+    }
+    void pasteOneWordOfEitherLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(QString, refusal);
+        UseLanguage(language);
+        ClickGridCell(m_view->Grid(), 2, kColPower);
+        PressKey(Qt::Key_Escape);  // the click opened the cell's list
+        SetClipboard(low);
+        m_view->OnPaste();
+        if (!refusal.isEmpty()) {
+            QCOMPARE(m_modals->m_texts, QStringList{refusal});
+            QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 0);
+            QCOMPARE(Saved(), m_original);
+            return;
+        }
+        QCOMPARE(m_modals->m_texts, QStringList{});
+        QCOMPARE(m_view->Grid()->GetTextMatrix(2, kColPower), QString("低"));
+        const QByteArray lowered = Saved();
+        QCOMPARE(static_cast<std::uint8_t>(lowered[static_cast<int>(ChannelOffset(2) + kRecFlags)]) & kFlagHighPower,
+                 0);
+        SetClipboard(high);
+        m_view->OnPaste();
+        QCOMPARE(m_modals->m_texts, QStringList{});
+        QCOMPARE(m_view->Grid()->GetTextMatrix(2, kColPower), QString("高"));
+        QCOMPARE(Saved(), m_original);
     }
 
     // Rows that would run past channel 16 are refused whole, not cut; so is a text that

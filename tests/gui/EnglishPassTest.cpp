@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(answers.m_texts.first(),
                  QStringLiteral("The file “%1” is not an MR-415DK data file (it should be 1024 bytes).").arg(broken));
 
-        // A copied row carries the table's own words, whatever the interface language.
+        // A row in the table's own words pastes whatever the interface language.
         QGuiApplication::clipboard()->setText(QStringLiteral("450.000\t450.000\t\t\t否\t高\t宽\t是\n"));
         ClickGridCell(m_view->Grid(), 1, kColRxFreq);
         m_view->OnPaste();

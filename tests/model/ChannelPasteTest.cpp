@@ -191,6 +191,96 @@ TEST(ChannelPaste, CopiedChannelsPasteBackAsTheyWere)
     }
 }
 
+// The table's words as another language spells them, as the front end takes them from its
+// catalogue (only some of them: a word without a spelling stays the table's own).
+const WordSpellings kEnglish = {
+    {"接收频率(MHz)", "Receive frequency (MHz)"},
+    {"发射频率(MHz)", "Transmit frequency (MHz)"},
+    {"接收信令", "Receive tone"},
+    {"发射信令", "Transmit tone"},
+    {"繁忙锁定", "Busy lock"},
+    {"发射功率", "Power"},
+    {"宽/窄", "Wide/narrow"},
+    {"扫描添加", "Scan add"},
+    {"是", "Yes"},
+    {"否", "No"},
+    {"高", "High"},
+    {"低", "Low"},
+    {"宽", "Wide"},
+};
+
+TEST(WordSpellings, MapBothWaysIgnoringCaseAndBlanks)
+{
+    const struct {
+        const char* text;
+        const char* own;
+    } read[] = {{"High", "高"},       {" high\t", "高"}, {"WIDE", "宽"}, {"高", "高"},  {"窄", "窄"},
+                {"Narrow", "Narrow"}, {"Hoch", "Hoch"},  {"", ""},       {"Hig", "Hig"}};
+    for (const auto& r : read)
+        EXPECT_EQ(OwnWord(kEnglish, r.text), r.own) << r.text;
+    EXPECT_EQ(SpelledWord(kEnglish, "否"), "No");
+    EXPECT_EQ(SpelledWord(kEnglish, "窄"), "窄");
+    EXPECT_EQ(SpelledWord(kEnglish, "146.52000"), "146.52000");
+    EXPECT_EQ(OwnWord({}, "High"), "High");
+}
+
+// Copied with the English words, the rows paste back as the table's own words, so the bytes
+// stored are those of the Chinese round trip; a word of neither language is still refused,
+// and a word of another column's list is no value here.
+TEST(WordSpellings, EnglishRowsPasteAsTheTablesOwnWords)
+{
+    const RadioImage before = FixtureImage();
+    const ChannelTable table = ChannelTableOf(before);
+    const std::string english = ChannelsAsText(table, {1, 2}, kEnglish);
+    EXPECT_EQ(english,
+              "Receive frequency (MHz)\tTransmit frequency (MHz)\tReceive tone\tTransmit tone\tBusy lock\tPower\t"
+              "Wide/narrow\tScan add\n"
+              "145.50000\t145.50000\tD023N\t88.5\tNo\tHigh\tWide\tYes\n"
+              "146.02500\t146.62500\t\t\tNo\tLow\t窄\tNo\n");
+    const ChirpImport chinese = PasteChannels(ChannelsAsText(table, {1, 2}), table, 7, kBand136);
+    const ChirpImport pasted = PasteChannels(english, table, 7, kBand136, kEnglish);
+    ASSERT_EQ(pasted.fileError, "");
+    EXPECT_TRUE(pasted.problems.empty());
+    EXPECT_EQ(pasted.taken, 2);  // the header row was known as one
+    EXPECT_EQ(pasted.table, chinese.table);
+    EXPECT_EQ(Stored(before, pasted), Stored(before, chinese));
+
+    // Typed by hand: any case, the channel number in front, and Chinese words beside English.
+    const ChirpImport typed =
+        PasteChannels("1\t146.52\t146.52\toff\t\tno\tHIGH\t窄\tyes\n", table, 3, kBand136, kEnglish);
+    ASSERT_EQ(typed.taken, 1);
+    EXPECT_EQ(typed.table[2], Row(3, {"146.52000", "146.52000", "OFF", "", "否", "高", "窄", "是"}));
+
+    const ChirpImport refused =
+        PasteChannels("146.52\t146.52\t\t\tYes\tHoch\tHigh\tYes\n", table, 3, kBand136, kEnglish);
+    EXPECT_EQ(refused.taken, 0);
+    EXPECT_EQ(Problems(refused), (std::vector<std::string>{"line 1, 发射功率: \"Hoch\" is not 高 or 低",
+                                                           "line 1, 宽/窄: \"High\" is not 宽 or 窄"}));
+    // Without spellings only the table's own words are taken.
+    EXPECT_EQ(PasteChannels(english, table, 7, kBand136).taken, 0);
+}
+
+TEST(WordSpellings, OneValueForAFlagCell)
+{
+    const struct {
+        int column;
+        const char* value;
+        bool ok;
+        const char* text;
+    } cases[] = {
+        {kColPower, "High", true, "高"}, {kColPower, " low ", true, "低"}, {kColPower, "高", true, "高"},
+        {kColScanAdd, "NO", true, "否"}, {kColPower, "Yes", false, ""},    {kColWidth, "Hoch", false, ""},
+        {kColRxFreq, "High", false, ""},
+    };
+    for (const auto& c : cases) {
+        const CellValue value = CheckCellValue(c.column, c.value, kBand136, kEnglish);
+        EXPECT_EQ(value.ok, c.ok) << c.value;
+        EXPECT_EQ(value.text, c.text) << c.value;
+    }
+    EXPECT_EQ(CanonicalText(CheckCellValue(kColPower, "Yes", kBand136, kEnglish).reason), "\"Yes\" is not 高 or 低");
+    EXPECT_FALSE(CheckCellValue(kColPower, "High", kBand136).ok);
+}
+
 TEST(ChannelPaste, OneValueForTheCurrentCell)
 {
     EXPECT_EQ(SingleClipboardValue("146.52\r\n"), "146.52");
