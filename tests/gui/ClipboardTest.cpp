@@ -476,6 +476,25 @@ private slots:
         QCOMPARE(Saved(), before);
     }
 
+    // A plan named with "&": the Edit menu shows the name as it is, no key made of it.
+    void ampersandInAStepNameIsNoMnemonic()
+    {
+        QVERIFY(QDir().mkpath(m_data.path() + "/mr415dk/plans"));
+        QVERIFY(!WriteText(m_data, "mr415dk/plans/R&D.csv",
+                           "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n"
+                           "1,A,146.520000,,0.000000,,88.5,NFM,,1.0W\r\n")
+                     .isEmpty());
+        m_modals->m_answer = [](QDialog& dialog) {
+            static_cast<QInputDialog&>(dialog).setTextValue(QStringLiteral("R&D"));
+            return static_cast<int>(QDialog::Accepted);
+        };
+        m_view->OnApplyChannelPlan();
+        QAction* undo = m_frame->Command(kCmdEditUndo);
+        QCOMPARE(undo->text(), QString("撤销 应用频道方案 R&&D(&U)\tCtrl+Z"));
+        QCOMPARE(undo->toolTip(), QString("撤销 应用频道方案 R&D"));
+        QVERIFY(QFile::remove(m_data.path() + "/mr415dk/plans/R&D.csv"));
+    }
+
     // New from plan: the plan's band and channels in a new document, after the offer to save.
     void newFromPlanTakesThePlansBand()
     {
