@@ -33,6 +33,7 @@
 #include "desktop/CProgressDlg.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "editor/CWriteChangesDlg.h"
 #include "frontend/Translations.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
@@ -125,6 +126,29 @@ private slots:
         m_view->SetPreviewBeforeWrite(false);
         QCOMPARE(answers.m_texts.size(), 1);
         QCOMPARE(answers.m_texts.last(), QStringLiteral("The radio already holds this data: nothing was written."));
+
+        // The document's power of channel 1, PTT-ID and a side key changed: the comparison with
+        // the radio lists the three, places, items and words in English.
+        RadioImage changed = m_view->GetDocument()->Image();
+        changed[ChannelOffset(1) + kRecFlags] ^= kFlagHighPower;
+        changed[kSignalFlags] ^= 0x01;
+        changed[kSideKey3] = 0x71;
+        m_view->GetDocument()->Image() = changed;
+        m_view->DisplayImage();
+        int listed = -1;
+        answers.m_answer = [&](QDialog& list) {
+            if (auto* changes = qobject_cast<CWriteChangesDlg*>(&list)) {
+                listed = changes->Table()->rowCount();
+                seen << ChineseTexts(changes);
+            }
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(m_frame->ExecuteCommand(kCmdCompareWithRadio));
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
+        QCOMPARE(listed, 3);
+        answers.m_answer = nullptr;
         seen << Chinese(answers.m_titles) << Chinese(answers.m_texts) << Chinese(answers.m_details);
         seen << ChineseTexts(m_frame);
 
