@@ -15,6 +15,7 @@
 #include "link/ProgrammingJob.h"
 #include "link/RadioBoard.h"
 #include "link/RadioPort.h"
+#include "link/StationRules.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/JsonText.h"
@@ -107,8 +108,8 @@ std::string TableLine(const RadioSlot& slot, TransferDirection direction)
     char percent[16];
     std::snprintf(percent, sizeof percent, "%3d%%", slot.progress * 100 / kProgressRange);
     std::string line = slot.port + "  " + LinkText(StageText(slot, direction)) + "  [" + bar + "] " + percent;
-    if (!slot.ani.empty())
-        line += "  ANI " + slot.ani;
+    if (const std::string ani = HeldAni(slot); !ani.empty())
+        line += "  ANI " + ani;
     if (!ResultWord(slot).empty())
         line += "  " + Outcome(slot);
     return line;
@@ -130,7 +131,7 @@ std::string LogObject(const RadioSlot& slot)
 {
     return "{\"port\":" + JsonString(slot.port) + ",\"device\":" + JsonString(slot.device) +
            ",\"start\":" + JsonString(IsoUtcText(slot.start)) + ",\"end\":" + JsonString(IsoUtcText(slot.end)) +
-           ",\"ani\":" + JsonString(slot.ani) + ",\"result\":" + JsonString(ResultWord(slot)) +
+           ",\"ani\":" + JsonString(HeldAni(slot)) + ",\"result\":" + JsonString(ResultWord(slot)) +
            ",\"message\":" + JsonString(CanonicalText(slot.message)) +
            ",\"differences\":" + DifferencesJson(slot.result->differences) + "}";
 }
@@ -186,7 +187,7 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     // fight over one radio: the device itself decides.
     std::vector<std::string> devices;
     for (const std::string& port : options.ports) {
-        std::string whyNot;
+        Message whyNot;
         devices.push_back(ResolvePortName(port, whyNot));
     }
     for (std::size_t i = 0; i < options.ports.size() && error.empty(); ++i) {
@@ -222,7 +223,8 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
         board.Add(port);
     SlotAnswers answers;
     answers.continueVersion = options.assumeYes;
-    answers.versionHint = " (--yes)";
+    // Said after "stopped at the version question"; the Chinese keeps the bare option.
+    answers.versionHint = Message::Of("Cli", MR_TR_NOOP("Cli", " (--yes)"));
     answers.alsoCancel = ConsoleHost::Interrupted;
     for (std::size_t i = 0; i < options.ports.size(); ++i)
         board.Start(i, BatchJob(board, i, options, direction), image, answers);
@@ -251,7 +253,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
         const std::string result = ResultWord(slot);
         allOk = allOk && result == kResultOk;
         summary += slot.port + "\t" + slot.device + "\t" + ResultText(result) + "\t" + TrMessage(slot.message) +
-                   (slot.ani.empty() ? "" : "\tANI " + slot.ani) + "\n";
+                   (HeldAni(slot).empty() ? "" : "\tANI " + HeldAni(slot)) + "\n";
         const std::vector<ImageDifference>& differences = slot.result->differences;
         if (!differences.empty())
             details += slot.port + ": " + TrMessage(VerifyDifferencesHeader()) + "\n";

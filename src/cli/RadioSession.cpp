@@ -100,7 +100,7 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
         port.TraceTo([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     if (port.Open(options.port, timeouts))
         return true;
-    std::fprintf(stderr, "%s\n(%s)\n", LinkText(failureText).c_str(), port.Error().c_str());
+    std::fprintf(stderr, "%s\n(%s)\n", LinkText(failureText).c_str(), TrMessage(port.Error()).c_str());
     std::fputs(TrMessage(PortFailureMessage(port.Device(), port.Failure())).c_str(), stderr);
     return false;
 }

@@ -22,7 +22,7 @@ bool OpenTraced(RadioPort& port, const TracingSerialLine::Sink& trace, QWidget* 
         const QString device = QString::fromStdString(port.Device());
         QString details = device.isEmpty() ? portName : QStringLiteral("%1 = %2").arg(portName, device);
         if (!port.Error().empty())
-            details += QLatin1Char('\n') + QString::fromStdString(port.Error());
+            details += QLatin1Char('\n') + DisplayMessage(port.Error());
         // What the system can tell about the device: who holds it, whether this user may
         // open it and how to mend that.
         if (const Message more = PortFailureMessage(port.Device(), port.Failure()); !more.empty())

@@ -131,10 +131,7 @@ int PortNumber(const std::string& name)
     return 0;
 }
 
-namespace {
-
-// The device name stands for, or nothing with the reason in whyNot.
-std::string Resolve(const std::string& name, const std::vector<SerialDeviceInfo>& devices, Message& whyNot)
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, Message& whyNot)
 {
     whyNot = {};
     if (!name.empty() && name.front() == '/')
@@ -155,22 +152,12 @@ std::string Resolve(const std::string& name, const std::vector<SerialDeviceInfo>
     return {};
 }
 
-}  // namespace
-
-std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot)
-{
-    Message why;
-    std::string device = Resolve(name, devices, why);
-    whyNot = CanonicalText(why);
-    return device;
-}
-
 std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devices)
 {
     std::vector<PortMapping> mappings;
     for (const char* name : kPortNames) {
         PortMapping mapping{name, {}, {}};
-        std::string whyNot;
+        Message whyNot;
         mapping.device = ResolvePortName(name, devices, whyNot);
         if (!PortOverride(name).empty())
             mapping.variable = PortVariable(name);
@@ -179,7 +166,7 @@ std::vector<PortMapping> PortMappings(const std::vector<SerialDeviceInfo>& devic
     return mappings;
 }
 
-std::string ResolvePortName(const std::string& name, std::string& whyNot)
+std::string ResolvePortName(const std::string& name, Message& whyNot)
 {
     if (!name.empty() && name.front() == '/')
         return name;
@@ -189,7 +176,7 @@ std::string ResolvePortName(const std::string& name, std::string& whyNot)
 PortMeaning DescribePort(const std::string& name, const std::vector<SerialDeviceInfo>& devices)
 {
     PortMeaning meaning;
-    meaning.device = Resolve(name, devices, meaning.whyNot);
+    meaning.device = ResolvePortName(name, devices, meaning.whyNot);
     if (meaning.device.empty())
         return meaning;
     std::error_code ec;

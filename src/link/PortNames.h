@@ -39,8 +39,8 @@ std::vector<SerialDeviceInfo> ListSerialDevices(const std::filesystem::path& dev
 // "COMn" (n = 1..4) -> $MR415DK_COMn when set, else the n-th entry of ListSerialDevices().
 // A full device path ("/dev/...") is returned as given. Empty when the name resolves to
 // nothing (unknown name, or fewer devices than n); whyNot then says why.
-std::string ResolvePortName(const std::string& name, std::string& whyNot);
-std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, std::string& whyNot);
+std::string ResolvePortName(const std::string& name, Message& whyNot);
+std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, Message& whyNot);
 
 // What COM1..COM4 stand for now: the device (empty for none) and, when MR415DK_COMn chose it,
 // the variable's name.

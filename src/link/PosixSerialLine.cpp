@@ -1,7 +1,6 @@
 #include "link/PosixSerialLine.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -11,7 +10,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <cstring>
+
+#include "link/PortOpenFailure.h"
 
 namespace mr {
 
@@ -27,28 +27,6 @@ int MsUntil(Clock::time_point deadline)
     return static_cast<int>((left + 999) / 1000);  // round up: never return before the deadline
 }
 
-std::string OwnerGroupHint(const std::string& device)
-{
-    struct stat st {};
-    if (::stat(device.c_str(), &st) != 0)
-        return {};
-    const group* gr = ::getgrgid(st.st_gid);
-    if (gr == nullptr || gr->gr_gid == 0)
-        return {};
-    return std::string("; join the group \"") + gr->gr_name + "\" that owns the device (sudo usermod -aG " +
-           gr->gr_name + " $USER) and log in again";
-}
-
-std::string OpenFailureReason(const std::string& device, int err)
-{
-    std::string reason = device + ": " + std::strerror(err);
-    if (err == EACCES || err == EPERM)
-        reason += OwnerGroupHint(device);
-    else if (err == EBUSY || err == EWOULDBLOCK)
-        reason = device + ": in use by another program";
-    return reason;
-}
-
 }  // namespace
 
 PosixSerialLine::PosixSerialLine(LineTimeouts timeouts) : m_timeouts(timeouts) {}
@@ -58,13 +36,13 @@ PosixSerialLine::~PosixSerialLine()
     Close();
 }
 
-bool PosixSerialLine::Open(const std::string& device, std::string& reason)
+bool PosixSerialLine::Open(const std::string& device, Message& reason)
 {
     Close();
     m_nOpenError = 0;
     const auto notSerial = [&] {
         m_nOpenError = ENOTTY;
-        reason = device + ": not a serial device";
+        reason = PortOpenFailure(device, ENOTTY);
         return false;
     };
     // A file, a pipe or a folder is never opened for writing as if it were a port.
@@ -76,7 +54,7 @@ bool PosixSerialLine::Open(const std::string& device, std::string& reason)
     const int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         m_nOpenError = errno;
-        reason = OpenFailureReason(device, m_nOpenError);
+        reason = PortOpenFailure(device, m_nOpenError, GroupToJoinFor(device));
         return false;
     }
     if (!::isatty(fd)) {
@@ -86,7 +64,7 @@ bool PosixSerialLine::Open(const std::string& device, std::string& reason)
     // TIOCEXCL alone does not stop root; the flock does, for every program that asks for it.
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         m_nOpenError = errno == EWOULDBLOCK ? EBUSY : errno;
-        reason = OpenFailureReason(device, m_nOpenError);
+        reason = PortOpenFailure(device, m_nOpenError);
         ::close(fd);
         return false;
     }
@@ -94,7 +72,7 @@ bool PosixSerialLine::Open(const std::string& device, std::string& reason)
     int heldExclusive = 0;
     if (::ioctl(fd, TIOCGEXCL, &heldExclusive) == 0 && heldExclusive != 0) {
         m_nOpenError = EBUSY;
-        reason = OpenFailureReason(device, EBUSY);
+        reason = PortOpenFailure(device, EBUSY);
         ::close(fd);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "link/SerialLine.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -15,8 +16,8 @@ public:
 
     // Opens device read/write, exclusively (TIOCEXCL against other users, an exclusive
     // flock that also holds against root), and sets 9600 8N1 raw. On failure returns false
-    // and sets reason to the system's explanation, with a hint where one helps.
-    bool Open(const std::string& device, std::string& reason);
+    // and sets reason to the system's explanation (PortOpenFailure), with a hint where one helps.
+    bool Open(const std::string& device, Message& reason);
     // Why the last Open failed, as an errno value: EBUSY when another program holds the
     // device, ENOTTY when it is no serial device; 0 after a successful open.
     int OpenError() const { return m_nOpenError; }

@@ -73,10 +73,13 @@ void Audit(const JobOptions& options, const SystemClock::time_point start, JobRe
     }
     record.sha256 =
         Sha256Hex(std::string_view(reinterpret_cast<const char*>(result.image.data()), result.image.size()));
-    record.ani = options.ani.value_or("");
     record.backup = result.backupFile.string();
     record.preview = options.preview;
     record.outcome = AuditOutcomeName(result.outcome);
+    // A radio the write did not reach (or left midway) holds no ANI of this write; its number
+    // goes back to whoever hands them out.
+    if (RadioHoldsImage(record))
+        record.ani = options.ani.value_or("");
     record.message = result.message;
     record.differences = result.differences;
     record.durationMs = result.duration.count();
@@ -172,7 +175,6 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     result.portOpened = options.openPort ? options.openPort(port) : port.Open(options.port);
     result.device = port.Device();
     if (!result.portOpened) {
-        result.openError = port.Error();
         result.message = FailureWith(kTextOpenFailed, "%1 (%2)", port.Error());
     } else if (write) {
         Write(options, telling, port.Line(), result);

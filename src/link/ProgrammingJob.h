@@ -66,7 +66,6 @@ struct JobResult {
     Message message;  // the last thing the user was told, or why the port or backup failed
     bool portOpened = false;
     std::string device;                        // the device the port stood for
-    std::string openError;                     // the system's reason when the port did not open
     RadioImage image{};                        // read: the radio's image (kOk only); write: the image as sent
     std::vector<ImageDifference> changes;      // preview: radio (a) against image (b), written range
     std::vector<ImageDifference> differences;  // the check: written (a) against read back (b)

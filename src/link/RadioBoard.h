@@ -40,7 +40,7 @@ struct RadioSlot {
 // How a slot's radio is answered, as nobody is asked while it runs.
 struct SlotAnswers {
     bool continueVersion = false;  // the version question's answer: "继续" when true
-    std::string versionHint;       // added to the note when it is not continued: how to continue
+    Message versionHint;           // added to the note when it is not continued: how to continue
     // Polled with the slot's own cancel when set (an interrupt of the whole program).
     std::function<bool()> alsoCancel;
 };

@@ -41,7 +41,7 @@ bool RadioPort::Open(const std::string& portName, const LineTimeouts& timeouts)
     m_strPortName = portName;
     OpenedLine opened = m_opener(portName, timeouts);
     m_strDevice = std::move(opened.device);
-    m_strError = std::move(opened.error);
+    m_error = std::move(opened.error);
     m_failure = opened.line ? PortFailure::kNone : opened.failure;
     if (!opened.line)
         return false;

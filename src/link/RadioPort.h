@@ -9,6 +9,7 @@
 
 #include "link/SerialLine.h"
 #include "link/TracingSerialLine.h"
+#include "model/Message.h"
 
 namespace mr {
 
@@ -25,7 +26,7 @@ enum class PortFailure {
 struct OpenedLine {
     std::unique_ptr<SerialLine> line;
     std::string device;
-    std::string error;
+    Message error;
     PortFailure failure = PortFailure::kOther;  // kNone once line is set
 };
 
@@ -57,7 +58,7 @@ public:
 
     const std::string& PortName() const { return m_strPortName; }
     const std::string& Device() const { return m_strDevice; }
-    const std::string& Error() const { return m_strError; }
+    const Message& Error() const { return m_error; }
     PortFailure Failure() const { return m_failure; }
 
     // Closes the line once; later calls (and the destructor) do nothing.
@@ -71,7 +72,7 @@ private:
     bool m_bClosed = true;
     std::string m_strPortName;
     std::string m_strDevice;
-    std::string m_strError;
+    Message m_error;
     PortFailure m_failure = PortFailure::kNone;
 };
 

@@ -28,6 +28,11 @@ Message AppendFailure(const fs::path& file, const Message& reason)
 
 }  // namespace
 
+bool RadioHoldsImage(const AuditRecord& record)
+{
+    return record.outcome == kAuditOk || record.outcome == kAuditUnchanged;
+}
+
 fs::path AuditLogPath()
 {
     return UserDataFolder() / "audit.jsonl";

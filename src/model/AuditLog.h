@@ -29,7 +29,9 @@ struct AuditRecord {
     std::string usb;     // "vendor:product" of a USB adapter
     std::string serial;  // the adapter's serial number, when it tells one
     std::string sha256;  // of the 1024-byte image as written
-    std::string ani;     // the ANI this radio was given; empty when the image's own went in
+    // The ANI this radio was given and now holds; empty when the image's own went in, and
+    // when the write did not leave the radio holding the image (see RadioHoldsImage).
+    std::string ani;
     std::string backup;  // the backup file read before the write; empty when none
     bool preview = false;
     std::string outcome;  // one of kAudit...
@@ -39,6 +41,10 @@ struct AuditRecord {
     std::vector<ImageDifference> differences;  // what the check after the write found
     std::int64_t durationMs = 0;
 };
+
+// The radio ended holding the image the record names: written (and checked), or found
+// holding it already. Anything else may have left it with nothing or part of it.
+bool RadioHoldsImage(const AuditRecord& record);
 
 // UserDataFolder()/audit.jsonl.
 std::filesystem::path AuditLogPath();

@@ -85,9 +85,7 @@ std::vector<BatchPage> LayOutBatchReport(const std::vector<StationBatch>& batche
     for (const StationBatch& batch : batches) {
         const std::string sum = ImageSha256(batch.master);
         const std::string masterAni = HeaderFromImage(batch.master).ani;
-        const auto written = std::count_if(batch.records.begin(), batch.records.end(), [](const AuditRecord& r) {
-            return r.outcome == kAuditOk || r.outcome == kAuditUnchanged;
-        });
+        const auto written = std::count_if(batch.records.begin(), batch.records.end(), RadioHoldsImage);
         ReportSource settings = ReportSourceFromImage(batch.master);
         settings.words = words;
         std::size_t next = 0;
@@ -113,10 +111,13 @@ std::vector<BatchPage> LayOutBatchReport(const std::vector<StationBatch>& batche
             const int room = linesPerPage - static_cast<int>(page.size()) - (kTitleLines - 1);
             for (int n = 0; n < room && next < batch.records.size(); ++n) {
                 const AuditRecord& record = batch.records[next++];
-                // No ANI of its own: the radio was given the master's.
+                // No ANI of its own: the radio was given the master's. A radio not written holds
+                // neither (whatever an older record says).
+                const std::string ani = !RadioHoldsImage(record) ? std::string()
+                                        : record.ani.empty()     ? masterAni
+                                                                 : record.ani;
                 page.push_back({BatchLineKind::kRow,
-                                {record.port, record.ani.empty() ? masterAni : record.ani, BatchTimeText(record.start),
-                                 text(OutcomeMessage(record))}});
+                                {record.port, ani, BatchTimeText(record.start), text(OutcomeMessage(record))}});
             }
             pages.push_back(std::move(page));
         } while (next < batch.records.size());

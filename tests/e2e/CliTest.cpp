@@ -169,7 +169,7 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         PosixSerialLine line;
-        std::string reason;
+        Message reason;
         const char ok = line.Open(radio.Device(), reason) ? '1' : '0';
         (void)!::write(ready[1], &ok, 1);
         ::pause();

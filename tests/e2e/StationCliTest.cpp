@@ -194,7 +194,7 @@ TEST(CliBatch, TheVersionQuestionsNoteInTheChosenLanguage)
     const struct {
         const char* language;
         std::string note;
-    } cases[] = {{"zh", canonical}, {"en", Shown(kTextVersionQuestion) + " " + Shown(kTextVersionCancel) + " (--yes)"}};
+    } cases[] = {{"zh", canonical}, {"en", "Stopped at the version question (answered Cancel); --yes answers Continue"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         const fs::path log = dir / (std::string(c.language) + ".jsonl");

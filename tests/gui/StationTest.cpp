@@ -313,7 +313,7 @@ private slots:
         QVERIFY2(ChineseTexts(&station).isEmpty(), qPrintable(ChineseTexts(&station).join(QLatin1Char('\n'))));
         QVERIFY(VisibleTexts(&station)
                     .join(QLatin1Char('\n'))
-                    .contains(QStringLiteral("Please choose the right software version. Cancel")));
+                    .contains(QStringLiteral("Stopped at the version question (answered Cancel)")));
         QCOMPARE(station.AniStartField()->accessibleName(), QStringLiteral("ANI start"));
         QTRY_COMPARE_WITH_TIMEOUT(writing->StateText(), QStringLiteral("Done"), kJobMs);
         QCOMPARE(writing->AniText(), QStringLiteral("ANI 0042"));

@@ -349,8 +349,8 @@ private slots:
         if (busy) {
             QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
             device = sim.DevicePath();
-            std::string reason;
-            QVERIFY2(holder.Open(device.toStdString(), reason), reason.c_str());
+            Message reason;
+            QVERIFY2(holder.Open(device.toStdString(), reason), CanonicalText(reason).c_str());
         } else {
             device = QDir(m_workDir.path()).filePath(QStringLiteral("no-such-tty"));
             qputenv("MR415DK_COM1", device.toLocal8Bit());

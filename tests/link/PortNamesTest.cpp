@@ -62,7 +62,7 @@ TEST_F(FakeTree, DevicesInStableOrderUsbFirst)
 TEST_F(FakeTree, ComNamesResolveToTheNthDeviceUnlessOverridden)
 {
     const auto devices = ListSerialDevices(root / "dev", root / "sys");
-    std::string whyNot;
+    Message whyNot;
     EXPECT_EQ(ResolvePortName("COM1", devices, whyNot), (root / "dev" / "ttyUSB2").string());
     EXPECT_EQ(ResolvePortName("COM4", devices, whyNot), (root / "dev" / "ttyS0").string());
     EXPECT_EQ(ResolvePortName("COM2", devices, whyNot), (root / "dev" / "ttyUSB10").string());
@@ -71,11 +71,11 @@ TEST_F(FakeTree, ComNamesResolveToTheNthDeviceUnlessOverridden)
 
     const std::vector<SerialDeviceInfo> none;
     EXPECT_EQ(ResolvePortName("COM3", none, whyNot), "");
-    EXPECT_NE(whyNot.find("MR415DK_COM3"), std::string::npos);
+    EXPECT_NE(CanonicalText(whyNot).find("MR415DK_COM3"), std::string::npos);
     // The port menu gives the same reason, in the interface's language.
     const PortMeaning meaning = DescribePort("COM3", none);
     EXPECT_STREQ(meaning.whyNot.context, "Ports");
-    EXPECT_EQ(CanonicalText(meaning.whyNot), whyNot);
+    EXPECT_EQ(meaning.whyNot, whyNot);
     EXPECT_EQ(ResolvePortName("/dev/ttyACM3", none, whyNot), "/dev/ttyACM3");
     for (const char* bad : {"COM5", "com1", "COM0", "", "ttyS0"}) {
         EXPECT_EQ(ResolvePortName(bad, devices, whyNot), "") << bad;

@@ -7,10 +7,13 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "PtyPair.h"
+#include "link/PortOpenFailure.h"
 #include "link/PosixSerialLine.h"
 
 namespace mr::test {
@@ -49,8 +52,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pty.Ok());
-        std::string reason;
-        ASSERT_TRUE(line.Open(pty.SlavePath(), reason)) << reason;
+        Message reason;
+        ASSERT_TRUE(line.Open(pty.SlavePath(), reason)) << CanonicalText(reason);
     }
     PtyPair pty;
     PosixSerialLine line;
@@ -158,11 +161,11 @@ TEST_F(SerialLineOnPty, VanishedPeerFailsReadsAndWritesAtOnce)
 TEST_F(SerialLineOnPty, PortIsExclusiveUntilClosed)
 {
     PosixSerialLine second;
-    std::string reason;
+    Message reason;
     EXPECT_FALSE(second.Open(pty.SlavePath(), reason));
-    EXPECT_NE(reason.find("in use"), std::string::npos) << reason;
+    EXPECT_EQ(CanonicalText(reason), pty.SlavePath() + ": in use by another program");
     line.Close();
-    EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << reason;
+    EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << CanonicalText(reason);
 }
 
 // Another program that holds the port in exclusive mode, without any lock of ours: root
@@ -174,24 +177,66 @@ TEST_F(SerialLineOnPty, ExclusiveModeOfAnotherProgramHoldsAgainstRootToo)
     ASSERT_GE(other, 0);
     ASSERT_EQ(::ioctl(other, TIOCEXCL), 0);
     PosixSerialLine second;
-    std::string reason;
+    Message reason;
     EXPECT_FALSE(second.Open(pty.SlavePath(), reason));
-    EXPECT_NE(reason.find("in use"), std::string::npos) << reason;
+    EXPECT_EQ(CanonicalText(reason), pty.SlavePath() + ": in use by another program");
     ::ioctl(other, TIOCNXCL);
-    EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << reason;
+    EXPECT_TRUE(second.Open(pty.SlavePath(), reason)) << CanonicalText(reason);
     ::close(other);
 }
 
 TEST(SerialLineOpen, MissingDeviceFailsWithTheSystemsReason)
 {
     PosixSerialLine line;
-    std::string reason;
+    Message reason;
     EXPECT_FALSE(line.Open("/dev/mr415dk-no-such-device", reason));
-    EXPECT_NE(reason.find("No such file"), std::string::npos) << reason;
+    EXPECT_EQ(CanonicalText(reason), "/dev/mr415dk-no-such-device: No such file or directory");
     EXPECT_FALSE(line.IsOpen());
     std::array<std::uint8_t, 1> buffer{};
     EXPECT_EQ(line.Read(buffer), -1);
     EXPECT_FALSE(line.WriteByte(1));
+}
+
+// The reasons keep the system's wording in the program's own text (logs and records keep
+// it); the usual ones are words of ours so the interface can translate them, any other keeps
+// the system's text as a value. Only a device with a group to join gets the command.
+TEST(SerialLineOpen, ReasonsSayWhatTheSystemSays)
+{
+    const struct {
+        int err;
+        const char* group;
+        const char* text;
+        bool translatable;
+    } cases[] = {
+        {ENOENT, "", "/dev/ttyUSB0: No such file or directory", true},
+        {EACCES, "dialout",
+         "/dev/ttyUSB0: Permission denied; join the group \"dialout\" that owns the device "
+         "(sudo usermod -aG dialout $USER) and log in again",
+         true},
+        {EACCES, "", "/dev/ttyUSB0: Permission denied", true},
+        {EPERM, "uucp",
+         "/dev/ttyUSB0: Operation not permitted; join the group \"uucp\" that owns the device "
+         "(sudo usermod -aG uucp $USER) and log in again",
+         true},
+        {EBUSY, "dialout", "/dev/ttyUSB0: in use by another program", true},
+        {EWOULDBLOCK, "", "/dev/ttyUSB0: in use by another program", true},
+        {ENOTTY, "", "/dev/ttyUSB0: not a serial device", true},
+        {ENXIO, "", "/dev/ttyUSB0: No such device or address", true},
+        {ENODEV, "", "/dev/ttyUSB0: No such device", true},
+        {EIO, "dialout", "/dev/ttyUSB0: Input/output error", true},
+        {ELOOP, "", "/dev/ttyUSB0: Too many levels of symbolic links", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const Message reason = PortOpenFailure("/dev/ttyUSB0", c.err, c.group);
+        EXPECT_EQ(CanonicalText(reason), c.text);
+        // The device is a value, never part of a word to translate.
+        const Message shouty = PortOpenFailure("%1", c.err, c.group);
+        EXPECT_TRUE(CanonicalText(shouty).starts_with("%1: ")) << CanonicalText(shouty);
+        const bool strerrorValue = reason.args.size() == 2 && reason.args[1].context == nullptr &&
+                                   reason.args[1].pattern == std::strerror(c.err);
+        EXPECT_EQ(strerrorValue, !c.translatable);
+    }
 }
 
 }  // namespace

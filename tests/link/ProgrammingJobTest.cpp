@@ -210,6 +210,7 @@ TEST(ProgrammingJob, EveryWayAWriteFailsEndsWithItsMessageAndOneRecord)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JobBench b;
+        b.options.ani = "0042";
         c.set(b);
         const JobResult r = b.Run();
         EXPECT_EQ(r.outcome, c.outcome);
@@ -220,6 +221,8 @@ TEST(ProgrammingJob, EveryWayAWriteFailsEndsWithItsMessageAndOneRecord)
         EXPECT_EQ(records[0].outcome, AuditOutcomeName(c.outcome));
         EXPECT_EQ(CanonicalText(records[0].message), CanonicalText(r.message));
         EXPECT_EQ(records[0].differences.size(), r.differences.size());
+        // The radio does not hold the unit's number, so the record does not name it.
+        EXPECT_EQ(records[0].ani, "");
     }
 }
 

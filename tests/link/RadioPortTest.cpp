@@ -113,7 +113,7 @@ TEST(RadioPort, SystemOpenerExplainsANameThatStandsForNoDevice)
     EXPECT_FALSE(port.Error().empty());
     EXPECT_TRUE(port.Device().empty());
     EXPECT_FALSE(port.Open("/nonexistent/ttyUSB0"));
-    EXPECT_NE(port.Error().find("/nonexistent/ttyUSB0"), std::string::npos);
+    EXPECT_NE(CanonicalText(port.Error()).find("/nonexistent/ttyUSB0"), std::string::npos);
 }
 
 // The system opener tells a path that is no port from a port another program holds: a file,
@@ -139,12 +139,12 @@ TEST(RadioPort, SystemOpenerTellsNoSerialDeviceFromABusyOne)
     PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     RadioPort holder;
-    ASSERT_TRUE(holder.Open(pty.SlavePath())) << holder.Error();
+    ASSERT_TRUE(holder.Open(pty.SlavePath())) << CanonicalText(holder.Error());
     EXPECT_EQ(holder.Failure(), PortFailure::kNone);
     EXPECT_FALSE(port.Open(pty.SlavePath()));
-    EXPECT_EQ(port.Failure(), PortFailure::kBusy) << port.Error();
+    EXPECT_EQ(port.Failure(), PortFailure::kBusy) << CanonicalText(port.Error());
     holder.Close();
-    EXPECT_TRUE(port.Open(pty.SlavePath())) << port.Error();
+    EXPECT_TRUE(port.Open(pty.SlavePath())) << CanonicalText(port.Error());
     EXPECT_EQ(port.Failure(), PortFailure::kNone);
 }
 

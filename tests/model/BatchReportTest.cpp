@@ -35,14 +35,17 @@ std::vector<BatchLine> LinesOf(const std::vector<BatchPage>& pages, BatchLineKin
 TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
 {
     RadioImage first = NewDocumentImage();
+    StoreAni(first, "0100");
     RadioImage second = first;
     second[kSideKey2] ^= 0x01;
     std::vector<StationBatch> batches;
     AddToBatches(batches, first, Written("COM1", "0007"));
     AddToBatches(batches, second, Written("COM3", "0009"));
     AddToBatches(batches, first, Written("COM2", "", kAuditFailed, "通讯错误"));
+    AddToBatches(batches, first, Written("COM4", "", kAuditUnchanged));
+    AddToBatches(batches, first, Written("COM5", "0008", kAuditCancelled));  // as older records kept it
     ASSERT_EQ(batches.size(), 2u);
-    ASSERT_EQ(batches[0].records.size(), 2u);
+    ASSERT_EQ(batches[0].records.size(), 4u);
 
     const std::vector<BatchPage> pages = LayOutBatchReport(batches, 60);
     ASSERT_EQ(pages.size(), 2u);
@@ -58,12 +61,14 @@ TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
         EXPECT_EQ(settingLines[i].cells, (std::vector<std::string>{settings[i][0], settings[i][1]}));
     EXPECT_NE(LinesOf({pages[1]}, BatchLineKind::kSettings), settingLines);
 
-    // A radio without an ANI of its own got the master's; a failure says why.
+    // A radio written without an ANI of its own holds the master's; a radio not written holds
+    // none of this batch, whatever number it was offered; a failure says why.
     const std::vector<BatchLine> rows = LinesOf({pages[0]}, BatchLineKind::kRow);
-    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"COM1", "0007", "2026-12-17 09:30:15 UTC", "完成"}));
-    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"COM2", HeaderFromImage(first).ani, "2026-12-17 09:30:15 UTC",
-                                                       "失败: 通讯错误"}));
+    EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"COM2", "", "2026-12-17 09:30:15 UTC", "失败: 通讯错误"}));
+    EXPECT_EQ(rows[2].cells.at(1), "0100");
+    EXPECT_EQ(rows[3].cells.at(1), "");
     EXPECT_EQ(LinesOf({pages[1]}, BatchLineKind::kRow).at(0).cells.at(0), "COM3");
     EXPECT_TRUE(LayOutBatchReport({}, 60).empty());
 }
