@@ -1,6 +1,8 @@
 // mr415dk-cli against the software radio on a real pseudo-terminal.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 
 #include "ChildProcess.h"
 #include "E2eSupport.h"
+#include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PosixSerialLine.h"
 #include "link/PowerTuning.h"
@@ -197,6 +200,58 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
     // Who holds it is named, so the user knows which program to close.
     EXPECT_TRUE(Contains(r.err, "(pid " + std::to_string(holder) + ")")) << r.err;
     EXPECT_FALSE(fs::exists(dir / "r.sin"));
+}
+
+// Why a port would not open, in the reader's language, with the device named: a missing
+// device, a file given as the port, a port another program holds with a lock of its own.
+// One radio says it on its own lines; a batch in its radio's row.
+TEST(CliTransfer, PortThatWillNotOpenSaysWhyInTheChosenLanguage)
+{
+    TempDir dir;
+    Save(dir / "master.sin", NewDocumentImage());
+    std::ofstream(dir / "file") << "x";
+    Radio radio({});
+    ASSERT_FALSE(radio.Device().empty());
+    const int held = ::open(radio.Device().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const std::string missing = (dir / "no-such-tty").string();
+    const std::string file = (dir / "file").string();
+    const std::string busy = radio.Device();
+    const struct {
+        Language language;
+        const char* name;
+        std::string port;
+        std::string reason;
+    } cases[] = {
+        {Language::kChinese, "zh", missing, missing + "：没有这个文件或目录"},
+        {Language::kEnglish, "en", missing, missing + ": No such file or directory"},
+        {Language::kChinese, "zh", file, file + "：不是串口设备"},
+        {Language::kEnglish, "en", file, file + ": not a serial device"},
+        {Language::kChinese, "zh", busy, busy + "：正被其他程序占用"},
+        {Language::kEnglish, "en", busy, busy + ": in use by another program"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.port);
+        const std::string openFailed = TrUtf8In(c.language, "Link", kTextOpenFailed);
+        const std::map<std::string, std::string> env = {{kLanguageVariable, c.name},
+                                                        {"XDG_DATA_HOME", (dir / "data").string()}};
+        RunResult r = RunProgram({kCli, "read", "--port", c.port, "-o", (dir / "r.sin").string()}, env);
+        EXPECT_EQ(r.exitCode, 1);
+        const std::vector<std::string> lines = Lines(r.err);
+        ASSERT_GE(lines.size(), 2u) << r.err;
+        EXPECT_EQ(lines[0], openFailed);
+        EXPECT_EQ(lines[1], "(" + c.reason + ")");
+
+        r = RunProgram(
+            {kCli, "write", "--port", c.port, "--port", c.port == file ? missing : file, (dir / "master.sin").string()},
+            env);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(Lines(r.out).at(0).ends_with("\t" + openFailed + " (" + c.reason + ")")) << r.out;
+    }
+    ::close(held);
+    EXPECT_FALSE(fs::exists(dir / "r.sin"));
+    EXPECT_EQ(radio.Stop().at("programModeRequests"), 0);
 }
 
 TEST(CliTransfer, InterruptCancelsBetweenBlocks)

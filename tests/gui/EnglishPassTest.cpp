@@ -34,7 +34,9 @@
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "editor/CWriteChangesDlg.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/Translations.h"
+#include "link/LinkTexts.h"
 #include "model/FormTexts.h"
 #include "model/ImageLayout.h"
 #include "model/ReportLayout.h"
@@ -231,6 +233,39 @@ private slots:
                                                QStringLiteral("Wrong input: enter a multiple of 6.25 kHz or 5 kHz.")}));
         QCOMPARE(answers.m_titles.size(), 2);
         QVERIFY2(Chinese(answers.m_titles).isEmpty(), qPrintable(answers.m_titles.join(QLatin1Char('\n'))));
+    }
+
+    // COM1 standing for a device that is not there: the box names the device and says why in
+    // the interface's language, the system's diagnosis included.
+    void portThatWillNotOpenSaysWhyInTheLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("en") << int(Language::kEnglish) << QStringLiteral(": No such file or directory");
+        QTest::newRow("zh") << int(Language::kChinese) << QStringLiteral("：没有这个文件或目录");
+    }
+    void portThatWillNotOpenSaysWhyInTheLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, reason);
+        UseLanguage(static_cast<Language>(language));
+        const QString missing = m_dir.filePath(QStringLiteral("no-such-tty"));
+        qputenv("MR415DK_COM1", missing.toLocal8Bit());
+        Start({});
+        TransferAnswers answers;
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        m_frame->Command(kCmdRead)->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->m_btnStart, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->HasWindow(), kTransferMs);
+        QCOMPARE(answers.m_texts, QStringList{DisplayWord("Link", kTextOpenFailed)});
+        const QString details = answers.m_details.value(0);
+        QVERIFY2(details.contains(QStringLiteral("COM1 = ") + missing + QLatin1Char('\n') + missing + reason),
+                 qPrintable(details));
+        if (language == int(Language::kEnglish)) {
+            const QStringList seen = Chinese(answers.m_titles) + Chinese(answers.m_texts) + Chinese(answers.m_details);
+            QVERIFY2(seen.isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        }
     }
 
     // The settings report (screen, paper and PDF draw the same texts) in English: labels,
