@@ -647,6 +647,10 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
         <translation>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</translation>
     </message>
+    <message>
+        <source> (--yes)</source>
+        <translation>; --yes answers Continue</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1079,6 +1083,10 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>对讲机中的值</source>
         <translation>Value in the radio</translation>
     </message>
+    <message>
+        <source>请选择正确的软件版本。 取消%1</source>
+        <translation>Stopped at the version question (answered Cancel)%1</translation>
+    </message>
 </context>
 <context>
     <name>Plans</name>
@@ -1190,6 +1198,46 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>%1: no serial device found for it (set %2 or plug in the cable)</source>
         <translation>%1: no serial device found for it (set %2 or plug in the cable)</translation>
+    </message>
+    <message>
+        <source>%1: not a serial device</source>
+        <translation>%1: not a serial device</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program</source>
+        <translation>%1: in use by another program</translation>
+    </message>
+    <message>
+        <source>%1: No such file or directory</source>
+        <translation>%1: No such file or directory</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1: Permission denied</translation>
+    </message>
+    <message>
+        <source>%1: Operation not permitted</source>
+        <translation>%1: Operation not permitted</translation>
+    </message>
+    <message>
+        <source>%1: No such device or address</source>
+        <translation>%1: No such device or address</translation>
+    </message>
+    <message>
+        <source>%1: No such device</source>
+        <translation>%1: No such device</translation>
+    </message>
+    <message>
+        <source>%1: Input/output error</source>
+        <translation>%1: Input/output error</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1; join the group &quot;%2&quot; that owns the device (sudo usermod -aG %2 $USER) and log in again</source>
+        <translation>%1; join the group &quot;%2&quot; that owns the device (sudo usermod -aG %2 $USER) and log in again</translation>
     </message>
 </context>
 <context>

@@ -639,6 +639,10 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
         <translation>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</translation>
     </message>
+    <message>
+        <source> (--yes)</source>
+        <translation> (--yes)</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1071,6 +1075,10 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>对讲机中的值</source>
         <translation>对讲机中的值</translation>
     </message>
+    <message>
+        <source>请选择正确的软件版本。 取消%1</source>
+        <translation>请选择正确的软件版本。 取消%1</translation>
+    </message>
 </context>
 <context>
     <name>Plans</name>
@@ -1182,6 +1190,46 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>%1: no serial device found for it (set %2 or plug in the cable)</source>
         <translation>%1：未找到对应的串口设备（请设置 %2 或插上数据线）</translation>
+    </message>
+    <message>
+        <source>%1: not a serial device</source>
+        <translation>%1：不是串口设备</translation>
+    </message>
+    <message>
+        <source>%1: in use by another program</source>
+        <translation>%1：正被其他程序占用</translation>
+    </message>
+    <message>
+        <source>%1: No such file or directory</source>
+        <translation>%1：没有这个文件或目录</translation>
+    </message>
+    <message>
+        <source>%1: Permission denied</source>
+        <translation>%1：没有访问权限</translation>
+    </message>
+    <message>
+        <source>%1: Operation not permitted</source>
+        <translation>%1：不允许此操作</translation>
+    </message>
+    <message>
+        <source>%1: No such device or address</source>
+        <translation>%1：没有这个设备或地址</translation>
+    </message>
+    <message>
+        <source>%1: No such device</source>
+        <translation>%1：没有这个设备</translation>
+    </message>
+    <message>
+        <source>%1: Input/output error</source>
+        <translation>%1：输入/输出错误</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1; join the group &quot;%2&quot; that owns the device (sudo usermod -aG %2 $USER) and log in again</source>
+        <translation>%1；请加入拥有该设备的用户组“%2”（sudo usermod -aG %2 $USER）后重新登录</translation>
     </message>
 </context>
 <context>
