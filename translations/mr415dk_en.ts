@@ -1613,6 +1613,10 @@ The backup folder&apos;s path (select it to copy):
         <source>批次报告.pdf</source>
         <translation>batch-report.pdf</translation>
     </message>
+    <message>
+        <source>各串口的对讲机</source>
+        <translation>Radios, one per port</translation>
+    </message>
 </context>
 <context>
     <name>CStationTile</name>

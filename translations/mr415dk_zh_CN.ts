@@ -1608,6 +1608,10 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>批次报告.pdf</source>
         <translation>批次报告.pdf</translation>
     </message>
+    <message>
+        <source>各串口的对讲机</source>
+        <translation>各串口的对讲机</translation>
+    </message>
 </context>
 <context>
     <name>CStationTile</name>

@@ -123,9 +123,9 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     auto* tilesHost = new QWidget(this);
     m_pTileGrid = new QGridLayout(tilesHost);
     m_pTileGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(tilesHost);
+    m_pTilesArea = new QScrollArea(this);
+    m_pTilesArea->setWidgetResizable(true);
+    m_pTilesArea->setWidget(tilesHost);
 
     auto* buttons = new QHBoxLayout;
     m_pAutomatic->setCheckable(true);
@@ -145,7 +145,7 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pMasterBox);
     layout->addWidget(m_pSettingsBox);
-    layout->addWidget(scroll, 1);
+    layout->addWidget(m_pTilesArea, 1);
     layout->addLayout(buttons);
     resize(1100, 640);
     RetranslateUi();
@@ -175,6 +175,7 @@ void CStationDlg::RetranslateUi()
     m_pAniStart->setAccessibleName(tr("ANI 起始"));
     m_pStepLabel->setText(tr("步长"));
     m_pAniStep->setAccessibleName(tr("ANI 步长"));
+    m_pTilesArea->setAccessibleName(tr("各串口的对讲机"));
     m_pBackup->setText(tr("写频前备份"));
     m_pVerify->setText(tr("写频后校验"));
     m_pContinueVersion->setText(tr("版本询问时继续"));

@@ -23,6 +23,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTimer;
 
@@ -139,6 +140,7 @@ private:
     QCheckBox* m_pVerify;
     QCheckBox* m_pContinueVersion;
     QCheckBox* m_pBuiltIn;
+    QScrollArea* m_pTilesArea = nullptr;  // the tiles, one per port
     QGridLayout* m_pTileGrid;
     QLabel* m_pCounters;
     QPushButton* m_pAutomatic;

@@ -16,10 +16,12 @@ CRestoreBackupDlg::CRestoreBackupDlg(std::vector<mr::BackupEntry> backups, const
     setWindowTitle(tr("从备份恢复"));
     auto* layout = new QVBoxLayout(this);
     const QString place = QDir::toNativeSeparators(folder);
-    layout->addWidget(new QLabel(
+    auto* caption = new QLabel(
         m_backups.empty() ? tr("备份文件夹中没有备份：%1").arg(place) : tr("选择要写回对讲机的备份（%1）：").arg(place),
-        this));
+        this);
+    layout->addWidget(caption);
     m_pTable = new QTableWidget(static_cast<int>(m_backups.size()), 4, this);
+    m_pTable->setAccessibleName(caption->text());  // the list as a screen reader names it
     m_pTable->setHorizontalHeaderLabels({tr("时间 (UTC)"), tr("端口"), tr("大小"), tr("文件")});
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);

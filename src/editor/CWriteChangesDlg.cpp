@@ -19,9 +19,11 @@ CWriteChangesDlg::CWriteChangesDlg(const std::vector<mr::ImageDifference>& chang
 {
     setWindowTitle(offerWrite ? tr("写频前预览") : tr("与对讲机比较"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(offerWrite ? tr("写频将改变对讲机中的以下 %1 处：").arg(changes.size())
-                                            : tr("对讲机与文档有 %1 处不同：").arg(changes.size()),
-                                 this));
+    auto* caption = new QLabel(offerWrite ? tr("写频将改变对讲机中的以下 %1 处：").arg(changes.size())
+                                          : tr("对讲机与文档有 %1 处不同：").arg(changes.size()),
+                               this);
+    m_pTable->setAccessibleName(caption->text());  // the list as a screen reader names it
+    layout->addWidget(caption);
     m_pTable->setHorizontalHeaderLabels(
         {tr("位置"), tr("项目"), tr("对讲机中"), offerWrite ? tr("写入后") : tr("文档中")});
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);

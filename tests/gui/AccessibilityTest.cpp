@@ -7,9 +7,11 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QTableWidget>
@@ -19,17 +21,23 @@
 #include <memory>
 
 #include "AppTestSupport.h"
+#include "EditTestSupport.h"
+#include "GuiTestSupport.h"
 #include "TransferAnswers.h"
 #include "TransferSim.h"
 #include "VisibleTexts.h"
 #include "app/CHaldenApp.h"
 #include "app/CMainFrame.h"
+#include "app/CStationDlg.h"
+#include "app/CStationTile.h"
 #include "app/CommandIds.h"
 #include "desktop/CProgressDlg.h"
+#include "desktop/MessageBoxes.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/Translations.h"
 #include "link/RadioPort.h"
+#include "model/Backups.h"
 #include "model/ImageLayout.h"
 
 using namespace mr;
@@ -85,6 +93,33 @@ bool English()
     return mr::CurrentLanguage() == mr::Language::kEnglish;
 }
 
+constexpr int kTransferMs = 60000;
+
+// Walks every modal dialog and message box opened while it lives, then answers it as a
+// careful user would: Cancel where a box offers it, else OK; any other dialog is closed.
+class ModalWalker {
+public:
+    ModalWalker()
+    {
+        mr::SetModalHook([this](QDialog& dialog) {
+            dialog.show();
+            m_titles << QString::fromLatin1(dialog.metaObject()->className());
+            m_problems << Problems(&dialog);
+            if (English())
+                m_problems << ChineseTexts(&dialog);
+            if (auto* box = qobject_cast<QMessageBox*>(&dialog))
+                return int(box->standardButtons() & QMessageBox::Cancel ? QMessageBox::Cancel : QMessageBox::Ok);
+            return int(QDialog::Rejected);
+        });
+    }
+    ~ModalWalker() { mr::SetModalHook({}); }
+    ModalWalker(const ModalWalker&) = delete;
+    ModalWalker& operator=(const ModalWalker&) = delete;
+
+    QStringList m_titles;  // the class of each dialog walked
+    QStringList m_problems;
+};
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -97,6 +132,8 @@ private slots:
         UseTemporarySettings(m_dir);
         QDir::setCurrent(m_dir.path());
         QAccessible::setActive(true);
+        // Backups and channel plans go to a folder of the test's own.
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")).toLocal8Bit());
         mr::Language language = mr::Language::kChinese;
         std::string error;
         QVERIFY2(mr::ChooseLanguage(std::nullopt, false, language, error), error.c_str());
@@ -232,6 +269,83 @@ private slots:
         QVERIFY(seen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         sim.Stop();
+    }
+
+    // The dialogs the later commands open: the restore-from-backup list, the channel plan
+    // choice and its name, the confirmation of a CHIRP list or a paste with rows left out, and
+    // the list of what a write would change.
+    void listsAndQuestions_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("restore from a backup") << QStringLiteral("restore") << QStringLiteral("CRestoreBackupDlg");
+        QTest::newRow("new from a channel plan") << QStringLiteral("plan") << QStringLiteral("QInputDialog");
+        QTest::newRow("save as a channel plan") << QStringLiteral("save plan") << QStringLiteral("QInputDialog");
+        QTest::newRow("import a CHIRP list") << QStringLiteral("csv") << QStringLiteral("QMessageBox");
+        QTest::newRow("paste rows") << QStringLiteral("paste") << QStringLiteral("QMessageBox");
+        QTest::newRow("compare with the radio") << QStringLiteral("compare") << QStringLiteral("CWriteChangesDlg");
+    }
+    void listsAndQuestions()
+    {
+        QFETCH(QString, which);
+        QFETCH(QString, dialog);
+        // Two rows the band takes and one it does not.
+        const QString rows = QStringLiteral("145.00000\t145.00000\n146.00000\t146.00000\n450.00000\t450.00000\n");
+        FileNameRecorder names;
+        TransferSim sim;
+        ModalWalker walker;
+        if (which == QLatin1String("restore")) {
+            mr::Message error;
+            QVERIFY(
+                !mr::SaveBackup(mr::BackupFolder(), NewDocumentImage(), "COM1", std::chrono::system_clock::now(), error)
+                     .empty());
+            QVERIFY(m_frame->ExecuteCommand(kCmdRestoreBackup));
+        } else if (which == QLatin1String("plan")) {
+            QVERIFY(m_frame->ExecuteCommand(kCmdFileNewFromPlan));
+        } else if (which == QLatin1String("save plan")) {
+            m_view->Grid()->SetTextMatrix(1, kColRxFreq, QStringLiteral("145.00000"));
+            m_view->Grid()->SetTextMatrix(1, kColTxFreq, QStringLiteral("145.00000"));
+            QVERIFY(m_frame->ExecuteCommand(kCmdSaveAsPlan));
+        } else if (which == QLatin1String("csv")) {
+            names.m_answers << WriteText(m_dir, QStringLiteral("list.csv"),
+                                         "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,Mode,Skip,Power\r\n"
+                                         "2,B,145.000000,,0.000000,,88.5,FM,,5.0W\r\n"
+                                         "3,C,450.000000,,0.000000,,88.5,FM,,5.0W\r\n");
+            QVERIFY(m_frame->ExecuteCommand(kCmdImportCsv));
+        } else if (which == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(rows);
+            ClickGridCell(m_view->Grid(), 1, kColRxFreq);
+            m_view->OnPaste();
+        } else {
+            RadioImage radio = NewDocumentImage();
+            radio[kSideKey3] ^= 0x01;
+            QVERIFY2(sim.Start(radio), qPrintable(sim.Error()));
+            QVERIFY(m_frame->ExecuteCommand(kCmdCompareWithRadio));
+            CProgressDlg* progress = m_view->ProgressDialog();
+            QTRY_VERIFY(progress->isVisible());
+            QTest::mouseClick(progress->m_btnStart, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!progress->HasWindow(), kTransferMs);
+            sim.Stop();
+        }
+        QVERIFY2(walker.m_titles.contains(dialog), qPrintable(walker.m_titles.join(QLatin1Char(' '))));
+        QVERIFY2(walker.m_problems.isEmpty(), qPrintable(walker.m_problems.join(QLatin1Char('\n'))));
+    }
+
+    // The station window with a tile for a port.
+    void stationWindow()
+    {
+        qputenv("MR415DK_COM1", m_dir.filePath(QStringLiteral("ttyStation")).toLocal8Bit());
+        m_frame->Command(kCmdStation)->trigger();
+        auto* station = m_frame->findChild<CStationDlg*>();
+        QVERIFY(station);
+        QVERIFY(QTest::qWaitForWindowExposed(station));
+        QTRY_VERIFY(station->TileFor(QStringLiteral("COM1")));
+        QStringList problems = Problems(station);
+        if (English())
+            problems << ChineseTexts(station);
+        station->close();
+        qunsetenv("MR415DK_COM1");
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
 private:
