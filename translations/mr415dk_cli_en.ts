@@ -651,6 +651,14 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source> (--yes)</source>
         <translation>; --yes answers Continue</translation>
     </message>
+    <message>
+        <source>unchanged</source>
+        <translation>unchanged</translation>
+    </message>
+    <message>
+        <source>declined</source>
+        <translation>declined</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

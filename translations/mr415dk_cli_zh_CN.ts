@@ -643,6 +643,14 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source> (--yes)</source>
         <translation> (--yes)</translation>
     </message>
+    <message>
+        <source>unchanged</source>
+        <translation>无变化</translation>
+    </message>
+    <message>
+        <source>declined</source>
+        <translation>已拒绝</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>

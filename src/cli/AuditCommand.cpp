@@ -3,6 +3,7 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "cli/OutcomeText.h"
 #include "cli/StandardOutput.h"
 #include "frontend/Translations.h"
 #include "model/AuditLog.h"
@@ -41,13 +42,13 @@ int RunAuditCommand(const Args& args)
         std::fputs(AuditCsvText(selected).c_str(), stdout);
     } else {
         for (const AuditRecord& r : selected) {
-            // The log keeps the program's own words; a message that is one of the link's texts
-            // is listed in the chosen language, any other as it was recorded.
+            // The log keeps the program's own words; the outcome, and a message that is one of
+            // the link's texts, are listed in the chosen language, any other as recorded.
             if (json)
                 std::fputs(AuditJsonLine(r).c_str(), stdout);
             else
                 std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(),
-                            r.outcome.c_str(), r.sha256.substr(0, 12).c_str(),
+                            OutcomeText(r.outcome).c_str(), r.sha256.substr(0, 12).c_str(),
                             LinkText(CanonicalText(r.message)).c_str());
         }
     }

@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "cli/OutcomeText.h"
 #include "cli/RadioSession.h"
 #include "cli/StandardOutput.h"
 #include "frontend/MessageText.h"
@@ -26,10 +27,6 @@ namespace mr::cli {
 
 namespace {
 
-// A radio's result as the log records it; ResultText says it in the chosen language.
-constexpr const char* kResultOk = "ok";
-constexpr const char* kResultFailed = "failed";
-constexpr const char* kResultCancelled = "cancelled";
 constexpr int kTableRefreshMs = 100;
 constexpr int kTableBarWidth = 20;
 
@@ -65,11 +62,11 @@ std::string ResultWord(const RadioSlot& slot)
         return "";
     switch (slot.result->outcome) {
         case JobOutcome::kOk:
-            return kResultOk;
+            return kAuditOk;
         case JobOutcome::kCancelled:
-            return kResultCancelled;
+            return kAuditCancelled;
         default:
-            return kResultFailed;
+            return kAuditFailed;
     }
 }
 
@@ -82,22 +79,11 @@ std::string StageText(const RadioSlot& slot, TransferDirection direction)
     return "-";
 }
 
-std::string ResultText(const std::string& result)
-{
-    if (result == kResultOk)
-        return TrUtf8("Cli", "ok");
-    if (result == kResultFailed)
-        return TrUtf8("Cli", "failed");
-    if (result == kResultCancelled)
-        return TrUtf8("Cli", "cancelled");
-    return result;
-}
-
 // A finished radio's result and message for the table: the message it ended with, or the
 // version question's when it stopped there.
 std::string Outcome(const RadioSlot& slot)
 {
-    return ResultText(ResultWord(slot)) + (slot.message.empty() ? "" : ": " + TrMessage(slot.message));
+    return OutcomeText(ResultWord(slot)) + (slot.message.empty() ? "" : ": " + TrMessage(slot.message));
 }
 
 std::string TableLine(const RadioSlot& slot, TransferDirection direction)
@@ -251,8 +237,8 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     std::string log;
     for (const RadioSlot& slot : done) {
         const std::string result = ResultWord(slot);
-        allOk = allOk && result == kResultOk;
-        summary += slot.port + "\t" + slot.device + "\t" + ResultText(result) + "\t" + TrMessage(slot.message) +
+        allOk = allOk && result == kAuditOk;
+        summary += slot.port + "\t" + slot.device + "\t" + OutcomeText(result) + "\t" + TrMessage(slot.message) +
                    (HeldAni(slot).empty() ? "" : "\tANI " + HeldAni(slot)) + "\n";
         const std::vector<ImageDifference>& differences = slot.result->differences;
         if (!differences.empty())

@@ -84,7 +84,8 @@ const SweepCase kCases[] = {
     {"write backup", {"write", "--backup", "--port", "{dev}", "{dir}/g.sin"}, 0, ""},
     {"backups", {"backups"}, 0},
     {"backups with an argument", {"backups", "x"}, 2},
-    {"audit", {"audit"}, 0},
+    // After the preview above: its record's outcome.
+    {"audit", {"audit"}, 0, std::nullopt, "\t已拒绝\t"},
     {"audit csv", {"audit", "--csv"}, 0, std::nullopt, nullptr, false, true},
     {"audit json", {"audit", "--json"}, 0, std::nullopt, nullptr, false, true},
     {"audit since nonsense", {"audit", "--since", "yesterday"}, 2},

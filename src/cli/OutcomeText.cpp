@@ -1,0 +1,23 @@
+#include "cli/OutcomeText.h"
+
+#include "frontend/Translations.h"
+#include "model/AuditLog.h"
+
+namespace mr::cli {
+
+std::string OutcomeText(const std::string& outcome)
+{
+    if (outcome == kAuditOk)
+        return TrUtf8("Cli", "ok");
+    if (outcome == kAuditFailed)
+        return TrUtf8("Cli", "failed");
+    if (outcome == kAuditCancelled)
+        return TrUtf8("Cli", "cancelled");
+    if (outcome == kAuditUnchanged)
+        return TrUtf8("Cli", "unchanged");
+    if (outcome == kAuditDeclined)
+        return TrUtf8("Cli", "declined");
+    return outcome;
+}
+
+}  // namespace mr::cli
