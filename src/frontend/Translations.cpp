@@ -63,12 +63,12 @@ bool LoadCatalogues(Language language, Translators& translators)
 QString Translate(const Translators& translators, const char* context, const char* text, const char* disambiguation,
                   int n)
 {
-    for (auto it = translators.rbegin(); it != translators.rend(); ++it) {
-        const QString translated = (*it)->translate(context, text, disambiguation, n);
-        if (!translated.isEmpty())
-            return translated;
-    }
-    QString result = QString::fromUtf8(text);
+    QString result;
+    for (auto it = translators.rbegin(); it != translators.rend() && result.isEmpty(); ++it)
+        result = (*it)->translate(context, text, disambiguation, n);
+    if (result.isEmpty())
+        result = QString::fromUtf8(text);
+    // The catalogue picks the form for n; the number goes in here, as the application does.
     if (n >= 0)
         result.replace(QLatin1String("%n"), QString::number(n));
     return result;

@@ -14,5 +14,16 @@ TEST(Translations, BothLanguagesLoadTheirCatalogues)
     }
 }
 
+// A text that counts (%n) takes the number in the language's form for it, also where no
+// application object translates (the command-line tools).
+TEST(Translations, CountedTextsTakeTheNumberWithoutAnApplication)
+{
+    ASSERT_TRUE(UseLanguage(Language::kEnglish));
+    EXPECT_EQ(TrUtf8("CHaldenView", "删除 %n 个信道", nullptr, 1), "Delete 1 channel");
+    EXPECT_EQ(TrUtf8("CHaldenView", "删除 %n 个信道", nullptr, 3), "Delete 3 channels");
+    ASSERT_TRUE(UseLanguage(Language::kChinese));
+    EXPECT_EQ(TrUtf8("CHaldenView", "删除 %n 个信道", nullptr, 3), "删除 3 个信道");
+}
+
 }  // namespace
 }  // namespace mr
