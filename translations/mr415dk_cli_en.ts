@@ -1216,30 +1216,6 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <translation>%1: in use by another program</translation>
     </message>
     <message>
-        <source>%1: No such file or directory</source>
-        <translation>%1: No such file or directory</translation>
-    </message>
-    <message>
-        <source>%1: Permission denied</source>
-        <translation>%1: Permission denied</translation>
-    </message>
-    <message>
-        <source>%1: Operation not permitted</source>
-        <translation>%1: Operation not permitted</translation>
-    </message>
-    <message>
-        <source>%1: No such device or address</source>
-        <translation>%1: No such device or address</translation>
-    </message>
-    <message>
-        <source>%1: No such device</source>
-        <translation>%1: No such device</translation>
-    </message>
-    <message>
-        <source>%1: Input/output error</source>
-        <translation>%1: Input/output error</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -1671,6 +1647,77 @@ An online tuning write is reported on stderr as it arrives.
 Prints the pseudo-terminal&apos;s device path, then acts as an MR-415DK on it until
 SIGTERM or SIGINT.
 </translation>
+    </message>
+</context>
+<context>
+    <name>System</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>Text file busy</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
     </message>
 </context>
 <context>

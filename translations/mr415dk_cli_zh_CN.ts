@@ -1208,30 +1208,6 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <translation>%1：正被其他程序占用</translation>
     </message>
     <message>
-        <source>%1: No such file or directory</source>
-        <translation>%1：没有这个文件或目录</translation>
-    </message>
-    <message>
-        <source>%1: Permission denied</source>
-        <translation>%1：没有访问权限</translation>
-    </message>
-    <message>
-        <source>%1: Operation not permitted</source>
-        <translation>%1：不允许此操作</translation>
-    </message>
-    <message>
-        <source>%1: No such device or address</source>
-        <translation>%1：没有这个设备或地址</translation>
-    </message>
-    <message>
-        <source>%1: No such device</source>
-        <translation>%1：没有这个设备</translation>
-    </message>
-    <message>
-        <source>%1: Input/output error</source>
-        <translation>%1：输入/输出错误</translation>
-    </message>
-    <message>
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
@@ -1662,6 +1638,77 @@ SIGTERM or SIGINT.
 在线调试的写入一到达即在 stderr 上报告。
 先显示伪终端的设备路径，然后在其上充当一台 MR-415DK，直到收到 SIGTERM 或 SIGINT。
 </translation>
+    </message>
+</context>
+<context>
+    <name>System</name>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有这个文件或目录</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>没有访问权限</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许此操作</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个目录</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是目录</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名太长</translation>
+    </message>
+    <message>
+        <source>Too many levels of symbolic links</source>
+        <translation>符号链接层数过多</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>Device or resource busy</source>
+        <translation>设备或资源忙</translation>
+    </message>
+    <message>
+        <source>No such device or address</source>
+        <translation>没有这个设备或地址</translation>
+    </message>
+    <message>
+        <source>No such device</source>
+        <translation>没有这个设备</translation>
+    </message>
+    <message>
+        <source>Text file busy</source>
+        <translation>文本文件忙</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
     </message>
 </context>
 <context>

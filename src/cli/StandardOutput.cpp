@@ -1,9 +1,10 @@
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
+#include "model/SystemReason.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace mr::cli {
 
@@ -16,7 +17,7 @@ bool FinishOutput()
         return true;
     std::fprintf(stderr, "mr415dk-cli: %s\n",
                  Filled(TrUtf8("Cli", "cannot write the output: %1"),
-                        err != 0 ? std::strerror(err) : TrUtf8("Cli", "write error").c_str())
+                        err != 0 ? TrMessage(SystemReason(err)) : TrUtf8("Cli", "write error").c_str())
                      .c_str());
     return false;
 }

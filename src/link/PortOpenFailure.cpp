@@ -4,17 +4,16 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <system_error>
 
+#include "model/SystemReason.h"
 #include "model/TrNoop.h"
 
 namespace mr {
 
 namespace {
 
-// The system's words for the usual reasons, spelled as the C library spells them so the
-// canonical text stays what the system says.
-const char* ReasonPattern(int err)
+// The port's own sentences; any other reason is the system's, named after the device.
+const char* PortPattern(int err)
 {
     switch (err) {
         case ENOTTY:
@@ -24,18 +23,6 @@ const char* ReasonPattern(int err)
         case EWOULDBLOCK:
 #endif
             return MR_TR_NOOP("Ports", "%1: in use by another program");
-        case ENOENT:
-            return MR_TR_NOOP("Ports", "%1: No such file or directory");
-        case EACCES:
-            return MR_TR_NOOP("Ports", "%1: Permission denied");
-        case EPERM:
-            return MR_TR_NOOP("Ports", "%1: Operation not permitted");
-        case ENXIO:
-            return MR_TR_NOOP("Ports", "%1: No such device or address");
-        case ENODEV:
-            return MR_TR_NOOP("Ports", "%1: No such device");
-        case EIO:
-            return MR_TR_NOOP("Ports", "%1: Input/output error");
         default:
             return nullptr;
     }
@@ -45,10 +32,10 @@ const char* ReasonPattern(int err)
 
 Message PortOpenFailure(const std::string& device, int err, const std::string& ownerGroup)
 {
-    const char* pattern = ReasonPattern(err);
-    Message reason = pattern != nullptr ? Message::Of("Ports", pattern, {device})
-                                        : Message::Of("Ports", MR_TR_NOOP("Ports", "%1: %2"),
-                                                      {device, std::system_category().message(err)});
+    const char* pattern = PortPattern(err);
+    Message reason = pattern != nullptr
+                         ? Message::Of("Ports", pattern, {device})
+                         : Message::Of("Ports", MR_TR_NOOP("Ports", "%1: %2"), {device, SystemReason(err)});
     if ((err == EACCES || err == EPERM) && !ownerGroup.empty())
         // The command is the same in every language: it is typed as it stands.
         reason = Message::Of("Ports",

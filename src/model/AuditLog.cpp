@@ -4,13 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <regex>
 
 #include "model/CsvText.h"
 #include "model/JsonReader.h"
 #include "model/JsonText.h"
+#include "model/SystemReason.h"
 #include "model/TrNoop.h"
 #include "model/UserDataFolder.h"
 
@@ -59,7 +59,7 @@ bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, Message&
     const std::string line = AuditJsonLine(record);
     const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = AppendFailure(file, std::string(std::strerror(errno)));
+        error = AppendFailure(file, SystemReason(errno));
         return false;
     }
     // One call for the whole line: appends to a regular file are not split among writers.
@@ -72,12 +72,12 @@ bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, Message&
     const int writeErrno = errno;
     const bool closed = ::close(fd) == 0;
     if (written != static_cast<ssize_t>(line.size())) {
-        error = AppendFailure(file, written < 0 ? Message(std::string(std::strerror(writeErrno)))
+        error = AppendFailure(file, written < 0 ? SystemReason(writeErrno)
                                                 : Message::Of("File", MR_TR_NOOP("File", "the record was cut short")));
         return false;
     }
     if (!closed) {
-        error = AppendFailure(file, std::string(std::strerror(errno)));
+        error = AppendFailure(file, SystemReason(errno));
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "model/CellRules.h"
 #include "model/Codecs.h"
 #include "model/SafeFile.h"
+#include "model/SystemReason.h"
 #include "model/TrNoop.h"
 
 namespace mr {
@@ -199,7 +200,7 @@ bool SaveChannelPlan(const fs::path& folder, const std::string& name, const Chan
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        error = SaveFailureMessage(folder, Message(ec.message()));
+        error = SaveFailureMessage(folder, SystemReason(ec.value()));
         return false;
     }
     return SaveFileSafely(folder / (name + kPlanExtension), ExportChirpCsv(table).text, error);

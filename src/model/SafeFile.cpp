@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
+#include "model/SystemReason.h"
 #include "model/TrNoop.h"
 
 namespace mr {
@@ -20,12 +20,6 @@ Message FileText(const char* pattern, std::vector<Message> args = {})
 Message NotARegularFile()
 {
     return FileText(MR_TR_NOOP("File", "不是普通文件"));
-}
-
-// The system's words for an error number.
-Message SystemReason(int err)
-{
-    return Message(std::string(std::strerror(err)));
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size)
@@ -84,7 +78,7 @@ SaveTarget FindSaveTarget(const std::filesystem::path& requested)
     if (std::filesystem::is_symlink(std::filesystem::symlink_status(requested, ec))) {
         target.path = std::filesystem::weakly_canonical(requested, ec);
         if (ec) {
-            target.reason = Message(ec.message());
+            target.reason = SystemReason(ec.value());
             return target;
         }
     }

@@ -12,6 +12,7 @@
 // report), "Compare" (the words of a list of differences between two images: its column
 // titles and the places it names), "Tuning" (the tuning dialogs' items and points), "Ports"
 // (what the system tells about a serial port), "File" (why a file cannot be read or saved),
+// "System" (the system's reasons for a failed file or port operation),
 // "Ani" (the ANI codes given to radios), "Plans" (the channel plans). A text built from
 // pieces is a Message (model/Message.h) of such texts.
 //     inline constexpr const char* kTextCommError = MR_TR_NOOP("Link", "通讯错误，...");

@@ -195,6 +195,7 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
     const std::map<std::string, std::string> userData = {{"XDG_DATA_HOME", (dir / "data").string()}};
     const std::string folder = (dir / "folder.sin").string();
     const std::string image = (dir / "f.sin").string();
+    const std::string absent = (dir / "absent.sin").string();
     RadioImage transmitOnly = NewDocumentImage();
     ChannelRow row = ChannelTableOf(transmitOnly)[4];
     row[kColTxFreq] = "145.50000";
@@ -229,7 +230,15 @@ TEST(CliLanguage, CoreMessagesSpeakTheChosenLanguage)
          {},
          "  设备不存在：写频线未插入，或系统未识别该适配器。",
          "  The device does not exist: the cable is unplugged, or the system did not recognise the adapter."},
-        {{"show", folder}, {}, "无法打开文件“" + folder + "”：", "Cannot open the file “" + folder + "”: "},
+        // The system's reason is in the chosen language too, and nothing follows it.
+        {{"show", folder},
+         {},
+         "无法打开文件“" + folder + "”：是一个目录\n",
+         "Cannot open the file “" + folder + "”: Is a directory\n"},
+        {{"show", absent},
+         {},
+         "无法打开文件“" + absent + "”：没有这个文件或目录\n",
+         "Cannot open the file “" + absent + "”: No such file or directory\n"},
         {{"settings", (dir / "short.sin").string()},
          {},
          "”不是 MR-415DK 数据文件（应为 1024 字节）。",

@@ -224,7 +224,8 @@ TEST(SerialLineOpen, ReasonsSayWhatTheSystemSays)
         {ENXIO, "", "/dev/ttyUSB0: No such device or address", true},
         {ENODEV, "", "/dev/ttyUSB0: No such device", true},
         {EIO, "dialout", "/dev/ttyUSB0: Input/output error", true},
-        {ELOOP, "", "/dev/ttyUSB0: Too many levels of symbolic links", false},
+        {ELOOP, "", "/dev/ttyUSB0: Too many levels of symbolic links", true},
+        {EMFILE, "", "/dev/ttyUSB0: Too many open files", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,7 +1,11 @@
 // Messages built from pieces: the program's own wording, filled in one pass.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "model/Message.h"
+#include "model/SystemReason.h"
 
 namespace mr {
 namespace {
@@ -35,6 +39,24 @@ TEST(Message, CanonicalTextFillsNestedMessages)
     EXPECT_EQ(CanonicalText(Message("50% %1")), "50% %1");  // a value shown as it is
     EXPECT_TRUE(Message().empty());
     EXPECT_EQ(Message::Of("Csv", "%1", {"x"}), Message("x"));
+}
+
+// The system's reasons are words to translate for the errors a user meets with files and
+// ports, spelled exactly as the C library spells them so logs keep the system's wording; any
+// other error keeps the system's text as a value.
+TEST(Message, SystemReasonsKeepTheSystemsWording)
+{
+    for (const int err : {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENOSPC, EROFS, EEXIST, ENAMETOOLONG, ELOOP, EIO,
+                          EBUSY, ENXIO, ENODEV, ETXTBSY, EFBIG, EDQUOT}) {
+        const Message reason = SystemReason(err);
+        EXPECT_STREQ(reason.context, "System") << err;
+        EXPECT_EQ(CanonicalText(reason), std::strerror(err)) << err;
+    }
+    for (const int err : {EMFILE, EPIPE, 9999}) {
+        const Message reason = SystemReason(err);
+        EXPECT_EQ(reason.context, nullptr) << err;
+        EXPECT_EQ(CanonicalText(reason), std::strerror(err)) << err;
+    }
 }
 
 }  // namespace
