@@ -59,6 +59,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     setCentralWidget(m_pFormArea);
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
     connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
+    connect(m_pView, &CHaldenView::FormRetranslated, this, &CMainFrame::FitToRetranslatedForm);
     connect(m_pView, &CHaldenView::LinkBusyChanged, this, &CMainFrame::EnableLinkCommands);
     // Queued: the exchange that ended unwinds before the window asks its exit question.
     connect(m_pView, &CHaldenView::ReadyToClose, this, &QWidget::close, Qt::QueuedConnection);
@@ -188,14 +189,31 @@ void CMainFrame::DescribePorts()
     m_pView->DescribePortItems(items, labels);
 }
 
-void CMainFrame::ShrinkToFitForm()
+QSize CMainFrame::SizeForForm()
 {
     if (QLayout* frameLayout = layout())
         frameLayout->activate();
     // Menu, toolbar, status bar and the scroll area's frame around the whole form.
     const int border = 2 * m_pFormArea->frameWidth();
-    const QSize needed = size() - m_pFormArea->size() + QSize(border, border) + m_pView->minimumSize();
+    return size() - m_pFormArea->size() + QSize(border, border) + m_pView->minimumSize();
+}
+
+void CMainFrame::ShrinkToFitForm()
+{
+    const QSize needed = SizeForForm();
     resize(std::min(width(), needed.width()), std::min(height(), needed.height()));
+}
+
+void CMainFrame::FitToRetranslatedForm()
+{
+    if (isMaximized() || isFullScreen())
+        return;
+    QSize needed = SizeForForm();
+    if (const QScreen* display = screen()) {
+        const QSize room = display->availableGeometry().size() - (frameGeometry().size() - size());
+        needed = needed.boundedTo(room);
+    }
+    resize(needed);
 }
 
 void CMainFrame::ClampAndCentre()

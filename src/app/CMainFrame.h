@@ -87,8 +87,13 @@ public:
     void EnableLinkCommands(bool busy);
     // Undo and redo: their texts name the step, greyed with nothing to do or a busy radio.
     void UpdateUndoItems();
+    // The window's size that shows the whole form.
+    QSize SizeForForm();
     // The form's size is known: shrink the window to fit it, never grow it.
     void ShrinkToFitForm();
+    // The form was laid out for another language: the window takes the form's new size, as far
+    // as the screen allows, so that no title or list is cut off behind a scroll bar.
+    void FitToRetranslatedForm();
 
     // The settings dialogs on the active document: modal, greyed while the radio is busy.
     void OnOptionalFunctions();

@@ -352,7 +352,7 @@ void CHaldenView::RetranslateForm()
     }
     if (m_bFormSetUp) {
         FitTable();
-        emit FormLaidOut();
+        emit FormRetranslated();
     }
     emit StatusHint(HintFor(childAt(mapFromGlobal(QCursor::pos()))));
 }

@@ -279,6 +279,8 @@ signals:
     void StatusHint(const QString& text);
     // The form's size is settled: the frame may shrink to fit it.
     void FormLaidOut();
+    // The form was laid out again for texts of another language: it may have grown.
+    void FormRetranslated();
     // The radio became busy or free (IsLinkBusy changed).
     void LinkBusyChanged(bool busy);
     // The exchange a close was waiting for has ended: the window may close now.

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -308,6 +310,11 @@ private slots:
             QVERIFY(m_view->Grid()->columnWidth(col) >=
                     metrics.horizontalAdvance(m_view->Grid()->item(0, col)->text()));
         QCOMPARE(boxes.m_texts, QStringList());
+        // The window grew with the wider English table: nothing hides behind a scroll bar.
+        auto* area = m_frame->findChild<QScrollArea*>(QStringLiteral("formArea"));
+        QVERIFY(area);
+        QTRY_VERIFY(area->viewport()->width() >= m_view->minimumWidth());
+        QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
 
         m_frame->Command(kCmdStation)->trigger();
         auto* station = m_frame->findChild<CStationDlg*>();
