@@ -65,7 +65,7 @@ public:
     bool CancelRequested() override { return m_nCancelAfter > 0 && m_nSteps >= m_nCancelAfter; }
     bool AskVersion() override { return m_bContinue; }
     void ShowMessage(const std::string&) override {}
-    bool AskRetry(const std::string&) override { return false; }
+    bool AskRetry(const mr::Message&) override { return false; }
     void Sleep(int) override {}
 
 private:

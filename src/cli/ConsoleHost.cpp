@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 
@@ -177,13 +178,14 @@ void ConsoleHost::ShowMessage(const std::string& text)
     std::fprintf(stderr, "%s\n", LinkText(text).c_str());
 }
 
-bool ConsoleHost::AskRetry(const std::string& text)
+bool ConsoleHost::AskRetry(const Message& text)
 {
     EndBarLine();
+    const std::string shown = TrMessage(text);
     bool answer = false;
-    if (AskOnTerminal(Filled(TrUtf8("Cli", "%1 [r = retry, c = cancel]"), LinkText(text)), "r", "c", answer))
+    if (AskOnTerminal(Filled(TrUtf8("Cli", "%1 [r = retry, c = cancel]"), shown), "r", "c", answer))
         return answer;
-    std::fprintf(stderr, "%s\n", LinkText(text).c_str());
+    std::fprintf(stderr, "%s\n", shown.c_str());
     return false;
 }
 

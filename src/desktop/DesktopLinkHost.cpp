@@ -9,6 +9,7 @@
 #include "desktop/CVersionQueryDlg.h"
 #include "desktop/MessageBoxes.h"
 #include "frontend/DisplayWord.h"
+#include "frontend/MessageText.h"
 #include "link/LinkTexts.h"
 
 namespace mr {
@@ -65,9 +66,9 @@ void DesktopLinkHost::ShowMessage(const std::string& text)
     Alert(m_pBoxParent, DisplayWord("Link", text));
 }
 
-bool DesktopLinkHost::AskRetry(const std::string& text)
+bool DesktopLinkHost::AskRetry(const Message& text)
 {
-    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), DisplayWord("Link", text), QMessageBox::NoIcon,
+    return mr::ShowMessage(m_pBoxParent, QString::fromUtf8(kAppName), DisplayMessage(text), QMessageBox::NoIcon,
                            QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry) == QMessageBox::Retry;
 }
 

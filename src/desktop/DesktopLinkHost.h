@@ -30,7 +30,7 @@ public:
     bool CancelRequested() override;
     bool AskVersion() override;
     void ShowMessage(const std::string& text) override;
-    bool AskRetry(const std::string& text) override;
+    bool AskRetry(const Message& text) override;
     void Sleep(int milliseconds) override;
     void BeginStage(TransferStage stage) override;
 

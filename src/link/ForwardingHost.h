@@ -15,7 +15,7 @@ public:
     bool CancelRequested() override { return m_host.CancelRequested(); }
     bool AskVersion() override { return m_host.AskVersion(); }
     void ShowMessage(const std::string& text) override { m_host.ShowMessage(text); }
-    bool AskRetry(const std::string& text) override { return m_host.AskRetry(text); }
+    bool AskRetry(const Message& text) override { return m_host.AskRetry(text); }
     void Sleep(int milliseconds) override { m_host.Sleep(milliseconds); }
     void BeginStage(TransferStage stage) override { m_host.BeginStage(stage); }
 

@@ -127,7 +127,7 @@ LinkOutcome RunHandshake(SerialLine& line, TransferHost& host)
         if (ident == IdentResult::kCancel)
             return LinkOutcome::kCancelled;
         // Retry starts a new series of attempts on the port that is still open.
-        if (!host.AskRetry(kTextCommError))
+        if (!host.AskRetry(LinkMessage(kTextCommError)))
             return LinkOutcome::kFailed;
     }
 }

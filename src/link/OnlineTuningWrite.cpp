@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "link/LinkTexts.h"
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
 #include "link/TuningTexts.h"
@@ -123,9 +124,11 @@ LinkOutcome RunOnlineTuningWrite(RadioPort& port, TransferHost& host, const Onli
             host.ShowMessage(kTextOnlineFinished);
             return LinkOutcome::kCompleted;
         }
-        std::string text = kTextTuneTryAgain;
+        // The box's own words and the explanation are separate pieces, so the host shows each
+        // in the reader's language.
+        Message text = LinkMessage(kTextTuneTryAgain);
         if (explain && !handshakeAnswer.empty())
-            text += "\n\n" + explain(handshakeAnswer);
+            text = Message::Of(nullptr, "%1\n\n%2", {std::move(text), explain(handshakeAnswer)});
         if (!host.AskRetry(text)) {
             port.Close();
             return LinkOutcome::kFailed;

@@ -35,7 +35,7 @@ bool OnlineTuningAttempt(SerialLine& line, TransferHost& host, const OnlineTunin
 // The bytes as "0x16" or "0x16 0x41".
 std::string AnswerBytesText(const std::vector<std::uint8_t>& bytes);
 
-// Says, in the front end's words, what a radio that answered the program-mode request with
+// Says, in the front end's words and language, what a radio that answered the program-mode request with
 // these bytes (never 0x06) means for online tuning.
 using WrongHandshakeText = std::function<std::string(const std::vector<std::uint8_t>& answer)>;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "link/Handshake.h"
+#include "link/LinkTexts.h"
 #include "link/Protocol.h"
 #include "link/TuningProtocol.h"
 #include "model/ImageLayout.h"
@@ -178,7 +179,7 @@ std::optional<std::uint8_t> OpenPowerTuning(SerialLine& line, TransferHost& host
         if (ready)
             break;
         // Ctrl+C on a terminal gives up without the question.
-        if (host.CancelRequested() || !host.AskRetry(kTextTuneCommError))
+        if (host.CancelRequested() || !host.AskRetry(LinkMessage(kTextTuneCommError)))
             return std::nullopt;
     }
 
@@ -214,7 +215,7 @@ LinkOutcome WritePowerValue(SerialLine& line, TransferHost& host, PowerLevel lev
         host.Sleep(kFailedLiveWritePauseMs);
         ++failures;
         // From the sixth failure on, each one asks the user; Retry makes one more attempt.
-        if (failures >= kLiveWriteAttempts && !host.AskRetry(LiveFailureText(failure)))
+        if (failures >= kLiveWriteAttempts && !host.AskRetry(LinkMessage(LiveFailureText(failure))))
             return LinkOutcome::kFailed;
     }
 }

@@ -24,9 +24,9 @@ public:
         m_last = LinkMessage(text);
         ForwardingHost::ShowMessage(text);
     }
-    bool AskRetry(const std::string& text) override
+    bool AskRetry(const Message& text) override
     {
-        m_last = LinkMessage(text);
+        m_last = text;
         return ForwardingHost::AskRetry(text);
     }
     const Message& Last() const { return m_last; }

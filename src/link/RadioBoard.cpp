@@ -28,9 +28,9 @@ public:
         return m_answers.continueVersion;
     }
     void ShowMessage(const std::string& text) override { Note(LinkMessage(text)); }
-    bool AskRetry(const std::string& text) override
+    bool AskRetry(const Message& text) override
     {
-        Note(LinkMessage(text));
+        Note(text);
         return false;  // Cancel, for this radio only
     }
     void Sleep(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

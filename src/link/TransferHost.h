@@ -5,6 +5,8 @@
 // only through these calls.
 #include <string>
 
+#include "model/Message.h"
+
 namespace mr {
 
 // The stages of an exchange that the progress display shows one after the other.
@@ -31,8 +33,9 @@ public:
     virtual bool AskVersion() = 0;
     // An OK box.
     virtual void ShowMessage(const std::string& text) = 0;
-    // A Retry/Cancel box; true for Retry.
-    virtual bool AskRetry(const std::string& text) = 0;
+    // A Retry/Cancel box; true for Retry. The text is whole, so each language shows its own
+    // wording of every piece.
+    virtual bool AskRetry(const Message& text) = 0;
     // A plain pause of the calling thread.
     virtual void Sleep(int milliseconds) = 0;
     // A new stage begins: the progress display starts again from 0 under the stage's title.

@@ -49,7 +49,7 @@ void TuningLinkHost::ShowMessage(const std::string& text)
     Busy(true);
 }
 
-bool TuningLinkHost::AskRetry(const std::string& text)
+bool TuningLinkHost::AskRetry(const Message& text)
 {
     Busy(false);
     const bool retry = m_inner.AskRetry(text);

@@ -23,7 +23,7 @@ public:
     bool CancelRequested() override { return m_inner.CancelRequested(); }
     bool AskVersion() override;
     void ShowMessage(const std::string& text) override;
-    bool AskRetry(const std::string& text) override;
+    bool AskRetry(const Message& text) override;
     void Sleep(int milliseconds) override;
 
 private:

@@ -64,19 +64,30 @@ TEST(CliTuneOnline, SilentRadioFailsAfterOneAttempt)
 }
 
 // A radio that accepts programming with 0x16 cannot be tuned online: the failure names the
-// answer that came and the one online tuning needs.
+// answer that came and the one online tuning needs, the whole box in the chosen language.
 TEST(CliTuneOnline, RadioAnswering16IsToldWhatCameAndWhatIsNeeded)
 {
-    Radio radio({"--answer", "16"});
-    ASSERT_FALSE(radio.Device().empty());
-    const RunResult run = TuneOnline(radio.Device(), {"--item", "tx-power", "--point", "high", "--value", "47"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(Contains(run.err, std::string(kTextTuneTryAgain) +
-                                      "\n\nthe radio answered the programming request with 0x16; online tuning "
-                                      "needs the other handshake answer, 0x06"))
-        << run.err;
-    auto counters = radio.Stop();
-    EXPECT_EQ(counters["onlineWrites"], 0);
+    const struct {
+        const char* language;
+        std::string box;
+    } cases[] = {
+        {"zh",
+         std::string(kTextTuneTryAgain) + "\n\n对讲机对编程请求的应答是 0x16，而在线调试需要另一种握手应答：0x06。"},
+        {"en",
+         " An error occurred, please try again\n\nthe radio answered the programming request with 0x16; online "
+         "tuning needs the other handshake answer, 0x06"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        Radio radio({"--answer", "16"});
+        ASSERT_FALSE(radio.Device().empty());
+        const RunResult run = RunProgram({kCli, "--lang", c.language, "tune", "online", "--port", radio.Device(),
+                                          "--item", "tx-power", "--point", "high", "--value", "47"});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(Contains(run.err, c.box + "\n")) << run.err;
+        auto counters = radio.Stop();
+        EXPECT_EQ(counters["onlineWrites"], 0);
+    }
 }
 
 TEST(CliTuneOnline, PortThatCannotBeOpened)

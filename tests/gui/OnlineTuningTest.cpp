@@ -28,6 +28,7 @@
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
 #include "editor/CHaldenView.h"
+#include "frontend/Translations.h"
 #include "link/TuningTexts.h"
 #include "model/RadioImage.h"
 #include "tuning/COnlineTuningDlg.h"
@@ -65,6 +66,7 @@ private slots:
     void cleanup()
     {
         m_app.reset();
+        UseLanguage(Language::kChinese);
         qunsetenv("MR415DK_COM1");
     }
 
@@ -302,9 +304,26 @@ private slots:
     }
 
     // A radio that accepts programming with 0x16 cannot be tuned online: the box says which
-    // answer came and that online tuning needs the other one.
+    // answer came and that online tuning needs the other one, all of it in the chosen language.
+    void radioAnswering16IsToldWhatCameAndWhatIsNeeded_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("zh") << int(Language::kChinese)
+                            << QString::fromUtf8(kTextTuneTryAgain) +
+                                   QStringLiteral(
+                                       "\n\n对讲机对编程请求的应答是 0x16，而在线调试需要另一种握手应答：0x06。");
+        QTest::newRow("en") << int(Language::kEnglish)
+                            << QStringLiteral(
+                                   " An error occurred, please try again\n\nThe radio answered the "
+                                   "programming request with 0x16; online tuning needs the other "
+                                   "handshake answer, 0x06.");
+    }
     void radioAnswering16IsToldWhatCameAndWhatIsNeeded()
     {
+        QFETCH(int, language);
+        QFETCH(QString, box);
+        UseLanguage(static_cast<Language>(language));
         TransferSim radio;
         QVERIFY2(radio.Start(NewDocumentImage(), {"--answer", "16"}), qPrintable(radio.Error()));
         Run([&](COnlineTuningDlg& d) {
@@ -314,10 +333,7 @@ private slots:
             QVERIFY(d.isVisible());
             d.reject();
         });
-        QCOMPARE(
-            m_answers->m_texts,
-            QStringList{QString::fromUtf8(kTextTuneTryAgain) +
-                        QStringLiteral("\n\n对讲机对编程请求的应答是 0x16，而在线调试需要另一种握手应答：0x06。")});
+        QCOMPARE(m_answers->m_texts, QStringList{box});
         radio.Stop();
         QCOMPARE(radio.Counter("programModeRequests"), 1);
         QCOMPARE(radio.Counter("onlineWrites"), 0);

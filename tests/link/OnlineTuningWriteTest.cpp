@@ -190,7 +190,7 @@ TEST(OnlineTuningWrite, RetryAfterAFailureCanSucceed)
     struct SwitchOnHost : ScriptedHost {
         using ScriptedHost::ScriptedHost;
         sim::SimRadio* radio = nullptr;
-        bool AskRetry(const std::string& text) override
+        bool AskRetry(const Message& text) override
         {
             ScriptedHost::AskRetry(text);
             *radio = sim::SimRadio(Answering06());

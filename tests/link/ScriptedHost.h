@@ -51,9 +51,9 @@ public:
         if (onMessage)
             onMessage(text);
     }
-    bool AskRetry(const std::string& text) override
+    bool AskRetry(const Message& text) override
     {
-        retryBoxes.push_back(text);
+        retryBoxes.push_back(CanonicalText(text));
         retryBoxAtMs.push_back(m_clock.NowMs());
         return Next(retryAnswers);
     }
