@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < before.size(); ++i)
         before[i] = static_cast<std::uint8_t>(i * 31 + 7);
     mr::RadioImage image = before;
-    std::string error;
+    mr::Message error;
     const bool loaded = mr::LoadSinFile(path, image, error);
     if (loaded != (size >= image.size()))
         std::abort();
