@@ -1,13 +1,15 @@
 #!/usr/bin/env zsh
 # The zsh completion of mr415dk-cli, called as the completion system calls it, with the
 # system's helpers replaced by recorders: each case is the words typed so far (the last one
-# being completed) and the candidate or option spec (a pattern) the completion must offer.
+# being completed) and the candidate, or the _arguments option description (a pattern),
+# the completion must offer.
 # Usage: ZshCompletionTest.zsh COMPLETION_SCRIPT CLI_FOLDER
 path=($2 $path)
 failed=0
 typeset -a offered
 
-# What the completion hands the completion system, one entry a candidate or spec.
+# What the completion hands the completion system, one entry a candidate or an
+# _arguments option description.
 compadd() { offered+=("$@") }
 compset() { return 0 }
 _describe() { offered+=("${(@P)${@[-1]}}") }
