@@ -93,13 +93,34 @@ void CProgressDlg::Retranslate()
     m_btnStart->setText(tr("开始"));
     m_btnCancel->setText(tr("取消"));
     m_staticDone->setText(mr::DisplayWord("Link", mr::kTextProgressLabel));
+    // The running transfer's title and status line, in the new language.
+    if (m_title.context)
+        setWindowTitle(Shown(m_title));
+    if (m_status.context)
+        m_staticStatus->setText(Shown(m_status));
+}
+
+QString CProgressDlg::Shown(const Words& words)
+{
+    return mr::DisplayWord(words.context, words.source);
+}
+
+void CProgressDlg::SetTitle(const char* context, const char* source)
+{
+    m_title = {context, source};
+    setWindowTitle(Shown(m_title));
+}
+
+void CProgressDlg::SetStatus(const char* context, const std::string& source)
+{
+    m_status = {context, source};
+    m_staticStatus->setText(Shown(m_status));
 }
 
 void CProgressDlg::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    // The window's own words follow a new language; the title and the status line are the
-    // running transfer's.
+    // The window's words follow a new language, the running transfer's title and status too.
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
 }
@@ -111,8 +132,8 @@ bool CProgressDlg::OnInitDialog()
     m_bCancel = false;
     m_btnStart->setEnabled(true);
     m_btnStart->setFocus();
-    m_staticStatus->setText(mr::DisplayWord("Link", mr::kTextNotStarted));
-    setWindowTitle(m_strTitle);
+    SetStatus("Link", mr::kTextNotStarted);
+    setWindowTitle(Shown(m_title));
     return true;
 }
 
@@ -172,6 +193,7 @@ void CProgressDlg::keyPressEvent(QKeyEvent* event)
 
 void CProgressDlg::SetStatusText(const QString& text)
 {
+    m_status = {};
     m_staticStatus->setText(text);
 }
 

@@ -4,6 +4,7 @@
 // Read or Write command until the transfer ends or the user cancels before starting.
 #include <QDialog>
 #include <QString>
+#include <string>
 
 class QLabel;
 class QProgressBar;
@@ -25,14 +26,16 @@ public:
     bool IsRunning() const;
 
     void SetStatusText(const QString& text);
+    // The title and the status line as a catalogue's context and source text, so that they
+    // follow a language change while the transfer runs.
+    void SetTitle(const char* context, const char* source);
+    void SetStatus(const char* context, const std::string& source);
     QString StatusText() const;
     void SetPosition(int position);
     int Position() const;
 
     // Set by Cancel while a transfer runs; the transfer polls it.
     bool m_bCancel = false;
-    // Window title; set by the command before the window is created.
-    QString m_strTitle;
     QPushButton* m_btnStart;
     QPushButton* m_btnCancel;
     QProgressBar* m_wndProgress;
@@ -61,4 +64,13 @@ protected:
 private:
     void Retranslate();
     bool m_bHasWindow = false;
+
+    // A text of the window's kept as its catalogue's context and source; no context: none.
+    struct Words {
+        const char* context = nullptr;
+        std::string source;
+    };
+    static QString Shown(const Words& words);
+    Words m_title;   // set by the command before the window is created
+    Words m_status;  // the running transfer's status line, when it is a catalogue's text
 };

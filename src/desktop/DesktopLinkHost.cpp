@@ -22,7 +22,7 @@ DesktopLinkHost::DesktopLinkHost(CProgressDlg* progress, QWidget* boxParent)
 void DesktopLinkHost::SetStatus(const std::string& text)
 {
     if (m_pDialog)
-        m_pDialog->SetStatusText(DisplayWord("Link", text));
+        m_pDialog->SetStatus("Link", text);
 }
 
 void DesktopLinkHost::SetProgress(int position)
@@ -35,7 +35,7 @@ void DesktopLinkHost::BeginStage(TransferStage stage)
 {
     if (!m_pDialog)
         return;
-    m_pDialog->setWindowTitle(DisplayWord("Link", StageTitle(stage)));
+    m_pDialog->SetTitle("Link", StageTitle(stage));
     m_pDialog->SetPosition(0);
 }
 

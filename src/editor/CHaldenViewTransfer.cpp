@@ -68,16 +68,16 @@ void CHaldenView::OpenTransferDialog(RadioTask task)
     m_task = task;
     switch (task) {
         case RadioTask::kRead:
-            ProgressDialog()->m_strTitle = mr::DisplayWord("Link", mr::kTextReadTitle);
+            ProgressDialog()->SetTitle("Link", mr::kTextReadTitle);
             break;
         case RadioTask::kWrite:
-            ProgressDialog()->m_strTitle = mr::DisplayWord("Link", mr::kTextWriteTitle);
+            ProgressDialog()->SetTitle("Link", mr::kTextWriteTitle);
             break;
         case RadioTask::kRestore:
-            ProgressDialog()->m_strTitle = tr("从备份恢复");
+            ProgressDialog()->SetTitle("CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "从备份恢复"));
             break;
         case RadioTask::kCompare:
-            ProgressDialog()->m_strTitle = tr("与对讲机比较");
+            ProgressDialog()->SetTitle("CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "与对讲机比较"));
             break;
     }
     m_transferHold = std::move(hold);

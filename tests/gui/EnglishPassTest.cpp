@@ -329,6 +329,28 @@ private slots:
         QVERIFY(!m_app->GetDocument()->IsModified());
     }
 
+    // The transfer window open when the language changes: its title and status line follow,
+    // not only its buttons.
+    void progressWindowFollowsTheLanguage()
+    {
+        UseLanguage(Language::kChinese);
+        Start({});
+        CProgressDlg* dialog = m_view->ProgressDialog();
+        m_frame->Command(kCmdRead)->trigger();
+        QTRY_VERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("正在读数据"));
+        QCOMPARE(dialog->StatusText(), QStringLiteral("未开始"));
+
+        Choose("en");
+        QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("Reading data"));
+        QCOMPARE(dialog->StatusText(), QStringLiteral("Not started"));
+        QVERIFY2(ChineseTexts(dialog).isEmpty(), qPrintable(ChineseTexts(dialog).join(QLatin1Char('\n'))));
+        Choose("zh");
+        QTRY_COMPARE(dialog->windowTitle(), QStringLiteral("正在读数据"));
+        QTest::mouseClick(dialog->m_btnCancel, Qt::LeftButton);
+        QTRY_VERIFY(!dialog->HasWindow());
+    }
+
     // Every help page is there in both languages, and the help shows the chosen one's.
     void helpPagesInBothLanguages()
     {
