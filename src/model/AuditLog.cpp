@@ -38,6 +38,17 @@ fs::path AuditLogPath()
     return UserDataFolder() / "audit.jsonl";
 }
 
+// Only a write over the check's errors says so.
+std::string AcceptedFindingsJson(const std::vector<std::string>& findings)
+{
+    if (findings.empty())
+        return {};
+    std::string json = ",\"acceptedFindings\":[";
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        json += (i ? "," : "") + JsonString(findings[i]);
+    return json + "]";
+}
+
 std::string AuditJsonLine(const AuditRecord& r)
 {
     return "{\"start\":" + JsonString(r.start) + ",\"end\":" + JsonString(r.end) +
@@ -47,8 +58,8 @@ std::string AuditJsonLine(const AuditRecord& r)
            ",\"ani\":" + JsonString(r.ani) + ",\"backup\":" + JsonString(r.backup) +
            ",\"preview\":" + (r.preview ? "true" : "false") + ",\"outcome\":" + JsonString(r.outcome) +
            ",\"message\":" + JsonString(CanonicalText(r.message)) +
-           ",\"differences\":" + DifferencesJson(r.differences) + ",\"durationMs\":" + std::to_string(r.durationMs) +
-           "}\n";
+           ",\"differences\":" + DifferencesJson(r.differences) + AcceptedFindingsJson(r.acceptedFindings) +
+           ",\"durationMs\":" + std::to_string(r.durationMs) + "}\n";
 }
 
 bool AppendAuditRecord(const fs::path& file, const AuditRecord& record, Message& error)
@@ -114,6 +125,8 @@ bool ParseAuditLine(const std::string& line, AuditRecord& r)
             {d["place"].text, d["field"].text, d["a"].text, d["b"].text,
              offset.empty() || offset.front() == '-' ? 0 : static_cast<std::size_t>(std::stoull(offset))});
     }
+    for (const JsonValue& finding : v["acceptedFindings"].items)
+        r.acceptedFindings.push_back(finding.text);
     const JsonValue& duration = v["durationMs"];
     if (duration.kind == JsonValue::Kind::kNumber)
         r.durationMs = std::stoll(duration.text);

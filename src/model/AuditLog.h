@@ -39,6 +39,9 @@ struct AuditRecord {
     // read back has that text as a plain value.
     Message message;
     std::vector<ImageDifference> differences;  // what the check after the write found
+    // The errors of the check before the write that the user chose to write over
+    // (ErrorKeys); empty when the image passed.
+    std::vector<std::string> acceptedFindings;
     std::int64_t durationMs = 0;
 };
 
