@@ -659,6 +659,34 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <source>declined</source>
         <translation>declined</translation>
     </message>
+    <message>
+        <source>check needs exactly one FILE.sin</source>
+        <translation>check needs exactly one FILE.sin</translation>
+    </message>
+    <message>
+        <source>check lists what FILE would set up wrongly, one finding per line (severity, place, what is
+wrong, what would be right): always the radio&apos;s own band and model and the general warnings,
+and the rules of each --rules NAME: pmr446, frs, or a set of your own in
+~/.local/share/mr415dk/rules/NAME.rules; --rules none checks no service&apos;s rules; without
+--rules the sets the window has in force. It exits 0 without findings, 1 with warnings only,
+3 with errors, 2 on trouble; --json lists them in the same form in every language.
+write runs the same check before it opens the port: warnings are printed and the write goes
+on; errors stop it (exit 3) unless --accept-findings, which the audit record notes.
+</source>
+        <translation>check lists what FILE would set up wrongly, one finding per line (severity, place, what is
+wrong, what would be right): always the radio&apos;s own band and model and the general warnings,
+and the rules of each --rules NAME: pmr446, frs, or a set of your own in
+~/.local/share/mr415dk/rules/NAME.rules; --rules none checks no service&apos;s rules; without
+--rules the sets the window has in force. It exits 0 without findings, 1 with warnings only,
+3 with errors, 2 on trouble; --json lists them in the same form in every language.
+write runs the same check before it opens the port: warnings are printed and the write goes
+on; errors stop it (exit 3) unless --accept-findings, which the audit record notes.
+</translation>
+    </message>
+    <message>
+        <source>the check found errors: nothing written (--accept-findings writes all the same)</source>
+        <translation>the check found errors: nothing written (--accept-findings writes all the same)</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1405,6 +1433,165 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
     <message>
         <source>失败</source>
         <translation>Failed</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>bytes %1 are no frequency the radio can tune</source>
+        <translation>bytes %1 are no frequency the radio can tune</translation>
+    </message>
+    <message>
+        <source>a frequency, or no frequency</source>
+        <translation>a frequency, or no frequency</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2</source>
+        <translation>%1 MHz is outside the radio&apos;s band %2</translation>
+    </message>
+    <message>
+        <source>a frequency from %1 to %2 MHz</source>
+        <translation>a frequency from %1 to %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>band byte %1 names no band of this radio</source>
+        <translation>band byte %1 names no band of this radio</translation>
+    </message>
+    <message>
+        <source>one of the bands %1</source>
+        <translation>one of the bands %1</translation>
+    </message>
+    <message>
+        <source>model byte %1 is not this radio&apos;s</source>
+        <translation>model byte %1 is not this radio&apos;s</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>a transmit frequency without a receive frequency</source>
+        <translation>a transmit frequency without a receive frequency</translation>
+    </message>
+    <message>
+        <source>a receive frequency too, or no transmit frequency</source>
+        <translation>a receive frequency too, or no transmit frequency</translation>
+    </message>
+    <message>
+        <source>signalling %1 on transmit only</source>
+        <translation>signalling %1 on transmit only</translation>
+    </message>
+    <message>
+        <source>the same signalling on receive, or none on transmit</source>
+        <translation>the same signalling on receive, or none on transmit</translation>
+    </message>
+    <message>
+        <source>the same as channel %1 in every column</source>
+        <translation>the same as channel %1 in every column</translation>
+    </message>
+    <message>
+        <source>a channel of its own, or an empty one</source>
+        <translation>a channel of its own, or an empty one</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a transmit frequency of %2</source>
+        <translation>%1 MHz is not a transmit frequency of %2</translation>
+    </message>
+    <message>
+        <source>%1 MHz, the nearest one allowed</source>
+        <translation>%1 MHz, the nearest one allowed</translation>
+    </message>
+    <message>
+        <source>receive %1 differs from transmit %2 MHz: %3 allows no split</source>
+        <translation>receive %1 differs from transmit %2 MHz: %3 allows no split</translation>
+    </message>
+    <message>
+        <source>no receive frequency: %1 receives where it transmits</source>
+        <translation>no receive frequency: %1 receives where it transmits</translation>
+    </message>
+    <message>
+        <source>%1 allows only low power on %2 MHz</source>
+        <translation>%1 allows only low power on %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1 allows at most %2 on %3 MHz: high power is more</source>
+        <translation>%1 allows at most %2 on %3 MHz: high power is more</translation>
+    </message>
+    <message>
+        <source>%1 asks for high power on %2 MHz</source>
+        <translation>%1 asks for high power on %2 MHz</translation>
+    </message>
+    <message>
+        <source>%1 allows at most %2 on %3 MHz: high power may be more</source>
+        <translation>%1 allows at most %2 on %3 MHz: high power may be more</translation>
+    </message>
+    <message>
+        <source>%1 allows only %2 on %3 MHz</source>
+        <translation>%1 allows only %2 on %3 MHz</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>channel %1</translation>
+    </message>
+    <message>
+        <source>channel %1, %2</source>
+        <translation>channel %1, %2</translation>
+    </message>
+    <message>
+        <source>rule set %1, line %2: %3</source>
+        <translation>rule set %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>frequency needs at least one frequency in MHz</source>
+        <translation>frequency needs at least one frequency in MHz</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz</source>
+        <translation>%1 is not a frequency in MHz</translation>
+    </message>
+    <message>
+        <source>range needs a low and a high frequency in MHz and may give a step in kHz</source>
+        <translation>range needs a low and a high frequency in MHz and may give a step in kHz</translation>
+    </message>
+    <message>
+        <source>%1 is not a step in kHz</source>
+        <translation>%1 is not a step in kHz</translation>
+    </message>
+    <message>
+        <source>%1 takes one of: %2</source>
+        <translation>%1 takes one of: %2</translation>
+    </message>
+    <message>
+        <source>unknown keyword %1</source>
+        <translation>unknown keyword %1</translation>
+    </message>
+    <message>
+        <source>rule set %1 names no frequency and no range</source>
+        <translation>rule set %1 names no frequency and no range</translation>
+    </message>
+    <message>
+        <source>no rule set called %1 (file %2)</source>
+        <translation>no rule set called %1 (file %2)</translation>
+    </message>
+    <message>
+        <source>rule set %1 is too large</source>
+        <translation>rule set %1 is too large</translation>
     </message>
 </context>
 <context>

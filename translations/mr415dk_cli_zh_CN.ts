@@ -651,6 +651,33 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <source>declined</source>
         <translation>已拒绝</translation>
     </message>
+    <message>
+        <source>check needs exactly one FILE.sin</source>
+        <translation>check 需要且只需要一个 FILE.sin</translation>
+    </message>
+    <message>
+        <source>check lists what FILE would set up wrongly, one finding per line (severity, place, what is
+wrong, what would be right): always the radio&apos;s own band and model and the general warnings,
+and the rules of each --rules NAME: pmr446, frs, or a set of your own in
+~/.local/share/mr415dk/rules/NAME.rules; --rules none checks no service&apos;s rules; without
+--rules the sets the window has in force. It exits 0 without findings, 1 with warnings only,
+3 with errors, 2 on trouble; --json lists them in the same form in every language.
+write runs the same check before it opens the port: warnings are printed and the write goes
+on; errors stop it (exit 3) unless --accept-findings, which the audit record notes.
+</source>
+        <translation>check 列出 FILE 中设置不当之处，每行一条（严重程度、位置、问题、正确的值）：总是检查对讲机
+自身的频段和机型以及一般警告，另加每个 --rules NAME 的规则：pmr446、frs，或自己的规则集
+~/.local/share/mr415dk/rules/NAME.rules；--rules none 不检查任何业务规则；不给 --rules 时
+使用窗口中选定的规则。无发现时退出码为 0，只有警告时为 1，有错误时为 3，出问题时为 2；
+--json 以各语言相同的形式列出。
+write 在打开端口之前进行同样的检查：警告会打印出来，写频继续；有错误时停止（退出码 3），
+除非给出 --accept-findings，审计记录会注明这一点。
+</translation>
+    </message>
+    <message>
+        <source>the check found errors: nothing written (--accept-findings writes all the same)</source>
+        <translation>检查发现错误：未写入任何数据（--accept-findings 仍然写入）</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1397,6 +1424,165 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
     <message>
         <source>失败</source>
         <translation>失败</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>bytes %1 are no frequency the radio can tune</source>
+        <translation>字节 %1 不是对讲机能调谐的频率</translation>
+    </message>
+    <message>
+        <source>a frequency, or no frequency</source>
+        <translation>一个频率，或不设频率</translation>
+    </message>
+    <message>
+        <source>%1 MHz is outside the radio&apos;s band %2</source>
+        <translation>%1 MHz 超出对讲机的频段 %2</translation>
+    </message>
+    <message>
+        <source>a frequency from %1 to %2 MHz</source>
+        <translation>%1 至 %2 MHz 之间的频率</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a multiple of 6.25 kHz or 5 kHz</source>
+        <translation>%1 MHz 不是 6.25 kHz 或 5 kHz 的倍数</translation>
+    </message>
+    <message>
+        <source>%1 MHz</source>
+        <translation>%1 MHz</translation>
+    </message>
+    <message>
+        <source>band byte %1 names no band of this radio</source>
+        <translation>频段字节 %1 不是本对讲机的任何频段</translation>
+    </message>
+    <message>
+        <source>one of the bands %1</source>
+        <translation>以下频段之一：%1</translation>
+    </message>
+    <message>
+        <source>model byte %1 is not this radio&apos;s</source>
+        <translation>机型字节 %1 不是本对讲机的机型</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>a transmit frequency without a receive frequency</source>
+        <translation>有发射频率而没有接收频率</translation>
+    </message>
+    <message>
+        <source>a receive frequency too, or no transmit frequency</source>
+        <translation>同时设接收频率，或不设发射频率</translation>
+    </message>
+    <message>
+        <source>signalling %1 on transmit only</source>
+        <translation>信令 %1 只用于发射</translation>
+    </message>
+    <message>
+        <source>the same signalling on receive, or none on transmit</source>
+        <translation>接收也用同一信令，或发射不用信令</translation>
+    </message>
+    <message>
+        <source>the same as channel %1 in every column</source>
+        <translation>每一栏都与频道 %1 相同</translation>
+    </message>
+    <message>
+        <source>a channel of its own, or an empty one</source>
+        <translation>不同的频道，或空频道</translation>
+    </message>
+    <message>
+        <source>%1 MHz is not a transmit frequency of %2</source>
+        <translation>%1 MHz 不是 %2 的发射频率</translation>
+    </message>
+    <message>
+        <source>%1 MHz, the nearest one allowed</source>
+        <translation>%1 MHz（最近的允许频率）</translation>
+    </message>
+    <message>
+        <source>receive %1 differs from transmit %2 MHz: %3 allows no split</source>
+        <translation>接收 %1 与发射 %2 MHz 不同：%3 不允许收发异频</translation>
+    </message>
+    <message>
+        <source>no receive frequency: %1 receives where it transmits</source>
+        <translation>没有接收频率：%1 要求收发同频</translation>
+    </message>
+    <message>
+        <source>%1 allows only low power on %2 MHz</source>
+        <translation>%1 在 %2 MHz 只允许低功率</translation>
+    </message>
+    <message>
+        <source>%1 allows at most %2 on %3 MHz: high power is more</source>
+        <translation>%1 在 %3 MHz 最多允许 %2：高功率超过此值</translation>
+    </message>
+    <message>
+        <source>%1 asks for high power on %2 MHz</source>
+        <translation>%1 在 %2 MHz 要求高功率</translation>
+    </message>
+    <message>
+        <source>%1 allows at most %2 on %3 MHz: high power may be more</source>
+        <translation>%1 在 %3 MHz 最多允许 %2：高功率可能超过此值</translation>
+    </message>
+    <message>
+        <source>%1 allows only %2 on %3 MHz</source>
+        <translation>%1 在 %3 MHz 只允许%2</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>channel %1</source>
+        <translation>频道 %1</translation>
+    </message>
+    <message>
+        <source>channel %1, %2</source>
+        <translation>频道 %1，%2</translation>
+    </message>
+    <message>
+        <source>rule set %1, line %2: %3</source>
+        <translation>规则集 %1，第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>frequency needs at least one frequency in MHz</source>
+        <translation>frequency 至少需要一个以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>%1 is not a frequency in MHz</source>
+        <translation>%1 不是以 MHz 为单位的频率</translation>
+    </message>
+    <message>
+        <source>range needs a low and a high frequency in MHz and may give a step in kHz</source>
+        <translation>range 需要以 MHz 为单位的下限和上限频率，可另给以 kHz 为单位的步进</translation>
+    </message>
+    <message>
+        <source>%1 is not a step in kHz</source>
+        <translation>%1 不是以 kHz 为单位的步进</translation>
+    </message>
+    <message>
+        <source>%1 takes one of: %2</source>
+        <translation>%1 只能取以下之一：%2</translation>
+    </message>
+    <message>
+        <source>unknown keyword %1</source>
+        <translation>未知的关键字 %1</translation>
+    </message>
+    <message>
+        <source>rule set %1 names no frequency and no range</source>
+        <translation>规则集 %1 没有给出任何频率或范围</translation>
+    </message>
+    <message>
+        <source>no rule set called %1 (file %2)</source>
+        <translation>没有名为 %1 的规则集（文件 %2）</translation>
+    </message>
+    <message>
+        <source>rule set %1 is too large</source>
+        <translation>规则集 %1 太大</translation>
     </message>
 </context>
 <context>

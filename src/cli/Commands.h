@@ -11,6 +11,8 @@ namespace mr::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+// check: the image breaks the radio's band or a rule set in force (1 is warnings only).
+inline constexpr int kExitFindingErrors = 3;
 
 using Args = std::vector<std::string>;
 
@@ -30,6 +32,7 @@ int RunRestoreCommand(const Args& args);
 int RunTuneCommand(const Args& args);
 int RunTuneOnlineCommand(const Args& args);
 int RunReportCommand(const Args& args);
+int RunCheckCommand(const Args& args);
 
 // Prints "mr415dk-cli: <problem>" and the usage to stderr; returns kExitUsage.
 int UsageError(const std::string& problem);

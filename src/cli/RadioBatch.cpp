@@ -51,6 +51,7 @@ JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& op
             job.ani = options.anis[index];
         job.auditLog = AuditLogPath();
         job.source = "cli";
+        job.acceptedFindings = options.acceptedFindings;
     }
     return job;
 }

@@ -22,6 +22,8 @@ struct BatchOptions {
     std::filesystem::path outputDir;  // read: one PORT.sin per radio
     std::filesystem::path logPath;    // appends one JSON object per radio when set
     std::vector<std::string> anis;    // write: the ANI of each port's radio, in the ports' order
+    // write: the check's errors written over, for the record.
+    std::vector<std::string> acceptedFindings;
 };
 
 // Whether a read or write command line asks for the batch: more than one --port,

@@ -51,6 +51,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         job.ani = options.ani;
         job.auditLog = AuditLogPath();
         job.source = "cli";
+        job.acceptedFindings = options.acceptedFindings;
     }
     const JobResult result = RunProgrammingJob(job, host, image);
     host.Finish(result.outcome == JobOutcome::kOk);

@@ -22,6 +22,8 @@ struct SessionOptions {
     bool preview = false;            // a write first lists what it would change and writes nothing
     bool confirm = false;            // ... and asks on the terminal whether to write
     std::optional<std::string> ani;  // the radio's own ANI over the file's
+    // The check's errors written over, for the record.
+    std::vector<std::string> acceptedFindings;
 };
 
 // --port, --yes, --trace, --no-verify and --backup of a parsed read or write command line.

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/RadioBatch.h"
 #include "cli/RadioSession.h"
+#include "cli/TransmitCheck.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/AniSequence.h"
@@ -15,9 +16,10 @@ namespace mr::cli {
 int RunWriteCommand(const Args& args)
 {
     const ParsedArgs parsed =
-        ParseArgs(args, {"--port", "--log", "--command-word", "--ani", "--ani-from", "--ani-step"},
-                  {"--yes", "--trace", "--no-verify", "--all-ports", "--backup", "--force", "--preview", "--confirm"},
-                  {"--port"});
+        ParseArgs(args, {"--port", "--log", "--command-word", "--ani", "--ani-from", "--ani-step", "--rules"},
+                  {"--yes", "--trace", "--no-verify", "--all-ports", "--backup", "--force", "--preview", "--confirm",
+                   "--accept-findings"},
+                  {"--port", "--rules"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (!parsed.values.count("--port") && !parsed.flags.count("--all-ports"))
@@ -64,9 +66,28 @@ int RunWriteCommand(const Args& args)
     RadioImage image = NewDocumentImage();
     if (!LoadImageToSend(parsed.positional[0], parsed.flags.count("--force") != 0, image))
         return kExitFailed;
+    // The check runs before any port is opened: a question while the radio waits on an open
+    // line can make it drop out of programming mode.
+    std::vector<RuleSet> ruleSets;
+    if (!RuleSetsFromArgs(parsed, ruleSets, problem))
+        return Fail(problem, kExitUsage);
+    const std::vector<Finding> findings = CheckImage(image, ruleSets);
+    PrintFindings(stderr, findings);
+    std::vector<std::string> acceptedFindings;
+    if (HasErrors(findings)) {
+        if (!parsed.flags.count("--accept-findings")) {
+            std::fprintf(
+                stderr, "%s\n",
+                TrUtf8("Cli", "the check found errors: nothing written (--accept-findings writes all the same)")
+                    .c_str());
+            return kExitFindingErrors;
+        }
+        acceptedFindings = ErrorKeys(findings);
+    }
     if (batch) {
         BatchOptions batch = BatchFromArgs(parsed, error);
         batch.commandWord = commandWord;
+        batch.acceptedFindings = acceptedFindings;
         if (!error.empty())
             return UsageError(error);
         if (sequence) {
@@ -89,6 +110,7 @@ int RunWriteCommand(const Args& args)
     }
     SessionOptions session = SessionFromArgs(parsed);
     session.ani = ani;
+    session.acceptedFindings = acceptedFindings;
     return RunRadioSession(session, TransferDirection::kWrite, image, commandWord);
 }
 

@@ -25,9 +25,11 @@ constexpr const char* kSynopsis =
     "  mr415dk-cli read  (--port PORT --port PORT... | --all-ports) [--command-word DIGITS] [--yes]\n"
     "                    [--log FILE] -o FOLDER/\n"
     "  mr415dk-cli write --port PORT [--yes] [--trace] [--no-verify] [--backup [--command-word DIGITS]]\n"
-    "                    [--preview [--confirm]] [--ani VALUE | --ani-from START] [--force] FILE.sin\n"
+    "                    [--preview [--confirm]] [--ani VALUE | --ani-from START] [--force]\n"
+    "                    [--rules NAME]... [--accept-findings] FILE.sin\n"
     "  mr415dk-cli write (--port PORT --port PORT... | --all-ports) [--yes] [--no-verify] [--backup]\n"
-    "                    [--ani-from START [--ani-step N]] [--log FILE] [--force] FILE.sin\n"
+    "                    [--ani-from START [--ani-step N]] [--log FILE] [--force]\n"
+    "                    [--rules NAME]... [--accept-findings] FILE.sin\n"
     "  mr415dk-cli backups\n"
     "  mr415dk-cli audit [--since TIME] [--json|--csv]\n"
     "  mr415dk-cli restore --port PORT [--yes] [--trace] [--force] BACKUP\n"
@@ -44,7 +46,8 @@ constexpr const char* kSynopsis =
     "                          [--rx MHZ] [--tx MHZ] [--rx-tone TEXT] [--tx-tone TEXT]\n"
     "                          [--grid 5|6.25] [--trace]\n"
     "  mr415dk-cli report FILE.sin -o OUT.pdf [--page a4|letter]\n"
-    "  mr415dk-cli report FILE.sin --text\n";
+    "  mr415dk-cli report FILE.sin --text\n"
+    "  mr415dk-cli check FILE.sin [--rules NAME]... [--json]\n";
 
 // What the commands do, in the chosen language.
 std::string Usage()
@@ -86,7 +89,16 @@ std::string Usage()
                   "(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.\n"
                   "PORT is COM1..COM4 (see 'ports'; MR415DK_COMn overrides) or a device path.\n"
                   "Exit status: 0 done, 1 failed or abandoned, 2 bad usage.\n"
-                  "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n");
+                  "diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.\n") +
+           TrUtf8("Cli",
+                  "check lists what FILE would set up wrongly, one finding per line (severity, place, what is\n"
+                  "wrong, what would be right): always the radio's own band and model and the general warnings,\n"
+                  "and the rules of each --rules NAME: pmr446, frs, or a set of your own in\n"
+                  "~/.local/share/mr415dk/rules/NAME.rules; --rules none checks no service's rules; without\n"
+                  "--rules the sets the window has in force. It exits 0 without findings, 1 with warnings only,\n"
+                  "3 with errors, 2 on trouble; --json lists them in the same form in every language.\n"
+                  "write runs the same check before it opens the port: warnings are printed and the write goes\n"
+                  "on; errors stop it (exit 3) unless --accept-findings, which the audit record notes.\n");
 }
 
 }  // namespace
@@ -159,6 +171,8 @@ int main(int argc, char** argv)
         return RunAuditCommand(args);
     if (command == "report")
         return RunReportCommand(args);
+    if (command == "check")
+        return RunCheckCommand(args);
     ConsoleHost::InstallInterruptHandler();
     if (command == "read")
         return RunReadCommand(args);

@@ -3,6 +3,8 @@
 // used them, so every build finds the same recent-file list.
 #include <QSettings>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace mr {
 
@@ -17,6 +19,12 @@ inline constexpr const char* kSettingBackupBeforeWrite = "Programming/BackupBefo
 inline constexpr const char* kSettingPreviewBeforeWrite = "Programming/PreviewBeforeWrite";
 // The port last chosen in the port menu: "COM1".."COM4".
 inline constexpr const char* kSettingPort = "Programming/Port";
+// The services' rule sets a write is checked against: a list of their names; empty for
+// none. Shared by the window's menu and the command line's default.
+inline constexpr const char* kSettingTransmitRules = "Programming/TransmitRules";
+std::vector<std::string> RememberedRuleSets();
+void RememberRuleSets(const std::vector<std::string>& names);
+
 // The interface language the window was last set to: "zh" or "en".
 inline constexpr const char* kSettingLanguage = "Interface/Language";
 

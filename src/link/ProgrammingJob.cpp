@@ -82,6 +82,7 @@ void Audit(const JobOptions& options, const SystemClock::time_point start, JobRe
         record.ani = options.ani.value_or("");
     record.message = result.message;
     record.differences = result.differences;
+    record.acceptedFindings = options.acceptedFindings;
     record.durationMs = result.duration.count();
     AppendAuditRecord(options.auditLog, record, result.auditError);
     result.record = std::move(record);

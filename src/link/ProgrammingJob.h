@@ -51,6 +51,8 @@ struct JobOptions {
     std::optional<std::string> ani;  // this unit's ANI over the image's own
     std::filesystem::path auditLog;  // one record appended per write; empty: none
     std::string source;              // who wrote, for the record: "window", "cli", "station"
+    // The check's errors the user chose to write over (ErrorKeys), for the record.
+    std::vector<std::string> acceptedFindings;
 };
 
 enum class JobOutcome {

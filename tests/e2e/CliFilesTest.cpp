@@ -70,15 +70,16 @@ TEST(CliSendFile, OnlyAnImageOfExactly1024BytesIsSentUnlessForced)
     EXPECT_FALSE(fs::exists(log));
     EXPECT_EQ(radio.Stop()["programModeRequests"], 0);
 
-    // Told to, the first 1024 bytes go; a file too short still cannot be sent.
+    // Told to, the first 1024 bytes go (they are no radio's configuration, so the check's
+    // errors are accepted too); a file too short still cannot be sent.
     Save(dir / "radio.sin", NewDocumentImage());
     Radio forced({"--load", (dir / "radio.sin").string(), "--save"});
     ASSERT_FALSE(forced.Device().empty());
     const RunResult shortForced =
         RunProgram({kCli, "write", "--force", "--port", forced.Device(), (dir / "short.sin").string()});
     EXPECT_EQ(shortForced.exitCode, 1) << shortForced.err;
-    const RunResult longForced =
-        RunProgram({kCli, "write", "--force", "--port", forced.Device(), (dir / "manual.pdf").string()});
+    const RunResult longForced = RunProgram(
+        {kCli, "write", "--force", "--accept-findings", "--port", forced.Device(), (dir / "manual.pdf").string()});
     EXPECT_EQ(longForced.exitCode, 0) << longForced.err;
     forced.Stop();
     EXPECT_EQ(ReadBytes(dir / "radio.sin").substr(0, 9), "%PDF-1.4\n");

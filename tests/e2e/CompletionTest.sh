@@ -30,8 +30,8 @@ expect "write" mr415dk-cli --lang=zh wr
 # as bash-completion splits --lang=zh
 expect "write" mr415dk-cli --lang = zh wr
 expect "en zh" mr415dk-cli --lang = ""
-expect "--all-ports --ani --ani-from --ani-step" mr415dk-cli --lang en write --a
-expect "--all-ports --ani --ani-from --ani-step" mr415dk-cli write --lang zh --port COM1 --a
+expect "--accept-findings --all-ports --ani --ani-from --ani-step" mr415dk-cli --lang en write --a
+expect "--accept-findings --all-ports --ani --ani-from --ani-step" mr415dk-cli write --lang zh --port COM1 --a
 expect "en zh" mr415dk-cli write --port COM1 --lang ""
 expect "--since" mr415dk-cli audit --s
 expect "PMR446" mr415dk-cli --lang en import --plan P
@@ -45,4 +45,9 @@ expect 'My\ Plan PMR446' mr415dk-cli import --plan ""
 expect 'My\ Plan' mr415dk-cli import --plan My
 expect 'My\ Plan' mr415dk-cli import --plan 'My\ P'
 expect "high low online" mr415dk-cli --lang en tune ""
+# The rule sets: none, the built-in ones, the user's files of the data folder.
+mkdir -p "$data/mr415dk/rules"
+printf 'frequency 451.125\n' >"$data/mr415dk/rules/site.rules"
+expect "frs none pmr446 site" mr415dk-cli check --rules ""
+expect "site" mr415dk-cli write --port COM1 --rules s
 exit $failed

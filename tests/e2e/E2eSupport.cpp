@@ -54,6 +54,14 @@ RadioImage Pattern(std::uint8_t salt)
         image[i] = static_cast<std::uint8_t>(i * 13 + salt);
     for (std::size_t i = 0; i < kCommandWordLength; ++i)
         image[kCommandWord + i] = 0xFF;  // no command word
+    // No channel in use and the band and model of a new radio: the check before a write
+    // finds nothing, and the radio's kind stays what it was.
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        image[ChannelOffset(channel) + kRecRxFreq + 3] = kErased;
+        image[ChannelOffset(channel) + kRecTxFreq + 3] = kErased;
+    }
+    image[kBandCode] = kBandCodeBase;
+    image[kModelCode] = kModelCodeBase;
     return image;
 }
 

@@ -44,7 +44,8 @@ private:
     std::string m_strDevice;
 };
 
-// Recognisable contents without a command word.
+// Recognisable contents without a command word, that a write takes as it is: no channel in
+// use, the band and model of a new radio.
 RadioImage Pattern(std::uint8_t salt);
 void Save(const std::filesystem::path& path, const RadioImage& image);
 RadioImage Load(const std::filesystem::path& path);

@@ -44,7 +44,7 @@ expect en mr415dk-cli --lang=
 expect 'plans:*' mr415dk-cli --lang=en ""
 expect 'plans:*' mr415dk-cli --lang en ""
 # Every command takes --lang after it too.
-for command in ports read write backups audit restore show diff settings set export import plans tune report; do
+for command in ports read write backups audit restore show diff settings set export import plans tune report check; do
   expect '--lang*\(zh en\)' mr415dk-cli --lang en $command -
 done
 expect '--plan*:_mr415dk_cli_plans' mr415dk-cli import --plan ""

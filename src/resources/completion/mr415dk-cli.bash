@@ -23,6 +23,17 @@ _mr415dk_cli_plans()
     done < <("${words[0]}" plans 2>/dev/null | cut -f1)
 }
 
+# The rule sets --rules takes: none, the built-in ones and the user's NAME.rules files.
+_mr415dk_cli_rules()
+{
+    local folder=${XDG_DATA_HOME:-$HOME/.local/share}/mr415dk/rules names=(none pmr446 frs) file
+    [[ ${XDG_DATA_HOME:-} == /* ]] || folder=$HOME/.local/share/mr415dk/rules
+    for file in "$folder"/*.rules; do
+        [[ -f $file ]] && names+=("$(basename "$file" .rules)")
+    done
+    COMPREPLY=($(compgen -W "${names[*]}" -- "$cur"))
+}
+
 # Files ending in one of the given extensions, and folders to walk into.
 _mr415dk_cli_files()
 {
@@ -57,7 +68,7 @@ _mr415dk_cli()
     done
     while [[ ${words[ci]} == --lang=* ]] && ((ci < cword)); do ((ci++)); done
 
-    local commands="ports read write backups audit restore show diff settings set export import plans tune report"
+    local commands="ports read write backups audit restore show diff settings set export import plans tune report check"
     if ((cword == ci)); then
         COMPREPLY=($(compgen -W "$commands --lang --help --version" -- "$cur"))
         return
@@ -72,6 +83,10 @@ _mr415dk_cli()
             ;;
         --plan)
             _mr415dk_cli_plans
+            return
+            ;;
+        --rules)
+            _mr415dk_cli_rules
             return
             ;;
         --command-word | --set | --value | --rx | --tx | --rx-tone | --tx-tone | --at | --since | --ani | --ani-from | --ani-step)
@@ -116,8 +131,9 @@ _mr415dk_cli()
     case $command in
         ports) options="--json" ;;
         read) options="--port --all-ports --command-word --yes --trace --log -o" ;;
-        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log --force --preview --confirm --ani --ani-from --ani-step" ;;
+        write) options="--port --all-ports --yes --trace --no-verify --backup --command-word --log --force --preview --confirm --ani --ani-from --ani-step --rules --accept-findings" ;;
         restore) options="--port --yes --trace --force" ;;
+        check) options="--rules --json" ;;
         audit) options="--since --json --csv" ;;
         show | diff | settings) options="--json" ;;
         set | export) options="-o" ;;
