@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -17,10 +18,19 @@ namespace {
 std::string FormatFixed(double value, int decimals)
 {
     char buf[64];
+#ifdef __EMSCRIPTEN__
+    // The page's C library has the "C" locale only, and its C++ library no floating-point
+    // to_chars.
+    const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    if (n < 0 || n >= static_cast<int>(sizeof buf))
+        return {};
+    return std::string(buf, static_cast<std::size_t>(n));
+#else
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     if (ec != std::errc())
         return {};
     return std::string(buf, end);
+#endif
 }
 
 }  // namespace
@@ -29,11 +39,13 @@ namespace {
 
 // The "C" locale, whatever the program's own: a typed "145.125" means the same on a machine
 // whose language writes decimal commas.
+#ifndef __EMSCRIPTEN__
 locale_t CLocale()
 {
     static const locale_t c = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;
 }
+#endif
 
 }  // namespace
 
@@ -42,13 +54,21 @@ locale_t CLocale()
 double CAtof(std::string_view text)
 {
     const std::string terminated(text);
+#ifdef __EMSCRIPTEN__
+    return std::strtod(terminated.c_str(), nullptr);  // the page's C library knows "C" only
+#else
     return ::strtod_l(terminated.c_str(), nullptr, CLocale());
+#endif
 }
 
 long CAtol(std::string_view text)
 {
     const std::string terminated(text);
+#ifdef __EMSCRIPTEN__
+    return std::strtol(terminated.c_str(), nullptr, 10);
+#else
     return ::strtol_l(terminated.c_str(), nullptr, 10, CLocale());
+#endif
 }
 
 bool FrequencyPresent(const std::uint8_t* b)

@@ -1,0 +1,250 @@
+// The page's calls into the core: the document, its files, and the exchanges with the radio.
+// Texts cross as UTF-8, lists and results as JSON; the returned texts stay valid until the
+// next call.
+#include <emscripten.h>
+
+#include <string>
+
+#include "PageDocument.h"
+#include "PageHost.h"
+#include "PageTexts.h"
+#include "PageWords.h"
+#include "WebSerialLine.h"
+#include "link/ProgrammingJob.h"
+#include "model/Backups.h"
+#include "model/CellValue.h"
+#include "model/JsonText.h"
+#include "model/SinFile.h"
+#include "model/ToneTable.h"
+
+EM_ASYNC_JS(char*, mr_line_open, (), {
+    const reason = await Module.line.open();
+    return reason ? stringToNewUTF8(reason) : 0;
+});
+
+namespace mr::web {
+
+namespace {
+
+PageDocument& Document()
+{
+    static PageDocument document;
+    return document;
+}
+
+const char* Returned(std::string text)
+{
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
+}
+
+std::string JsonList(const std::vector<std::string>& items)
+{
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? "," : "") + JsonString(items[i]);
+    return out + "]";
+}
+
+template <std::size_t N>
+std::string JsonList(const char* const (&items)[N])
+{
+    return JsonList(std::vector<std::string>(std::begin(items), std::end(items)));
+}
+
+const char* OutcomeName(JobOutcome outcome)
+{
+    switch (outcome) {
+        case JobOutcome::kOk:
+            return "ok";
+        case JobOutcome::kFailed:
+            return "failed";
+        case JobOutcome::kCancelled:
+            return "cancelled";
+        case JobOutcome::kUnchanged:
+            return "unchanged";
+        case JobOutcome::kDeclined:
+            return "declined";
+    }
+    return "failed";
+}
+
+// The port the page holds, opened when the job opens its line: Web Serial's open can fail
+// (the port held by another tab or program) and says why.
+OpenedLine OpenPagePort(const std::string&, const LineTimeouts& timeouts)
+{
+    OpenedLine opened;
+    if (char* reason = mr_line_open()) {
+        opened.error = Message(std::string(reason));
+        opened.failure = PortFailure::kOther;
+        std::free(reason);
+        return opened;
+    }
+    opened.line = std::make_unique<WebSerialLine>(timeouts);
+    opened.device = "Web Serial";
+    opened.failure = PortFailure::kNone;
+    return opened;
+}
+
+}  // namespace
+
+}  // namespace mr::web
+
+using namespace mr;
+using namespace mr::web;
+
+extern "C" {
+
+// The catalogue of the reader's language (see PageWords.h).
+EMSCRIPTEN_KEEPALIVE int mr_page_words(const char* json)
+{
+    return LoadPageWords(json) ? 1 : 0;
+}
+
+// One word of the core (a column title, a cell's word, a list item) in the reader's language.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_tr(const char* context, const char* text)
+{
+    return Returned(PageTr(context, text));
+}
+
+// The page's own words in the reader's language, by their source text.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_texts()
+{
+    std::string out = "{";
+    for (const char* text : kPageTexts)
+        out += (out.size() > 1 ? "," : "") + JsonString(text) + ":" + JsonString(PageTr("Web", text));
+    return Returned(out + "}");
+}
+
+// The fixed lists of the form: column titles, bands, PTT-ID items, models, tones, flag items.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_lists()
+{
+    std::vector<std::string> tones;
+    for (int i = 0; i < ToneTable::Instance().Count(); ++i)
+        tones.push_back(ToneTable::Instance().At(i));
+    std::string flags = "{";
+    for (int col = kColBusyLock; col <= kColScanAdd; ++col)
+        flags += (col > kColBusyLock ? ",\"" : "\"") + std::to_string(col) + "\":" + JsonList(FlagItems(col));
+    flags += "}";
+    return Returned("{\"columns\":" + JsonList(kColumnHeaders) + ",\"bands\":" + JsonList(kBandItems) +
+                    ",\"ptt\":" + JsonList(kPttIdItems) + ",\"models\":" + JsonList(kModelItems) +
+                    ",\"tones\":" + JsonList(tones) + ",\"flags\":" + flags + "}");
+}
+
+// The form: the 16 rows of texts and the header fields.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_state()
+{
+    const PageDocument& document = Document();
+    std::string rows = "[";
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const ChannelRow& row = document.rows[static_cast<std::size_t>(ch)];
+        rows += (ch ? "," : "") + JsonList(std::vector<std::string>(row.begin(), row.end()));
+    }
+    rows += "]";
+    const HeaderFields& h = document.header;
+    return Returned("{\"rows\":" + rows + ",\"header\":{\"model\":" + std::to_string(h.modelIndex) +
+                    ",\"band\":" + std::to_string(h.bandIndex) + ",\"ptt\":" + std::to_string(h.pttIdIndex) +
+                    ",\"commandWord\":" + JsonString(h.commandWord) + ",\"ani\":" + JsonString(h.ani) + "}}");
+}
+
+// A cell's editor closed: the row as it is now and the messages to show, in order.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_commit(int ch, int col, const char* text, int enter)
+{
+    const CellCommit commit = CommitCell(Document(), ch, col, text, enter != 0);
+    std::string messages = "[";
+    for (std::size_t i = 0; i < commit.messages.size(); ++i) {
+        const MessageSpec box = CellMessageSpec(commit.messages[i]);
+        messages += std::string(i ? "," : "") + "{\"text\":" + JsonString(PageTr("Channel", box.text)) +
+                    ",\"caption\":" + JsonString(box.caption ? PageTr("Channel", box.caption) : std::string()) +
+                    ",\"icon\":\"" + (box.icon == MessageIcon::kInformation ? "information" : "warning") + "\"}";
+    }
+    messages += "]";
+    const ChannelRow& row = Document().rows[static_cast<std::size_t>(ch >= 1 && ch <= kChannels ? ch - 1 : 0)];
+    return Returned("{\"row\":" + JsonList(std::vector<std::string>(row.begin(), row.end())) + ",\"messages\":" +
+                    messages + ",\"keepOpen\":" + (commit.keepEditorOpen ? "true" : "false") + "}");
+}
+
+// A header field changed: "model", "band", "ptt" (list positions) or "commandWord", "ani".
+EMSCRIPTEN_KEEPALIVE void mr_page_header(const char* field, const char* value)
+{
+    HeaderFields& h = Document().header;
+    const std::string name = field;
+    if (name == "model")
+        h.modelIndex = std::atoi(value);
+    else if (name == "band")
+        h.bandIndex = std::atoi(value);
+    else if (name == "ptt")
+        h.pttIdIndex = std::atoi(value);
+    else if (name == "commandWord")
+        h.commandWord = value;
+    else if (name == "ani")
+        h.ani = value;
+}
+
+// A new document: the default image shown.
+EMSCRIPTEN_KEEPALIVE void mr_page_new()
+{
+    Document().image = NewDocumentImage();
+    Document().Display();
+}
+
+// Opens a ".sin" file of the page's file system; "" or why it could not be read.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_open(const char* path)
+{
+    RadioImage image{};
+    Message error;
+    if (!LoadSinFile(path, image, error))
+        return Returned(PageMessage(error));
+    Document().image = image;
+    Document().Display();
+    return Returned("");
+}
+
+// Stores the form into the image and saves it as a ".sin" file; "" or why it failed.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_save(const char* path)
+{
+    Document().Store();
+    Message error;
+    if (!SaveSinFile(path, Document().image, error))
+        return Returned(PageMessage(error));
+    return Returned("");
+}
+
+// The document's 1024 bytes (after the last store).
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_page_image()
+{
+    return Document().image.data();
+}
+
+// Reads the radio into the document, or stores the form and writes it (kept first as a copy
+// in backupFolder when one is given, checked after writing). The port is the page's line.
+// Returns {"outcome", "message", "backup"}; a completed read is shown in the form.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_run(int write, const char* backupFolder)
+{
+    PageDocument& document = Document();
+    JobOptions options;
+    options.direction = write ? TransferDirection::kWrite : TransferDirection::kRead;
+    options.port = "web";
+    options.opener = OpenPagePort;
+    options.source = "web";
+    const std::string commandWord = document.header.commandWord;
+    options.commandWord = FixedCommandWord(commandWord);
+    if (write) {
+        document.Store();
+        options.backup = backupFolder != nullptr && *backupFolder != '\0';
+        if (options.backup)
+            options.backupFolder = backupFolder;
+    }
+    PageHost host;
+    const JobResult result = RunProgrammingJob(options, host, document.image);
+    if (!write && result.outcome == JobOutcome::kOk) {
+        document.image = result.image;
+        document.Display();
+    }
+    return Returned(std::string("{\"outcome\":\"") + OutcomeName(result.outcome) + "\",\"message\":" +
+                    JsonString(result.message.empty() ? std::string() : PageMessage(result.message)) +
+                    ",\"backup\":" + JsonString(result.backupFile.string()) + "}");
+}
+
+}  // extern "C"
