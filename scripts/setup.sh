@@ -19,7 +19,11 @@ PACKAGES=(
   fonts-wqy-microhei
   poppler-utils
   xvfb xauth x11-apps
+  emscripten chromium nodejs
 )
+# The page's browser tests take puppeteer-core and axe-core from npm; a Node.js that brings its
+# own npm needs no Debian npm (which would conflict with it).
+command -v npm >/dev/null || PACKAGES+=(npm)
 # scripts/package.sh: CPack's DEB generator computes Depends with dpkg-shlibdeps (dpkg-dev),
 # which needs file; the package is checked with lintian, desktop-file-validate, appstreamcli
 # and man.

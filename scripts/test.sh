@@ -11,6 +11,11 @@ jobs=$(nproc)
 echo "== tests (plain build)"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== the page in headless Chromium (the core in WebAssembly, the demo radio, the software radio)"
+scripts/web.sh --build-only
+(cd web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
+MR_PAGE_DIR=build-web/page MR_BIN_DIR=build/bin node --test web/tests/
+
 echo "== core and end-to-end tests under ASan + UBSan"
 if [ ! -f build-asan/build.ninja ]; then
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMR_SANITIZE=ON -DMR_WITH_GUI=OFF >/dev/null

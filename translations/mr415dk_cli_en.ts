@@ -1919,6 +1919,153 @@ SIGTERM or SIGINT.
     </message>
 </context>
 <context>
+    <name>Web</name>
+    <message>
+        <source>Korvan写频软件</source>
+        <translation>Korvan Programming Software</translation>
+    </message>
+    <message>
+        <source>对讲机</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>连接对讲机</source>
+        <translation>Connect radio</translation>
+    </message>
+    <message>
+        <source>演示对讲机</source>
+        <translation>Demo radio</translation>
+    </message>
+    <message>
+        <source>读频</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>写频</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>机型</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>频段</source>
+        <translation>Band</translation>
+    </message>
+    <message>
+        <source>命令字</source>
+        <translation>Command word</translation>
+    </message>
+    <message>
+        <source>PTTID</source>
+        <translation>PTT ID</translation>
+    </message>
+    <message>
+        <source>ANI</source>
+        <translation>ANI</translation>
+    </message>
+    <message>
+        <source>频道表</source>
+        <translation>Channel table</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>已连接：USB 串口线</source>
+        <translation>Connected: USB programming cable</translation>
+    </message>
+    <message>
+        <source>已连接：演示对讲机（页面内的软件对讲机）</source>
+        <translation>Connected: demo radio (the software radio inside the page)</translation>
+    </message>
+    <message>
+        <source>请先连接对讲机，或选用演示对讲机。</source>
+        <translation>Connect the radio first, or choose the demo radio.</translation>
+    </message>
+    <message>
+        <source>没有选择串口：请再点“连接对讲机”，在列表中选择写频线。</source>
+        <translation>No port was chosen: click “Connect radio” again and pick the programming cable in the list.</translation>
+    </message>
+    <message>
+        <source>串口已断开（写频线被拔出？）：请插好后再连接。</source>
+        <translation>The port is gone (cable unplugged?): plug it in and connect again.</translation>
+    </message>
+    <message>
+        <source>此浏览器不能连接写频线（不支持 Web Serial）。请使用 Chrome、Edge 或 Opera 的桌面版；在本浏览器中仍可打开、编辑和保存文件，也可试用演示对讲机。</source>
+        <translation>This browser cannot reach the programming cable (it has no Web Serial). Use the desktop Chrome, Edge or Opera; here you can still open, edit and save files, and try the demo radio.</translation>
+    </message>
+    <message>
+        <source>正在写频：关闭或刷新页面会使对讲机的设置不完整。</source>
+        <translation>Writing the radio: closing or reloading the page leaves its configuration incomplete.</translation>
+    </message>
+    <message>
+        <source>写频前的备份</source>
+        <translation>Backups taken before writing</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>没有备份</source>
+        <translation>No backups yet</translation>
+    </message>
+    <message>
+        <source>备份已载入：检查后可写入对讲机。</source>
+        <translation>The backup is loaded: check it, then write it to the radio.</translation>
+    </message>
+    <message>
+        <source>读频完成。</source>
+        <translation>Read complete.</translation>
+    </message>
+    <message>
+        <source>写频完成，已校验。</source>
+        <translation>Written and checked.</translation>
+    </message>
+    <message>
+        <source>已取消。</source>
+        <translation>Cancelled.</translation>
+    </message>
+    <message>
+        <source>页面出错：%1。请刷新页面后再试。</source>
+        <translation>The page failed: %1. Reload the page and try again.</translation>
+    </message>
+    <message>
+        <source>串口无法打开：%1</source>
+        <translation>The port cannot be opened: %1</translation>
+    </message>
+</context>
+<context>
     <name>mr::ReportPdf</name>
     <message>
         <source>无法写入文件“%1”：%2</source>

@@ -2,6 +2,7 @@
 // Texts cross as UTF-8, lists and results as JSON; the returned texts stay valid until the
 // next call.
 #include <emscripten.h>
+#include <sys/stat.h>
 
 #include <string>
 
@@ -25,6 +26,10 @@ EM_ASYNC_JS(char*, mr_line_open, (), {
 namespace mr::web {
 
 namespace {
+
+// The page's file system starts with a mask that leaves the files the core makes (saved
+// ".sin" files, backups) unreadable; files are made rw-r--r-- as on the desktop.
+const mode_t kUsualMask = ::umask(022);
 
 PageDocument& Document()
 {
@@ -161,8 +166,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_commit(int ch, int col, const char* tex
     }
     messages += "]";
     const ChannelRow& row = Document().rows[static_cast<std::size_t>(ch >= 1 && ch <= kChannels ? ch - 1 : 0)];
-    return Returned("{\"row\":" + JsonList(std::vector<std::string>(row.begin(), row.end())) + ",\"messages\":" +
-                    messages + ",\"keepOpen\":" + (commit.keepEditorOpen ? "true" : "false") + "}");
+    return Returned("{\"row\":" + JsonList(std::vector<std::string>(row.begin(), row.end())) +
+                    ",\"messages\":" + messages + ",\"keepOpen\":" + (commit.keepEditorOpen ? "true" : "false") + "}");
 }
 
 // A header field changed: "model", "band", "ptt" (list positions) or "commandWord", "ani".

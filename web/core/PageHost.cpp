@@ -13,7 +13,9 @@ EM_ASYNC_JS(void, mr_host_turn, (), { await Module.host.turn(); });
 EM_ASYNC_JS(void, mr_host_sleep, (int ms), { await Module.host.sleep(ms); });
 EM_ASYNC_JS(int, mr_host_ask_version, (const char* title, const char* question, const char* yes, const char* no), {
     return (await Module.host.askVersion(UTF8ToString(title), UTF8ToString(question), UTF8ToString(yes),
-                                         UTF8ToString(no))) ? 1 : 0;
+                                         UTF8ToString(no)))
+               ? 1
+               : 0;
 });
 EM_ASYNC_JS(void, mr_host_message, (const char* text), { await Module.host.message(UTF8ToString(text)); });
 EM_ASYNC_JS(int, mr_host_retry, (const char* text), { return (await Module.host.retry(UTF8ToString(text))) ? 1 : 0; });
@@ -57,10 +59,9 @@ bool PageHost::CancelRequested()
 
 bool PageHost::AskVersion()
 {
-    const bool yes = mr_host_ask_version(PageTr("Link", kTextVersionTitle).c_str(),
-                                         PageTr("Link", kTextVersionQuestion).c_str(),
-                                         PageTr("Link", kTextVersionContinue).c_str(),
-                                         PageTr("Link", kTextVersionCancel).c_str()) != 0;
+    const bool yes = mr_host_ask_version(
+                         PageTr("Link", kTextVersionTitle).c_str(), PageTr("Link", kTextVersionQuestion).c_str(),
+                         PageTr("Link", kTextVersionContinue).c_str(), PageTr("Link", kTextVersionCancel).c_str()) != 0;
     m_dLastTurnMs = emscripten_get_now();
     return yes;
 }

@@ -31,7 +31,9 @@ inline constexpr const char* kPageTexts[] = {
     MR_TR_NOOP("Web", "请先连接对讲机，或选用演示对讲机。"),
     MR_TR_NOOP("Web", "没有选择串口：请再点“连接对讲机”，在列表中选择写频线。"),
     MR_TR_NOOP("Web", "串口已断开（写频线被拔出？）：请插好后再连接。"),
-    MR_TR_NOOP("Web", "此浏览器不能连接写频线（不支持 Web Serial）。请使用 Chrome、Edge 或 Opera 的桌面版；在本浏览器中仍可打开、编辑和保存文件，也可试用演示对讲机。"),
+    MR_TR_NOOP("Web",
+               "此浏览器不能连接写频线（不支持 Web Serial）。请使用 Chrome、Edge 或 Opera "
+               "的桌面版；在本浏览器中仍可打开、编辑和保存文件，也可试用演示对讲机。"),
     MR_TR_NOOP("Web", "正在写频：关闭或刷新页面会使对讲机的设置不完整。"),
     MR_TR_NOOP("Web", "写频前的备份"),
     MR_TR_NOOP("Web", "恢复"),

@@ -6,9 +6,8 @@
 // nothing is left), wait resolves when bytes arrive, the port fails or the time is up.
 EM_JS(int, mr_line_take, (std::uint8_t * buffer, int count), { return Module.line.take(HEAPU8, buffer, count); });
 EM_ASYNC_JS(void, mr_line_wait, (double ms), { await Module.line.wait(ms); });
-EM_ASYNC_JS(int, mr_line_write, (const std::uint8_t* bytes, int count, int ms), {
-    return (await Module.line.write(HEAPU8.slice(bytes, bytes + count), ms)) ? 1 : 0;
-});
+EM_ASYNC_JS(int, mr_line_write, (const std::uint8_t* bytes, int count, int ms),
+            { return (await Module.line.write(HEAPU8.slice(bytes, bytes + count), ms)) ? 1 : 0; });
 EM_JS(void, mr_line_clear, (), { Module.line.clear(); });
 EM_ASYNC_JS(void, mr_line_close, (), { await Module.line.close(); });
 
