@@ -32,21 +32,12 @@ CDtmfDlg::CDtmfDlg(RadioImage& image, QWidget* parent) : QDialog(parent), m_imag
 
 void CDtmfDlg::OnInitDialog()
 {
-    const DtmfState state = DtmfFromImage(m_image);
-    m_comboFirstDelay->SetPosition(state.firstDelay);
-    m_comboInterval->SetPosition(state.interval);
-    m_comboDigitDelay->SetPosition(state.digitDelay);
-    m_checkSideTone->setChecked(state.sideTone);
+    ShowSettings(*this, SettingDialog::kDtmf, SettingsFromImage(m_image));
 }
 
 DtmfState CDtmfDlg::State() const
 {
-    DtmfState state;
-    state.sideTone = m_checkSideTone->isChecked();
-    state.firstDelay = m_comboFirstDelay->Position();
-    state.interval = m_comboInterval->Position();
-    state.digitDelay = m_comboDigitDelay->Position();
-    return state;
+    return ControlSettings(*this, SettingDialog::kDtmf, SettingsFromImage(m_image)).dtmf;
 }
 
 void CDtmfDlg::OnOK()

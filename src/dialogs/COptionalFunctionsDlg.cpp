@@ -55,31 +55,12 @@ COptionalFunctionsDlg::COptionalFunctionsDlg(RadioImage& image, QWidget* parent)
 
 void COptionalFunctionsDlg::OnInitDialog()
 {
-    const OptionalFunctionsState state = OptionalFunctionsFromImage(m_image);
-    m_comboTimeout->SetPosition(state.timeout);
-    m_comboVox->SetPosition(state.vox);
-    m_comboSquelch->SetPosition(state.squelch);
-    m_comboAlarm->SetPosition(state.alarm);
-    m_comboVoice->SetPosition(state.voice);
-    m_comboBatterySave->SetPosition(state.batterySave);
-    m_checkEndTone->setChecked(state.endTone);
-    m_comboPower->SetPosition(state.power);
-    m_comboScrambler->SetPosition(state.scrambler);
+    ShowSettings(*this, SettingDialog::kOptionalFunctions, SettingsFromImage(m_image));
 }
 
 OptionalFunctionsState COptionalFunctionsDlg::State() const
 {
-    OptionalFunctionsState state;
-    state.timeout = m_comboTimeout->Position();
-    state.vox = m_comboVox->Position();
-    state.squelch = m_comboSquelch->Position();
-    state.alarm = m_comboAlarm->Position();
-    state.voice = m_comboVoice->Position();
-    state.batterySave = m_comboBatterySave->Position();
-    state.endTone = m_checkEndTone->isChecked();
-    state.power = m_comboPower->Position();
-    state.scrambler = m_comboScrambler->Position();
-    return state;
+    return ControlSettings(*this, SettingDialog::kOptionalFunctions, SettingsFromImage(m_image)).optional;
 }
 
 void COptionalFunctionsDlg::OnOK()

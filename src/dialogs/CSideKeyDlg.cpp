@@ -43,17 +43,12 @@ CSideKeyDlg::CSideKeyDlg(RadioImage& image, QWidget* parent) : QDialog(parent), 
 
 void CSideKeyDlg::OnInitDialog()
 {
-    const SideKeyState state = SideKeysFromImage(m_image);
-    m_comboKey2Short->SetPosition(state.key2Short);
-    m_comboKey2Long->SetPosition(state.key2Long);
-    m_comboKey3Short->SetPosition(state.key3Short);
-    m_comboKey3Long->SetPosition(state.key3Long);
+    ShowSettings(*this, SettingDialog::kSideKeys, SettingsFromImage(m_image));
 }
 
 SideKeyState CSideKeyDlg::State() const
 {
-    return {m_comboKey2Short->Position(), m_comboKey2Long->Position(), m_comboKey3Short->Position(),
-            m_comboKey3Long->Position()};
+    return ControlSettings(*this, SettingDialog::kSideKeys, SettingsFromImage(m_image)).sideKeys;
 }
 
 void CSideKeyDlg::OnOK()

@@ -137,4 +137,35 @@ void DialogPlacer::SetSize(int width, int height)
     m_pDialog->setFixedSize(size);
 }
 
+void ShowSettings(QDialog& dialog, SettingDialog which, const SettingsState& state)
+{
+    for (const SettingRow& row : SettingRows()) {
+        if (row.dialog != which)
+            continue;
+        const QString name = QString::fromLatin1(row.key);
+        if (row.check) {
+            if (auto* box = dialog.findChild<QCheckBox*>(name))
+                box->setChecked(SettingPositionIn(row, state) == kCheckOn);
+        } else if (auto* combo = dialog.findChild<CSettingsCombo*>(name)) {
+            combo->SetPosition(SettingPositionIn(row, state));
+        }
+    }
+}
+
+SettingsState ControlSettings(const QDialog& dialog, SettingDialog which, SettingsState state)
+{
+    for (const SettingRow& row : SettingRows()) {
+        if (row.dialog != which)
+            continue;
+        const QString name = QString::fromLatin1(row.key);
+        if (row.check) {
+            if (const auto* box = dialog.findChild<QCheckBox*>(name))
+                SetSettingPosition(row, state, box->isChecked() ? kCheckOn : kCheckOff);
+        } else if (const auto* combo = dialog.findChild<CSettingsCombo*>(name)) {
+            SetSettingPosition(row, state, combo->Position());
+        }
+    }
+    return state;
+}
+
 }  // namespace mr

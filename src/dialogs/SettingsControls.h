@@ -4,7 +4,7 @@
 #include <QComboBox>
 
 #include "desktop/DialogUnits.h"
-#include "model/SettingsTexts.h"
+#include "model/SettingsTable.h"
 
 #include <functional>
 
@@ -63,5 +63,11 @@ private:
     QDialog* m_pDialog;
     DialogUnits m_units;
 };
+
+// The controls of a settings dialog are found by their settings' keys (SettingsTable.h): a
+// list or check box named after its row's key. ShowSettings selects in each what state holds;
+// ControlSettings gives state with each control's position.
+void ShowSettings(QDialog& dialog, SettingDialog which, const SettingsState& state);
+SettingsState ControlSettings(const QDialog& dialog, SettingDialog which, SettingsState state);
 
 }  // namespace mr

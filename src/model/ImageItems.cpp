@@ -8,6 +8,7 @@
 #include "model/HeaderTexts.h"
 #include "model/JsonText.h"
 #include "model/SettingKeys.h"
+#include "model/SettingsTable.h"
 #include "model/SettingsTexts.h"
 
 namespace mr {
@@ -18,7 +19,6 @@ using Bits = std::vector<std::pair<std::size_t, std::uint8_t>>;
 
 // The catalogue contexts of the items' names and words (model/TrNoop.h).
 constexpr const char* kChannelContext = "Channel";
-constexpr const char* kSettingsContext = "Settings";
 constexpr const char* kCompareContext = "Compare";
 
 Bits Bytes(std::size_t offset, std::size_t length, std::uint8_t mask = 0xFF)
@@ -78,30 +78,6 @@ const ItemList kWidthTexts = {kWide, kNarrow};
 const ItemList kWidthWords = {"wide", "narrow"};
 const ItemList kPttIdTexts(std::begin(kPttIdItems), std::end(kPttIdItems));
 const ItemList kPttIdWords = {"off", "begin", "end", "both"};
-const ItemList kVoiceWords = {"off", "english", "chinese"};
-// Position n names side-key function n.
-const ItemList kSideKeyWords = {"none",        "monitor", "scan", "scan_pause", "power",
-                                "talk_around", "reverse", "vox",  "scrambler"};
-
-Typing SettingTyping(const std::string& key)
-{
-    if (key == "alarm" || key == "battery-save" || key == "end-tone" || key == "scrambler" || key == "dtmf-side-tone")
-        return {Kind::kFlag};
-    if (key == "voice")
-        return {Kind::kChoice, &VoiceItems(), &kVoiceWords};
-    if (key.starts_with("side-key-"))
-        return {Kind::kChoice, &SideKeyItems(), &kSideKeyWords};
-    // timeout (seconds, 0 off), vox (0 off), squelch, power, and the DTMF timings (milliseconds).
-    return {Kind::kNumber};
-}
-
-// Machine keys use '_' where the command line's setting keys use '-'.
-std::string SnakeCase(std::string key)
-{
-    std::replace(key.begin(), key.end(), '-', '_');
-    return key;
-}
-
 // Bytes 0..5, 8..11 and flag bits of a channel record, column by column of the table.
 void AddChannelItems(std::vector<ImageItem>& items)
 {
@@ -165,21 +141,19 @@ void AddHeaderItems(std::vector<ImageItem>& items)
     }
 }
 
-// The radio-wide settings by the keys of the settings list, each with the bits it stands for.
+// The radio-wide settings in the settings table's order, each with the bits it stands for.
 // The PTT-ID bits belong to the header.
 void AddSettingsItems(std::vector<ImageItem>& items)
 {
-    const std::vector<SettingPlace>& places = SettingPlaces();
-    for (std::size_t i = 0; i < places.size(); ++i) {
-        const SettingPlace& place = places[i];
-        auto text = [i](const RadioImage& image) { return SettingTexts(image)[i].second; };
+    for (const SettingRow& row : SettingRows()) {
+        const SettingRow* r = &row;
+        auto position = [r](const RadioImage& image) { return SettingPositionIn(*r, SettingsFromImage(image)); };
         // A setting goes by its key; the catalogues give the key the setting's name. Its
         // texts are list items, "on"/"off" or numbers: only the items have words.
-        items.push_back({kPlaceSettings, 0, Message::Of(kSettingsContext, place.key), SnakeCase(place.key),
-                         kSettingsContext, Bytes(place.offset, 1, place.mask), text,
-                         [text, typing = SettingTyping(place.key)](const RadioImage& image) {
-                             return TypedValue(typing, text(image));
-                         }});
+        items.push_back({kPlaceSettings, 0, Message::Of(kSettingsContext, row.key), row.machineKey, kSettingsContext,
+                         Bytes(row.offset, 1, row.mask),
+                         [r, position](const RadioImage& image) { return SettingPositionText(*r, position(image)); },
+                         [r, position](const RadioImage& image) { return SettingMachineValue(*r, position(image)); }});
     }
 }
 

@@ -1,9 +1,6 @@
 #include "model/ReportLayout.h"
 
-#include <cstdint>
-
-#include "model/ReportTexts.h"
-#include "model/SideKeys.h"
+#include "model/SettingsTable.h"
 #include "model/TrNoop.h"
 
 namespace mr {
@@ -30,18 +27,21 @@ constexpr const char* kTitle = MR_TR_NOOP("Report", "整机设置");
 constexpr const char* kHeading = MR_TR_NOOP("Report", "功能设置:");
 constexpr const char* kModelLabel = MR_TR_NOOP("Report", "型号:               ");
 constexpr const char* kBandLabel = MR_TR_NOOP("Report", "频段:          ");
-constexpr const char* kTimeoutLabel = MR_TR_NOOP("Report", "发射限时:      ");
-constexpr const char* kPowerLabel = MR_TR_NOOP("Report", "发射功率等级:      ");
-constexpr const char* kSquelchLabel = MR_TR_NOOP("Report", "静噪等级(SQ):        ");
-constexpr const char* kAlarmLabel = MR_TR_NOOP("Report", "报警音提示:               ");
-constexpr const char* kVoiceLabel = MR_TR_NOOP("Report", "Voice Announcement: ");
-constexpr const char* kScramblerLabel = MR_TR_NOOP("Report", "扰频器激活:          ");
-constexpr const char* kVoxLabel = MR_TR_NOOP("Report", "VOX增益电平:     ");
 constexpr const char* kSideKey2Title = MR_TR_NOOP("Report", "    侧键功能 2   ");
 constexpr const char* kSideKey3Title = MR_TR_NOOP("Report", "    侧键功能 3   ");
-constexpr const char* kShortPressLabel = MR_TR_NOOP("Report", "短按:     ");
-constexpr const char* kLongPressLabel = MR_TR_NOOP("Report", "长按:     ");
 constexpr const char* kChannelsHeading = MR_TR_NOOP("Report", "信道:");
+
+// Where the settings go, row by row: the left and right column's setting by key (nullptr for
+// none). Each shows its row's report label and value (SettingsTable.h).
+struct SettingsLine {
+    const char* left;
+    const char* right;
+};
+constexpr SettingsLine kReportPlacement[] = {
+    {"timeout", "power"}, {"squelch", "alarm"}, {"voice", "scrambler"}, {"vox", nullptr}};
+// Below them, under the side keys' two titles, each key's presses.
+constexpr SettingsLine kSideKeyPlacement[] = {{"side-key-2-short", "side-key-3-short"},
+                                              {"side-key-2-long", "side-key-3-long"}};
 
 // The table's titles as the report may word them shorter than the grid does: the title line
 // runs across the page in one text, so a language with longer words needs shorter ones here
@@ -115,25 +115,22 @@ ReportSource ReportSourceFromImage(const RadioImage& image)
 
 std::vector<std::array<std::string, 2>> ReportSettingsRows(const ReportSource& source)
 {
-    const RadioImage& image = source.image;
-    const std::uint8_t key2 = image[kSideKey2];
-    const std::uint8_t key3 = image[kSideKey3];
-    auto value = [&source](const std::string& text) { return ReportValue(source, "Settings", text); };
     auto label = [&source](const char* text) { return ReportWord(source, "Report", text); };
-    return {
-        {label(kModelLabel) + source.model, label(kBandLabel) + source.band},
-        {label(kTimeoutLabel) + value(ReportTimeoutText(image)),
-         label(kPowerLabel) + value(ReportPowerLevelText(image))},
-        {label(kSquelchLabel) + ReportSquelchText(image), label(kAlarmLabel) + ReportAlarmText(image)},
-        {label(kVoiceLabel) + value(ReportVoiceText(image)),
-         label(kScramblerLabel) + value(ReportScramblerText(image))},
-        {label(kVoxLabel) + value(ReportVoxText(image)), ""},
-        {label(kSideKey2Title), label(kSideKey3Title)},
-        {label(kShortPressLabel) + value(ReportSideKeyText(ShortPressCode(key2))),
-         label(kShortPressLabel) + value(ReportSideKeyText(ShortPressCode(key3)))},
-        {label(kLongPressLabel) + value(ReportSideKeyText(LongPressCode(key2))),
-         label(kLongPressLabel) + value(ReportSideKeyText(LongPressCode(key3)))},
+    auto setting = [&source, &label](const char* key) -> std::string {
+        const SettingRow* row = key ? FindSettingRow(key) : nullptr;
+        if (!row)
+            return {};
+        const std::string value = row->reportText(source.image);
+        return label(row->reportLabel) + (row->reportWords ? ReportValue(source, row->reportWords, value) : value);
     };
+    std::vector<std::array<std::string, 2>> rows = {
+        {label(kModelLabel) + source.model, label(kBandLabel) + source.band}};
+    for (const SettingsLine& line : kReportPlacement)
+        rows.push_back({setting(line.left), setting(line.right)});
+    rows.push_back({label(kSideKey2Title), label(kSideKey3Title)});
+    for (const SettingsLine& line : kSideKeyPlacement)
+        rows.push_back({setting(line.left), setting(line.right)});
+    return rows;
 }
 
 std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMeasures& measures,

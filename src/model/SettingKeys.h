@@ -1,27 +1,17 @@
 #pragma once
 // The radio-wide settings of the three settings dialogs by name, for the command line and for
-// comparing images: one key per list or check box, its text as the dialog shows it, and
-// setting values by key as if the dialog that owns them had been opened and OK pressed.
+// comparing images: one key per list or check box (a row of SettingsTable.h), its text as the
+// dialog shows it, and setting values by key as if the dialog that owns them had been opened
+// and OK pressed.
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "model/DtmfSettings.h"
-#include "model/OptionalFunctions.h"
-#include "model/SideKeys.h"
+#include "model/SettingsTable.h"
 
 namespace mr {
-
-// What all three dialogs show for one image.
-struct SettingsState {
-    OptionalFunctionsState optional;
-    SideKeyState sideKeys;
-    DtmfState dtmf;
-};
-
-SettingsState SettingsFromImage(const RadioImage& image);
 
 // The keys in their fixed order: timeout, vox, squelch, alarm, voice, battery-save, end-tone,
 // power, scrambler, side-key-2-short, side-key-2-long, side-key-3-short, side-key-3-long,
@@ -38,10 +28,6 @@ struct SettingPlace {
 };
 // In key order; the comparison of images names the settings by these.
 const std::vector<SettingPlace>& SettingPlaces();
-
-// A check box's texts.
-inline constexpr const char* kOn = "on";
-inline constexpr const char* kOff = "off";
 
 // key and text for every key, in order. The text is the selected item, "" for no selection,
 // "on" or "off" for a check box.
