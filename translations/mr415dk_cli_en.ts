@@ -976,6 +976,14 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
         <source>，此文件为 %1 字节</source>
         <translation>, this file is %1 bytes</translation>
     </message>
+    <message>
+        <source>已有同名文件，它不是本程序写的数据转储，未覆盖</source>
+        <translation>a file of that name is there that is not a dump this program wrote; it was left as it is</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”不是普通文件，本次运行的设置不会保存。</source>
+        <translation>The settings file &quot;%1&quot; is not a regular file; the settings of this run will not be kept.</translation>
+    </message>
 </context>
 <context>
     <name>Link</name>

@@ -967,6 +967,14 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
         <source>，此文件为 %1 字节</source>
         <translation>，此文件为 %1 字节</translation>
     </message>
+    <message>
+        <source>已有同名文件，它不是本程序写的数据转储，未覆盖</source>
+        <translation>已有同名文件，它不是本程序写的数据转储，未覆盖</translation>
+    </message>
+    <message>
+        <source>设置文件“%1”不是普通文件，本次运行的设置不会保存。</source>
+        <translation>设置文件“%1”不是普通文件，本次运行的设置不会保存。</translation>
+    </message>
 </context>
 <context>
     <name>Link</name>

@@ -515,6 +515,10 @@ What the radio holds now is replaced; the write is read back and checked. The do
         <source>对讲机中已是这些数据，没有写入。</source>
         <translation>The radio already holds this data: nothing was written.</translation>
     </message>
+    <message>
+        <source>未写入 %1：%2</source>
+        <translation>%1 not written: %2</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

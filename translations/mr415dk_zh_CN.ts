@@ -510,6 +510,10 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>对讲机中已是这些数据，没有写入。</source>
         <translation>对讲机中已是这些数据，没有写入。</translation>
     </message>
+    <message>
+        <source>未写入 %1：%2</source>
+        <translation>未写入 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -1,16 +1,24 @@
 #pragma once
-// The program's settings: organisation and application names as the program has always
-// used them, so every build finds the same recent-file list.
+// The program's settings (the recent-file list, the remembered options, port and language):
+// one file, CONFIG/mr415dk/mr415dk.conf, CONFIG being XDG_CONFIG_HOME or ~/.config. Settings
+// kept by earlier versions under their old name are taken over the first time.
 #include <QSettings>
+#include <QString>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace mr {
 
-inline constexpr const char* kSettingsOrganization = "Local AppWizard-Generated Applications";
-inline constexpr const char* kSettingsApplication = "Korvan Radio Programming Software";
+// The settings file, and where earlier versions kept theirs.
+QString AppSettingsPath();
+QString FormerAppSettingsPath();
+// Keeps the settings under root in place of the user's config folder (tests).
+void SetAppSettingsRoot(const QString& root);
 
+// The settings. Only a regular file (or none yet) is read and written: anything else by that
+// name (a pipe would hang every start, a device or a folder) is left alone, the settings of
+// this run are then kept aside and forgotten at its end, and a warning says so once.
 std::unique_ptr<QSettings> OpenAppSettings();
 
 // Keys of the remembered programming options.

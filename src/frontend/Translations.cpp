@@ -87,12 +87,15 @@ std::optional<std::string_view> EnvironmentValue(const char* name)
 bool ChooseLanguage(const std::optional<std::string>& option, bool followRemembered, Language& language,
                     std::string& error)
 {
+    const std::optional<std::string_view> environment = EnvironmentValue("MR415DK_LANG");
+    // The remembered choice is read only when nothing else says which language: the
+    // settings are not even opened then.
+    const bool said = (option && !option->empty()) || (environment && !environment->empty());
     std::optional<std::string> remembered;
-    if (followRemembered)
+    if (followRemembered && !said)
         if (const auto choice = RememberedLanguage())
             remembered = LanguageCode(*choice);
-    return ResolveLanguage(option ? std::optional<std::string_view>(*option) : std::nullopt,
-                           EnvironmentValue("MR415DK_LANG"),
+    return ResolveLanguage(option ? std::optional<std::string_view>(*option) : std::nullopt, environment,
                            remembered ? std::optional<std::string_view>(*remembered) : std::nullopt, language, error);
 }
 

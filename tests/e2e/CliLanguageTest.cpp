@@ -1,6 +1,8 @@
 // The language mr415dk-cli and mr415dk-sim speak, and what it must never change: the files.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -40,15 +42,77 @@ TEST(CliLanguage, ChineseUnlessChosenOtherwise)
     EXPECT_TRUE(Contains(r.err, "用法：")) << r.err;
     EXPECT_TRUE(Contains(r.err, "退出码：0 完成")) << r.err;
 
-    fs::create_directories(dir / "config" / "Local AppWizard-Generated Applications");
-    std::ofstream(dir / "config" / "Local AppWizard-Generated Applications" / "Korvan Radio Programming Software.conf")
-        << "[Interface]\nLanguage=en\n";
+    fs::create_directories(dir / "config" / "mr415dk");
+    std::ofstream(dir / "config" / "mr415dk" / "mr415dk.conf") << "[Interface]\nLanguage=en\n";
     r = RunProgram(exportArgs, fresh);
     EXPECT_TRUE(Contains(r.err, "saved " + (dir / "c.csv").string())) << r.err;
     r = RunProgram(exportArgs, {{kLanguageVariable, "zh"}, {"XDG_CONFIG_HOME", config}});
     EXPECT_TRUE(Contains(r.err, "已保存")) << r.err;
     r = RunProgram({kCli, "--lang", "zh", "export", (dir / "f.sin").string(), "-o", (dir / "c.csv").string()});
     EXPECT_TRUE(Contains(r.err, "已保存")) << r.err;
+}
+
+// Settings kept under the name earlier versions used are taken over once: their language
+// counts, and from then on only the new file does.
+TEST(CliLanguage, FormerSettingsAreTakenOverOnce)
+{
+    TempDir dir;
+    const fs::path former =
+        dir / "config" / "Local AppWizard-Generated Applications" / "Korvan Radio Programming Software.conf";
+    fs::create_directories(former.parent_path());
+    std::ofstream(former) << "[Interface]\nLanguage=en\n";
+    const std::map<std::string, std::string> env = {{kLanguageVariable, ""},
+                                                    {"XDG_CONFIG_HOME", (dir / "config").string()}};
+    RunResult r = RunProgram({kCli, "frobnicate"}, env);
+    EXPECT_TRUE(Contains(r.err, "unknown command")) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(dir / "config" / "mr415dk" / "mr415dk.conf"));
+
+    std::ofstream(former, std::ios::trunc) << "[Interface]\nLanguage=zh\n";
+    r = RunProgram({kCli, "frobnicate"}, env);
+    EXPECT_TRUE(Contains(r.err, "unknown command")) << r.err;
+}
+
+// A settings file that is not a regular file (here a pipe nobody writes to, which would block
+// the open for good) is left alone: every command still runs. With the language given, the
+// settings are not even opened; otherwise a warning names the file.
+TEST(CliLanguage, SettingsFileThatIsNoFileIsLeftAlone)
+{
+    TempDir dir;
+    const fs::path settings = dir / "config" / "mr415dk" / "mr415dk.conf";
+    fs::create_directories(settings.parent_path());
+    ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
+    const std::string config = (dir / "config").string();
+    struct Case {
+        std::vector<std::string> argv;
+        std::map<std::string, std::string> env;
+        bool warned;
+    };
+    const Case cases[] = {
+        {{kCli, "--lang", "en", "--version"}, {{kLanguageVariable, ""}}, false},
+        {{kCli, "--version"}, {{kLanguageVariable, "en"}}, false},
+        {{kCli, "--version"}, {{kLanguageVariable, ""}}, true},
+        {{kCli, "plans"}, {{kLanguageVariable, ""}}, true},
+    };
+    for (const Case& c : cases) {
+        std::map<std::string, std::string> env = c.env;
+        env["XDG_CONFIG_HOME"] = config;
+        const RunResult r = RunProgram(c.argv, env, 20000);
+        EXPECT_FALSE(r.timedOut) << c.argv.back();
+        EXPECT_EQ(r.exitCode, 0) << c.argv.back() << "\n" << r.err;
+        EXPECT_EQ(Contains(r.err, settings.string()), c.warned) << c.argv.back() << "\n" << r.err;
+    }
+    EXPECT_TRUE(fs::is_fifo(settings));
+
+    // Nor is a pipe where earlier versions kept the settings taken over.
+    fs::remove(settings);
+    const fs::path former =
+        dir / "config" / "Local AppWizard-Generated Applications" / "Korvan Radio Programming Software.conf";
+    fs::create_directories(former.parent_path());
+    ASSERT_EQ(::mkfifo(former.c_str(), 0600), 0);
+    const RunResult r = RunProgram({kCli, "plans"}, {{kLanguageVariable, ""}, {"XDG_CONFIG_HOME", config}}, 20000);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(fs::is_fifo(former));
 }
 
 // An unknown language is bad usage in both programs, named in both languages; so is --lang

@@ -1,15 +1,14 @@
 #include "AppTestSupport.h"
 
-#include <QSettings>
 #include <QStandardPaths>
 
+#include "frontend/AppSettings.h"
 #include "frontend/Translations.h"
 
 void UseTemporarySettings(const QTemporaryDir& dir)
 {
     QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    mr::SetAppSettingsRoot(dir.path());
 }
 
 std::unique_ptr<CHaldenApp> StartApp(const QStringList& arguments)
