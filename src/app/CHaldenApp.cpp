@@ -185,6 +185,11 @@ bool CHaldenApp::OpenDocumentFile(const QString& path)
         return false;  // a file dropped on the window while the radio is being read or written
     if (!SaveModified())
         return false;
+    return LoadDocumentFile(path);
+}
+
+bool CHaldenApp::LoadDocumentFile(const QString& path)
+{
     QString error;
     if (!m_pDocument->OnOpenDocument(path, error)) {
         mr::Alert(m_pMainWnd.get(), error);
@@ -308,7 +313,11 @@ void CHaldenApp::OnOpenRecentFile(int index)
     if (index < 0 || index >= m_recentFiles.Size() || IsLinkBusy())
         return;
     const QString path = m_recentFiles.Entries().at(index);
-    if (!OpenDocumentFile(path)) {
+    // Cancelling the save question (or the Save As it leads to) keeps the entry: only a file
+    // that fails to open leaves the list.
+    if (!SaveModified())
+        return;
+    if (!LoadDocumentFile(path)) {
         m_recentFiles.Remove(path);
         RecentFilesChanged();
     }

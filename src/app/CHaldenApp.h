@@ -69,7 +69,8 @@ public:
     bool OnFileSaveAs();
     void OnFilePrintSetup();
     void OnOpenRecentFirst();
-    // index 0..3 of the recent-file list. An entry that fails to open leaves the list.
+    // index 0..3 of the recent-file list. An entry that fails to open leaves the list; one the
+    // user only cancelled the save question for stays.
     void OnOpenRecentFile(int index);
     void OnAbout();
 
@@ -77,6 +78,9 @@ private:
     // The radio is being read or written: the document must neither be replaced nor saved.
     bool IsLinkBusy() const;
     bool DoSave(const QString& path);
+    // OpenDocumentFile's open once the document may be replaced: false (after the message)
+    // when the file does not open.
+    bool LoadDocumentFile(const QString& path);
     // The ".sin" type and the desktop entry for this user, unless switched off or installed.
     void RegisterFileType();
     // A command-line print: the file is open; prints it on printerName ("" for the default

@@ -20,6 +20,7 @@
 #include "frontend/MessageText.h"
 #include "link/PortNames.h"
 #include "model/SinFile.h"
+#include "model/TextDump.h"
 #include "model/ToneTable.h"
 
 namespace {
@@ -433,7 +434,10 @@ void CHaldenView::StoreImage()
     header.commandWord = m_strCommandWord.toStdString();
     header.ani = m_strAni.toStdString();
     mr::StoreHeader(image, header);
-    mr::WriteTextDump(image);
+    mr::Message skipped;
+    if (mr::WriteTextDump(image, ".", skipped))
+        return;
+    emit StatusHint(tr("未写入 %1：%2").arg(QString::fromUtf8(mr::kTextDumpName), mr::DisplayMessage(skipped)));
 }
 
 void CHaldenView::UpdateData(bool save)

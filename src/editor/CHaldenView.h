@@ -51,7 +51,9 @@ public:
     void OnInitialUpdate();
     // Fills the table and the header fields from the image; reads the image only.
     void DisplayImage();
-    // Table and header fields into the image, then the "1.txt" dump in the current folder.
+    // Table and header fields into the image, then the "1.txt" dump in the current folder; a
+    // dump that is skipped (a file of the user's by that name, a folder that cannot take it)
+    // is said in the status bar.
     void StoreImage();
 
     // Controls to members (save = true) or members to controls.

@@ -1,7 +1,6 @@
 #include "model/SinFile.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "model/TrNoop.h"
 
@@ -56,29 +55,6 @@ bool CheckSinFileWritable(const std::filesystem::path& path, Message& error)
 bool SaveSinFile(const std::filesystem::path& path, const RadioImage& image, Message& error)
 {
     return SaveFileSafely(path, std::string_view(reinterpret_cast<const char*>(image.data()), image.size()), error);
-}
-
-std::string TextDump(const RadioImage& image)
-{
-    std::string out;
-    out.reserve(kRowCount * (kRowSize * 4 + 2));
-    for (std::size_t row = 0; row < kRowCount; ++row) {
-        for (std::size_t col = 0; col < kRowSize; ++col) {
-            out += '|';
-            out += std::to_string(image[row * kRowSize + col]);
-        }
-        out += "\r\n";
-    }
-    return out;
-}
-
-void WriteTextDump(const RadioImage& image, const std::filesystem::path& folder)
-{
-    std::ofstream out(folder / kTextDumpName, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return;  // the dump is a convenience; a folder we cannot write to costs nothing
-    const std::string text = TextDump(image);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace mr

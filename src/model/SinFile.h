@@ -1,5 +1,5 @@
 #pragma once
-// "Channel Data (*.sin)" files: the 1024 image bytes, nothing else. And the "1.txt" dump.
+// "Channel Data (*.sin)" files: the 1024 image bytes, nothing else.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,11 +26,5 @@ bool CheckSinFileWritable(const std::filesystem::path& path, Message& error);
 // Writes the image as SaveFileSafely does. On failure returns false with error naming the
 // file and the reason.
 bool SaveSinFile(const std::filesystem::path& path, const RadioImage& image, Message& error);
-
-// The text dump: 64 lines, each 16 fields "|<decimal>", CR LF line ends.
-std::string TextDump(const RadioImage& image);
-inline constexpr const char* kTextDumpName = "1.txt";
-// Writes TextDump to folder/"1.txt"; a dump that cannot be written is skipped silently.
-void WriteTextDump(const RadioImage& image, const std::filesystem::path& folder = ".");
 
 }  // namespace mr

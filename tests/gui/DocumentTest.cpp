@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QtTest>
 
@@ -12,8 +13,10 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "frontend/AppSettings.h"
 #include "model/ImageLayout.h"
 #include "model/SinFile.h"
+#include "model/TextDump.h"
 
 using namespace mr;
 
@@ -41,7 +44,6 @@ private slots:
     }
     void init()
     {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         OpenAppSettingsReset();
         m_modals = std::make_unique<ModalRecorder>();
         m_names = std::make_unique<FileNameRecorder>();
@@ -134,6 +136,28 @@ private slots:
         QCOMPARE(m_app->RecentFiles().Entries().first(), QFileInfo(saved).absoluteFilePath());
     }
 
+    // A "1.txt" of the user's in the current folder is no dump: the save goes on, the file stays
+    // as it was and the status bar says why no dump was written.
+    void saveKeepsAUsersOwn1Txt()
+    {
+        const QString notes = QDir(m_files.path()).filePath("1.txt");
+        QFile::remove(notes);
+        {
+            QFile file(notes);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("my notes\n");
+        }
+        const QString target = QDir(m_files.path()).filePath("with-notes.sin");
+        m_names->m_answers << target;
+        QVERIFY(m_app->OnFileSaveAs());
+        QCOMPARE(FileBytes(target).size(), 1024);
+        QCOMPARE(FileBytes(notes), QByteArray("my notes\n"));
+        const QString status = m_app->GetMainWnd()->MessageText();
+        QVERIFY2(status.contains("1.txt") && status.contains("未覆盖"), qPrintable(status));
+        QVERIFY(m_modals->m_texts.isEmpty());
+        QFile::remove(notes);
+    }
+
     void saveAsCancelledOrFailedKeepsThePath()
     {
         const QString path = WriteSinFile(m_files, "keep.sin", ImageWithChannel1(0x14));
@@ -183,6 +207,23 @@ private slots:
         QVERIFY(m_app->OnFileSave());
         QCOMPARE(m_names->m_nAsked, 0);
         QCOMPARE(FileBytes(paths[2]).mid(0x10, 4), QByteArray("\x00\x00\x10\x16", 4));
+
+        // Cancelling the save question, or the Save As its Yes leads to, opens nothing and keeps
+        // the entry.
+        for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Yes)}) {
+            Doc()->SetModifiedFlag(false);
+            m_app->OnFileNew();
+            Doc()->SetModifiedFlag();
+            m_modals->m_nMessageAnswer = answer;
+            frame->Command(kCmdRecentFile1 + 1)->trigger();
+            QCOMPARE(m_modals->m_texts.size(), 1);
+            m_modals->m_texts.clear();
+            QCOMPARE(Doc()->GetTitle(), QString("Write Data"));
+            QCOMPARE(m_app->RecentFiles().Entries(), (QStringList{paths[2], paths[4], paths[3], paths[1]}));
+        }
+        QCOMPARE(m_names->m_nAsked, 1);
+        m_modals->m_nMessageAnswer = 0;
+        Doc()->SetModifiedFlag(false);
 
         // An entry that no longer opens leaves the list, whichever position it had.
         QFile::remove(paths[2]);
@@ -234,11 +275,7 @@ private slots:
 private:
     CHaldenDoc* Doc() const { return m_app->GetDocument(); }
     CHaldenView* View() const { return m_app->GetView(); }
-    void OpenAppSettingsReset()
-    {
-        QFile::remove(QDir(m_settings.path())
-                          .filePath("Local AppWizard-Generated Applications/Korvan Radio Programming Software.conf"));
-    }
+    void OpenAppSettingsReset() { QFile::remove(AppSettingsPath()); }
 
     QTemporaryDir m_settings;
     QTemporaryDir m_files;

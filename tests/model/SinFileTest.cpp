@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "model/SinFile.h"
+#include "model/TextDump.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +35,16 @@ protected:
         std::ofstream out(path, std::ios::binary);
         for (std::size_t i = 0; i < count; ++i)
             out.put(static_cast<char>(static_cast<std::uint8_t>(fill + i)));
+    }
+
+    static void WriteBytes(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    static std::string ReadAll(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
 
     static RadioImage Pattern()
@@ -384,13 +395,65 @@ TEST_F(SinFileTest, TextDumpFormat)
     EXPECT_EQ(dump.substr(dump.size() - 2), "\r\n");
     EXPECT_EQ(dump.find('\n'), dump.find("\r\n") + 1);
 
-    WriteTextDump(image, m_dir);
-    std::ifstream in(m_dir / "1.txt", std::ios::binary);
-    const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(onDisk, dump);
-    // A folder that cannot take the dump: skipped without a fuss.
-    WriteTextDump(image, m_dir / "missing-folder");
+    Message skipped;
+    EXPECT_TRUE(WriteTextDump(image, m_dir, skipped)) << skipped;
+    EXPECT_EQ(ReadAll(m_dir / "1.txt"), dump);
+    // A folder that cannot take the dump: skipped, with the reason.
+    EXPECT_FALSE(WriteTextDump(image, m_dir / "missing-folder", skipped));
+    EXPECT_FALSE(skipped.empty());
     EXPECT_FALSE(fs::exists(m_dir / "missing-folder"));
+}
+
+// Only a dump (or an empty file) gives way to a new dump: a user's own "1.txt" in the folder
+// the program runs in stays as it was.
+TEST_F(SinFileTest, TextDumpNeverReplacesAnotherFile)
+{
+    const std::string dump = TextDump(NewDocumentImage());
+    std::string lfDump = dump;
+    for (std::size_t p = 0; (p = lfDump.find("\r\n", p)) != std::string::npos;)
+        lfDump.erase(p, 1);
+    const std::string row = "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16\r\n";
+    std::string rows63, rows65;
+    for (int i = 0; i < 63; ++i)
+        rows63 += row;
+    rows65 = rows63 + row + row;
+    struct Case {
+        const char* name;
+        std::string content;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"an older dump", dump, true},
+        {"a dump with LF line ends", lfDump, true},
+        {"empty", "", true},
+        {"notes", "shopping: milk\r\n", false},
+        {"63 dump lines", rows63, false},
+        {"65 dump lines", rows65, false},
+        {"a value over 255", rows63 + "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|256\r\n", false},
+        {"15 fields", rows63 + "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15\r\n", false},
+        {"a field without digits", rows63 + "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|\r\n", false},
+        {"a space in a field", rows63 + "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15| 16\r\n", false},
+        {"no last line end", rows63 + "|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16", false},
+        {"a dump with more after it", dump + "x", false},
+    };
+    const RadioImage image = NewDocumentImage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsReplaceableByTextDump(c.content), c.replaced);
+        WriteBytes(m_dir / "1.txt", c.content);
+        Message skipped;
+        EXPECT_EQ(WriteTextDump(image, m_dir, skipped), c.replaced);
+        EXPECT_EQ(ReadAll(m_dir / "1.txt"), c.replaced ? dump : c.content);
+        EXPECT_EQ(skipped.empty(), c.replaced) << skipped;
+    }
+
+    // Not a regular file: a pipe is neither opened (it would wait for a writer) nor replaced.
+    fs::remove(m_dir / "1.txt");
+    ASSERT_EQ(::mkfifo((m_dir / "1.txt").c_str(), 0600), 0);
+    Message skipped;
+    EXPECT_FALSE(WriteTextDump(image, m_dir, skipped));
+    EXPECT_TRUE(fs::is_fifo(m_dir / "1.txt"));
+    EXPECT_FALSE(skipped.empty());
 }
 
 }  // namespace
