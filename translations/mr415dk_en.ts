@@ -519,6 +519,31 @@ What the radio holds now is replaced; the write is read back and checked. The do
         <source>未写入 %1：%2</source>
         <translation>%1 not written: %2</translation>
     </message>
+    <message>
+        <source>恢复完成，已校验，用时 %1 秒</source>
+        <translation>Restore done, checked; took %1 s</translation>
+    </message>
+    <message>
+        <source>已应用频道方案“%1”</source>
+        <translation>Channel plan &quot;%1&quot; applied</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a transfer&apos;s result, then why the dump was skipped</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>读频完成，用时 %1 秒</source>
+        <translation>Read done; took %1 s</translation>
+    </message>
+    <message>
+        <source>写频完成，已校验，用时 %1 秒</source>
+        <translation>Write done, checked; took %1 s</translation>
+    </message>
+    <message>
+        <source>写频完成（未校验），用时 %1 秒</source>
+        <translation>Write done (not checked); took %1 s</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -1251,6 +1276,23 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>重做 %1</source>
         <translation>Redo %1</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>文档</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <comment>the document&apos;s name, changed since it was saved</comment>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>%1（有未保存的修改）</source>
+        <translation>%1 (unsaved changes)</translation>
     </message>
 </context>
 <context>

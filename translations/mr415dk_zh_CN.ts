@@ -514,6 +514,31 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>未写入 %1：%2</source>
         <translation>未写入 %1：%2</translation>
     </message>
+    <message>
+        <source>恢复完成，已校验，用时 %1 秒</source>
+        <translation>恢复完成，已校验，用时 %1 秒</translation>
+    </message>
+    <message>
+        <source>已应用频道方案“%1”</source>
+        <translation>已应用频道方案“%1”</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a transfer&apos;s result, then why the dump was skipped</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>读频完成，用时 %1 秒</source>
+        <translation>读频完成，用时 %1 秒</translation>
+    </message>
+    <message>
+        <source>写频完成，已校验，用时 %1 秒</source>
+        <translation>写频完成，已校验，用时 %1 秒</translation>
+    </message>
+    <message>
+        <source>写频完成（未校验），用时 %1 秒</source>
+        <translation>写频完成（未校验），用时 %1 秒</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -1246,6 +1271,23 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>重做 %1</source>
         <translation>重做 %1</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>文档</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>%1 *</source>
+        <comment>the document&apos;s name, changed since it was saved</comment>
+        <translation>%1 *</translation>
+    </message>
+    <message>
+        <source>%1（有未保存的修改）</source>
+        <translation>%1（有未保存的修改）</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,8 @@ constexpr const char* kIdleText = QT_TRANSLATE_NOOP("CMainFrame", "For Help，Pl
 constexpr int kRequestedWidth = 800;
 constexpr int kRequestedHeight = 1100;
 constexpr int kIndicatorPollMs = 250;
+constexpr int kResultPaneWidth = 360;
+constexpr int kDocumentPaneWidth = 200;
 }  // namespace
 
 CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
@@ -58,6 +60,7 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     m_pFormArea->setWidget(m_pView);
     setCentralWidget(m_pFormArea);
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
+    connect(m_pView, &CHaldenView::ResultMessage, this, &CMainFrame::SetResultText);
     connect(m_pView, &CHaldenView::FormLaidOut, this, &CMainFrame::ShrinkToFitForm);
     connect(m_pView, &CHaldenView::FormRetranslated, this, &CMainFrame::FitToRetranslatedForm);
     connect(m_pView, &CHaldenView::LinkBusyChanged, this, &CMainFrame::EnableLinkCommands);
@@ -75,6 +78,8 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
         connect(history, signal, this, &CMainFrame::UpdateUndoItems);
     connect(document, &CHaldenDoc::StepsRenamed, this, &CMainFrame::UpdateUndoItems);
+    connect(document, &CHaldenDoc::TitleOrModifiedChanged, this, &CMainFrame::UpdateDocumentPane);
+    UpdateDocumentPane();
     UpdateUndoItems();
     RefreshRecentFiles();
     RestoreRememberedPort();
@@ -106,6 +111,19 @@ void CMainFrame::CreateStatusBar()
     QStatusBar* bar = statusBar();
     m_pIdleText = new QLabel(tr(kIdleText), bar);
     bar->addWidget(m_pIdleText, 1);
+    // Kept while the hints change with the pointer; elided to a width that leaves the form's
+    // width alone, the whole text as its tip.
+    m_pResultPane = new QLabel(bar);
+    m_pResultPane->setObjectName(QStringLiteral("resultPane"));
+    m_pResultPane->setAccessibleName(tr("结果"));
+    m_pResultPane->setMaximumWidth(kResultPaneWidth);
+    bar->addPermanentWidget(m_pResultPane);
+    m_pDocumentPane = new QLabel(bar);
+    m_pDocumentPane->setObjectName(QStringLiteral("documentPane"));
+    m_pDocumentPane->setAccessibleName(tr("文档"));
+    m_pDocumentPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_pDocumentPane->setMaximumWidth(kDocumentPaneWidth);
+    bar->addPermanentWidget(m_pDocumentPane);
     static const char* const names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(bar);
@@ -135,6 +153,38 @@ QStringList CMainFrame::IndicatorTexts() const
     for (const QLabel* pane : m_pIndicators)
         texts << pane->text();
     return texts;
+}
+
+QString CMainFrame::ResultText() const
+{
+    return m_strResult;
+}
+
+void CMainFrame::SetResultText(const QString& text)
+{
+    m_strResult = text;
+    m_pResultPane->setText(m_pResultPane->fontMetrics().elidedText(text, Qt::ElideRight, kResultPaneWidth));
+    m_pResultPane->setToolTip(text);
+    m_pResultPane->setAccessibleDescription(text);
+}
+
+QString CMainFrame::DocumentPaneText() const
+{
+    return m_pDocumentPane->text();
+}
+
+void CMainFrame::UpdateDocumentPane()
+{
+    const CHaldenDoc* document = m_pView->GetDocument();
+    if (!document || !m_pDocumentPane)
+        return;
+    const QString name = document->GetTitle().isEmpty() ? QStringLiteral("Write Data") : document->GetTitle();
+    const QString shown =
+        document->IsModified() ? tr("%1 *", "the document's name, changed since it was saved").arg(name) : name;
+    m_pDocumentPane->setText(m_pDocumentPane->fontMetrics().elidedText(shown, Qt::ElideMiddle, kDocumentPaneWidth));
+    const QString path = document->GetPathName();
+    m_pDocumentPane->setToolTip(document->IsModified() ? tr("%1（有未保存的修改）").arg(path.isEmpty() ? name : path)
+                                                       : (path.isEmpty() ? name : path));
 }
 
 QString CMainFrame::MessageText() const
@@ -240,6 +290,11 @@ void CMainFrame::changeEvent(QEvent* event)
     setWindowTitle(tr(kCaption));
     m_pFormArea->setAccessibleName(tr("整机设置与信道表"));
     m_pIdleText->setText(tr(kIdleText));
+    m_pResultPane->setAccessibleName(tr("结果"));
+    m_pDocumentPane->setAccessibleName(tr("文档"));
+    // A result told in the language before would stand among the new words.
+    SetResultText(QString());
+    UpdateDocumentPane();
     RetranslateCommands();
 }
 

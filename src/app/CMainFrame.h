@@ -80,6 +80,11 @@ public:
     void SetMessageText(const QString& text);
     // Texts of the key indicator panes (empty while the key is off).
     QStringList IndicatorTexts() const;
+    // The result pane: how the last transfer, plan or dump ended (full text).
+    QString ResultText() const;
+    void SetResultText(const QString& text);
+    // The document pane: the document's name, "*" after it while it has unsaved changes.
+    QString DocumentPaneText() const;
 
     void RefreshRecentFiles();
     void UpdatePortChecks();
@@ -158,6 +163,10 @@ private:
     QScrollArea* m_pFormArea = nullptr;
     QToolBar* m_wndToolBar = nullptr;
     QLabel* m_pIdleText = nullptr;
+    QLabel* m_pResultPane = nullptr;
+    QString m_strResult;
+    QLabel* m_pDocumentPane = nullptr;
+    void UpdateDocumentPane();
     QLabel* m_pIndicators[3] = {nullptr, nullptr, nullptr};
     QMap<MenuName, QMenu*> m_menus;
     QAction* m_pRecentPlaceholder = nullptr;

@@ -20,6 +20,7 @@ std::filesystem::path ToPath(const QString& path)
 CHaldenDoc::CHaldenDoc(QObject* parent)
     : QObject(parent), m_image(mr::NewDocumentImage()), m_pUndoStack(new QUndoStack(this))
 {
+    connect(m_pUndoStack, &QUndoStack::cleanChanged, this, &CHaldenDoc::TitleOrModifiedChanged);
 }
 
 bool CHaldenDoc::IsModified() const
@@ -32,6 +33,7 @@ void CHaldenDoc::SetModifiedFlag(bool modified)
     m_bModifiedOutsideHistory = modified;
     if (!modified)
         m_pUndoStack->setClean();
+    emit TitleOrModifiedChanged();
 }
 
 void CHaldenDoc::RenameSteps()
@@ -51,6 +53,7 @@ bool CHaldenDoc::OnNewDocument()
     m_image = mr::NewDocumentImage();
     m_pUndoStack->clear();
     m_bModifiedOutsideHistory = false;
+    emit TitleOrModifiedChanged();
     return true;
 }
 
@@ -63,6 +66,7 @@ bool CHaldenDoc::OnOpenDocument(const QString& path, QString& error)
     }
     m_pUndoStack->clear();
     m_bModifiedOutsideHistory = false;
+    emit TitleOrModifiedChanged();
     return true;
 }
 
@@ -84,6 +88,7 @@ void CHaldenDoc::SetPathName(const QString& path)
     m_strPathName = path;
     m_strDetachedPathName.clear();
     m_strTitle = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    emit TitleOrModifiedChanged();
 }
 
 void CHaldenDoc::DetachFromFile()

@@ -58,6 +58,8 @@ public:
 
 signals:
     void StepsRenamed();
+    // The title or the modified state may have changed.
+    void TitleOrModifiedChanged();
 
 private:
     mr::RadioImage m_image;

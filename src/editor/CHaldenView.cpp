@@ -435,9 +435,11 @@ void CHaldenView::StoreImage()
     header.ani = m_strAni.toStdString();
     mr::StoreHeader(image, header);
     mr::Message skipped;
+    m_strDumpSkipped.clear();
     if (mr::WriteTextDump(image, ".", skipped))
         return;
-    emit StatusHint(tr("未写入 %1：%2").arg(QString::fromUtf8(mr::kTextDumpName), mr::DisplayMessage(skipped)));
+    m_strDumpSkipped = tr("未写入 %1：%2").arg(QString::fromUtf8(mr::kTextDumpName), mr::DisplayMessage(skipped));
+    emit ResultMessage(m_strDumpSkipped);
 }
 
 void CHaldenView::UpdateData(bool save)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,7 +54,7 @@ public:
     void DisplayImage();
     // Table and header fields into the image, then the "1.txt" dump in the current folder; a
     // dump that is skipped (a file of the user's by that name, a folder that cannot take it)
-    // is said in the status bar.
+    // is said as a result, and kept for the result of the write that stored the image.
     void StoreImage();
 
     // Controls to members (save = true) or members to controls.
@@ -279,6 +280,9 @@ public:
 signals:
     // Text for the status bar's message pane.
     void StatusHint(const QString& text);
+    // How the last piece of work ended (a transfer done, a plan applied, a dump skipped),
+    // for the status bar's result pane, which keeps it while hints come and go.
+    void ResultMessage(const QString& text);
     // The form's size is settled: the frame may shrink to fit it.
     void FormLaidOut();
     // The form was laid out again for texts of another language: it may have grown.
@@ -431,6 +435,11 @@ private:
     mr::LineOpener m_lineOpener = mr::OpenSystemLine;
     mr::RadioBusy m_radioBusy;
     std::optional<mr::RadioBusy::Hold> m_transferHold;
+    // Why the last StoreImage skipped the dump; empty when it wrote it.
+    QString m_strDumpSkipped;
+    // A transfer's result for the status bar (pattern: %1 the seconds it took), with what the
+    // store before a write had to say.
+    void ShowTransferDone(const QString& pattern, std::chrono::milliseconds took);
     bool m_bVerifyAfterWrite = true;
     bool m_bBackupBeforeWrite = false;
     bool m_bPreviewBeforeWrite = false;

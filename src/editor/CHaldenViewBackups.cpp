@@ -69,7 +69,9 @@ void CHaldenView::RunRestore()
     ProgressDialog()->DestroyWindow();
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
-    else if (result.outcome == mr::JobOutcome::kOk)
+    if (result.outcome == mr::JobOutcome::kOk)
+        ShowTransferDone(tr("恢复完成，已校验，用时 %1 秒"), result.duration);
+    if (result.differences.empty() && result.outcome == mr::JobOutcome::kOk)
         mr::ShowMessage(window(), QString::fromUtf8(mr::kAppName),
                         tr("已把备份写回对讲机，校验无误：%1").arg(m_strRestoreFile), QMessageBox::Information,
                         QMessageBox::Ok);

@@ -79,6 +79,7 @@ void CHaldenView::OnApplyChannelPlan()
         return;
     RecordStep({"CHaldenView", QT_TRANSLATE_NOOP("CHaldenView", "应用频道方案 %1"), {{nullptr, name}}},
                [&] { SetChangedRows(applied); });
+    emit ResultMessage(tr("已应用频道方案“%1”").arg(name));
 }
 
 void CHaldenView::OnSaveAsChannelPlan()

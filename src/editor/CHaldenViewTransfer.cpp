@@ -116,6 +116,16 @@ mr::CommandWordSource CHaldenView::FormCommandWord()
     };
 }
 
+void CHaldenView::ShowTransferDone(const QString& pattern, std::chrono::milliseconds took)
+{
+    const QString done = pattern.arg(QString::number(double(took.count()) / 1000.0, 'f', 1));
+    // The dump skipped by the store before a write would otherwise be replaced unseen.
+    emit ResultMessage(
+        m_strDumpSkipped.isEmpty() || m_task != RadioTask::kWrite
+            ? done
+            : tr("%1 %2", "a transfer's result, then why the dump was skipped").arg(done, m_strDumpSkipped));
+}
+
 long CHaldenView::OnTransfer(long, long)
 {
     // Only a Start pressed in a live dialog starts a transfer, and never a second one.
@@ -191,6 +201,14 @@ long CHaldenView::OnTransfer(long, long)
         mr::ShowVerifyFailure(window(), result.differences);
     if (result.outcome == mr::JobOutcome::kUnchanged)
         mr::Alert(window(), tr("对讲机中已是这些数据，没有写入。"));
+    if (result.outcome == mr::JobOutcome::kOk) {
+        if (!write)
+            ShowTransferDone(tr("读频完成，用时 %1 秒"), result.duration);
+        else if (options.verify)
+            ShowTransferDone(tr("写频完成，已校验，用时 %1 秒"), result.duration);
+        else
+            ShowTransferDone(tr("写频完成（未校验），用时 %1 秒"), result.duration);
+    }
     if (!write && result.outcome == mr::JobOutcome::kOk) {
         // The radio's data is not what the open file holds: Save must not put it there unasked.
         m_pDocument->DetachFromFile();

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(m_app->OnFileSaveAs());
         QCOMPARE(FileBytes(target).size(), 1024);
         QCOMPARE(FileBytes(notes), QByteArray("my notes\n"));
-        const QString status = m_app->GetMainWnd()->MessageText();
+        const QString status = m_app->GetMainWnd()->ResultText();
         QVERIFY2(status.contains("1.txt") && status.contains("未覆盖"), qPrintable(status));
         QVERIFY(m_modals->m_texts.isEmpty());
         QFile::remove(notes);

@@ -436,6 +436,39 @@ private slots:
         }
     }
 
+    // A transfer that went well says so in the result pane, which the pointer's hints leave
+    // alone: checked or not, with the time taken, and with the dump the write's store skipped.
+    void finishedWritesSayHowTheyEnded()
+    {
+        const QString notes = QDir(m_dir.path()).filePath(QStringLiteral("1.txt"));
+        for (const bool verify : {true, false}) {
+            TransferSim sim;
+            QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
+            TransferAnswers answers;
+            if (m_frame->Command(kCmdVerifyAfterWrite)->isChecked() != verify)
+                m_frame->Command(kCmdVerifyAfterWrite)->trigger();
+            if (!verify)
+                WriteText(m_dir, QStringLiteral("1.txt"), "my notes\n");
+            m_view->Grid()->SetTextMatrix(2, kColRxFreq, QStringLiteral("146.52000"));
+            QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
+            QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow() && !m_view->IsLinkBusy(), kTransferMs);
+            QCOMPARE(answers.m_texts, QStringList());
+            const QString result = m_frame->ResultText();
+            QVERIFY2(result.startsWith(verify ? QStringLiteral("写频完成，已校验，用时 ")
+                                              : QStringLiteral("写频完成（未校验），用时 ")),
+                     qPrintable(result));
+            QCOMPARE(result.contains(QStringLiteral("未写入 1.txt")), !verify);
+            sim.Stop();
+            QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), verify ? kWriteBlocks : 0);
+            QTest::mouseMove(m_view->Grid()->viewport());
+            QCOMPARE(m_frame->ResultText(), result);
+        }
+        QCOMPARE(FileBytes(notes), QByteArray("my notes\n"));
+        QFile::remove(notes);
+        m_frame->Command(kCmdVerifyAfterWrite)->trigger();
+    }
+
     // A read replaces the document: with changes not saved it asks first (Cancel: no read),
     // and it is one step that undo takes back, down to the saved bytes.
     void readAsksFirstAndUndoGivesTheDocumentBack()
@@ -448,6 +481,7 @@ private slots:
         CHaldenDoc* document = m_app->GetDocument();
         m_view->RecordStep({"Test", "edit"},
                            [&] { m_view->Grid()->SetTextMatrix(3, kColRxFreq, QStringLiteral("145.01250")); });
+        QCOMPARE(m_frame->DocumentPaneText(), QStringLiteral("Write Data *"));
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(answers.m_texts, QStringList{QStringLiteral("是否保存对 Write Data 的更改？")});
         QVERIFY(!m_dialog->isVisible());
@@ -466,6 +500,9 @@ private slots:
         QCOMPARE(answers.m_texts.size(), 1);
         QVERIFY(document->Image() == radio);
         QVERIFY(document->IsModified());
+        QVERIFY2(m_frame->ResultText().startsWith(QStringLiteral("读频完成，用时 ")),
+                 qPrintable(m_frame->ResultText()));
+        QCOMPARE(m_frame->DocumentPaneText(), QStringLiteral("before-read.sin *"));
         QCOMPARE(m_frame->Command(kCmdEditUndo)->toolTip(), QStringLiteral("撤销 读频"));
         // The step is named again in the language chosen.
         UseLanguage(Language::kEnglish);
@@ -477,6 +514,7 @@ private slots:
         QCOMPARE(m_view->Grid()->GetTextMatrix(3, kColRxFreq), QStringLiteral("145.01250"));
         QCOMPARE(m_view->Grid()->GetTextMatrix(9, kColRxFreq), QString());
         QVERIFY(!document->IsModified());
+        QCOMPARE(m_frame->DocumentPaneText(), QStringLiteral("before-read.sin"));
         // The read left the file: the save asks for the name again, proposing it.
         names.m_answers << path;
         QVERIFY(m_app->OnFileSave());
