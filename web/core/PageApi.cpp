@@ -224,7 +224,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_page_image()
 
 // Reads the radio into the document, or stores the form and writes it (kept first as a copy
 // in backupFolder when one is given, checked after writing). The port is the page's line.
-// Returns {"outcome", "message", "backup"}; a completed read is shown in the form.
+// Returns {"outcome", "message", "backup", "durationMs"}; a completed read is shown in the form.
 EMSCRIPTEN_KEEPALIVE const char* mr_page_run(int write, const char* backupFolder)
 {
     PageDocument& document = Document();
@@ -249,7 +249,8 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_run(int write, const char* backupFolder
     }
     return Returned(std::string("{\"outcome\":\"") + OutcomeName(result.outcome) + "\",\"message\":" +
                     JsonString(result.message.empty() ? std::string() : PageMessage(result.message)) +
-                    ",\"backup\":" + JsonString(result.backupFile.string()) + "}");
+                    ",\"backup\":" + JsonString(result.backupFile.string()) +
+                    ",\"durationMs\":" + std::to_string(result.duration.count()) + "}");
 }
 
 }  // extern "C"
