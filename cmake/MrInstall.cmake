@@ -34,6 +34,14 @@ endforeach()
 configure_file(${MR_RESOURCES}/demo/sample.sin ${MR_STAGE_DATA}/demo/sample.sin COPYONLY)
 install(DIRECTORY ${MR_STAGE_DATA}/help ${MR_STAGE_DATA}/demo DESTINATION ${MR_DATA_DIR})
 
+# The programmer in a web browser: the page built by scripts/web.sh (its own WebAssembly
+# build), served from any web host; none given, none installed.
+set(MR_WEB_PAGE_DIR "" CACHE PATH "A built web page (build-web/page) to install under the data folder's web/")
+if(MR_WEB_PAGE_DIR)
+  install(DIRECTORY ${MR_WEB_PAGE_DIR}/ DESTINATION ${MR_DATA_DIR}/web
+          FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+endif()
+
 # Translations: whatever catalogues the build puts into the staged translations folder (the
 # program looks there for mr415dk_<language>.qm); none is an empty list, not an error.
 file(MAKE_DIRECTORY ${MR_STAGE_DATA}/translations)

@@ -11,12 +11,15 @@ if [ "${1:-}" = --check ]; then
 fi
 
 scripts/setup.sh --packaging --no-build
+# The web page, installed under /usr/share/mr415dk/web (the build scripts/test.sh made is reused).
+scripts/web.sh --build-only
 # Debian's usual optimisation and hardening (stack protector, fortified functions, read-only
 # relocations).
 BUILD_DIR=build-package BUILD_TYPE=Release scripts/setup.sh --packaging -DMR_WITH_TESTS=OFF \
   -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+cmake -S . -B build-package -DMR_WEB_PAGE_DIR="$PWD/build-web/page" >/dev/null
 rm -f build-package/mr415dk_*.deb
 (cd build-package && cpack -G DEB >cpack.log 2>&1) || {
   cat build-package/cpack.log >&2
