@@ -57,6 +57,7 @@ try {
     await page.goto(server.url);
     await page.waitForSelector('body[data-ready="true"]');
     await page.click('#connect');
+    await page.waitForFunction(() => window.mrPage.portKind === 'serial');
     const web = [];
     for (let i = 0; i < runs; ++i) {
       const result = await page.evaluate(() => window.mrPage.run(false));

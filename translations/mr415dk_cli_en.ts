@@ -2072,6 +2072,38 @@ SIGTERM or SIGINT.
         <source>串口无法打开：%1</source>
         <translation>The port cannot be opened: %1</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>可选功能设置</source>
+        <translation>Optional functions</translation>
+    </message>
+    <message>
+        <source>侧键设置</source>
+        <translation>Side keys</translation>
+    </message>
+    <message>
+        <source>DTMF设置</source>
+        <translation>DTMF</translation>
+    </message>
+    <message>
+        <source>导入 CHIRP CSV</source>
+        <translation>Import CHIRP CSV</translation>
+    </message>
+    <message>
+        <source>导出 CHIRP CSV</source>
+        <translation>Export CHIRP CSV</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个频道。</source>
+        <translation>%1 channels imported.</translation>
+    </message>
+    <message>
+        <source>以下频道未导出：</source>
+        <translation>These channels were not exported:</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

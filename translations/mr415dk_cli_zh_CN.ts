@@ -2062,6 +2062,38 @@ SIGTERM or SIGINT.
         <source>串口无法打开：%1</source>
         <translation>串口无法打开：%1</translation>
     </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>可选功能设置</source>
+        <translation>可选功能设置</translation>
+    </message>
+    <message>
+        <source>侧键设置</source>
+        <translation>侧键设置</translation>
+    </message>
+    <message>
+        <source>DTMF设置</source>
+        <translation>DTMF设置</translation>
+    </message>
+    <message>
+        <source>导入 CHIRP CSV</source>
+        <translation>导入 CHIRP CSV</translation>
+    </message>
+    <message>
+        <source>导出 CHIRP CSV</source>
+        <translation>导出 CHIRP CSV</translation>
+    </message>
+    <message>
+        <source>已导入 %1 个频道。</source>
+        <translation>已导入 %1 个频道。</translation>
+    </message>
+    <message>
+        <source>以下频道未导出：</source>
+        <translation>以下频道未导出：</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

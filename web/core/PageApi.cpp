@@ -14,7 +14,9 @@
 #include "link/ProgrammingJob.h"
 #include "model/Backups.h"
 #include "model/CellValue.h"
+#include "model/ChirpCsv.h"
 #include "model/JsonText.h"
+#include "model/SettingsTable.h"
 #include "model/SinFile.h"
 #include "model/ToneTable.h"
 
@@ -153,6 +155,50 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_state()
                     ",\"commandWord\":" + JsonString(h.commandWord) + ",\"ani\":" + JsonString(h.ani) + "}}");
 }
 
+// The three settings panels: each row of the settings table with its panel (0 optional
+// functions, 1 side keys, 2 DTMF), its name and items in the reader's language, and the
+// position the image gives it (a check box: 0 off, 1 on).
+EMSCRIPTEN_KEEPALIVE const char* mr_page_settings()
+{
+    const SettingsState state = SettingsFromImage(Document().image);
+    std::string out = "[";
+    for (const SettingRow& row : SettingRows()) {
+        std::vector<std::string> items;
+        if (row.items) {
+            for (int i = 0; i < SettingPositionCount(row); ++i)
+                items.push_back(PageTr(kSettingsContext, SettingPositionText(row, i)));
+        }
+        out += (out.size() > 1 ? "," : "") + std::string("{\"panel\":") + std::to_string(static_cast<int>(row.dialog)) +
+               ",\"key\":" + JsonString(row.key) + ",\"name\":" + JsonString(PageTr(kSettingsContext, row.key)) +
+               ",\"check\":" + (row.items ? "false" : "true") + ",\"items\":" + JsonList(items) +
+               ",\"position\":" + std::to_string(SettingPositionIn(row, state)) + "}";
+    }
+    return Returned(out + "]");
+}
+
+// A settings panel's OK: positions holds its controls' positions, comma-separated, in the
+// table's order; the panel's bytes are stored as the window's dialog stores them.
+EMSCRIPTEN_KEEPALIVE void mr_page_apply_settings(int panel, const char* positions)
+{
+    if (panel < 0 || panel >= kSettingDialogCount)
+        return;
+    const auto dialog = static_cast<SettingDialog>(panel);
+    SettingsState state = SettingsFromImage(Document().image);
+    const char* next = positions;
+    for (const SettingRow& row : SettingRows()) {
+        if (row.dialog != dialog)
+            continue;
+        char* end = nullptr;
+        const long position = std::strtol(next, &end, 10);
+        if (end == next)
+            return;  // fewer positions than controls: nothing is stored
+        if (position >= -1 && position < SettingPositionCount(row))
+            SetSettingPosition(row, state, static_cast<int>(position));
+        next = *end == ',' ? end + 1 : end;
+    }
+    StoreSettingsDialog(Document().image, dialog, state);
+}
+
 // A cell's editor closed: the row as it is now and the messages to show, in order.
 EMSCRIPTEN_KEEPALIVE const char* mr_page_commit(int ch, int col, const char* text, int enter)
 {
@@ -168,6 +214,47 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_commit(int ch, int col, const char* tex
     const ChannelRow& row = Document().rows[static_cast<std::size_t>(ch >= 1 && ch <= kChannels ? ch - 1 : 0)];
     return Returned("{\"row\":" + JsonList(std::vector<std::string>(row.begin(), row.end())) +
                     ",\"messages\":" + messages + ",\"keepOpen\":" + (commit.keepEditorOpen ? "true" : "false") + "}");
+}
+
+// The channels as a CHIRP CSV list: {"text", "leftOut": [why a channel was left out]}.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_export_csv()
+{
+    ChannelTable table;
+    for (int ch = 1; ch <= kChannels; ++ch)
+        table[static_cast<std::size_t>(ch - 1)] = Document().rows[static_cast<std::size_t>(ch - 1)];
+    const ChirpExport exported = ExportChirpCsv(table);
+    std::vector<std::string> leftOut;
+    for (const ChirpLeftOut& left : exported.leftOut)
+        leftOut.push_back(PageMessage(LeftOutMessage(left)));
+    return Returned("{\"text\":" + JsonString(exported.text) + ",\"leftOut\":" + JsonList(leftOut) + "}");
+}
+
+// Takes a CHIRP CSV list into the table with the cell checks of typing it in: {"error" (the
+// list as a whole unreadable: nothing taken), "taken", "problems" and "notes"}.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_import_csv(const char* text)
+{
+    PageDocument& document = Document();
+    ChannelTable table;
+    for (int ch = 1; ch <= kChannels; ++ch)
+        table[static_cast<std::size_t>(ch - 1)] = document.rows[static_cast<std::size_t>(ch - 1)];
+    const ChirpImport imported = ImportChirpCsv(text, table, document.header.bandIndex, false);
+    std::vector<std::string> problems;
+    std::vector<std::string> notes;
+    if (imported.fileError.empty()) {
+        for (int ch = 1; ch <= kChannels; ++ch) {
+            if (imported.changed[static_cast<std::size_t>(ch - 1)])
+                document.rows[static_cast<std::size_t>(ch - 1)] = imported.table[static_cast<std::size_t>(ch - 1)];
+        }
+        for (const ChirpProblem& problem : imported.problems)
+            problems.push_back(PageMessage(ProblemMessage(problem)));
+        for (const ChirpNote& note : imported.assumed)
+            notes.push_back(PageMessage(NoteMessage(note)));
+        for (const ChirpNote& note : imported.ignored)
+            notes.push_back(PageMessage(NoteMessage(note)));
+    }
+    return Returned("{\"error\":" + JsonString(imported.fileError.empty() ? "" : PageMessage(imported.fileError)) +
+                    ",\"taken\":" + std::to_string(imported.taken) + ",\"problems\":" + JsonList(problems) +
+                    ",\"notes\":" + JsonList(notes) + "}");
 }
 
 // A header field changed: "model", "band", "ptt" (list positions) or "commandWord", "ani".

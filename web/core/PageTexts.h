@@ -44,6 +44,14 @@ inline constexpr const char* kPageTexts[] = {
     MR_TR_NOOP("Web", "已取消。"),
     MR_TR_NOOP("Web", "页面出错：%1。请刷新页面后再试。"),
     MR_TR_NOOP("Web", "串口无法打开：%1"),
+    MR_TR_NOOP("Web", "设置"),
+    MR_TR_NOOP("Web", "可选功能设置"),
+    MR_TR_NOOP("Web", "侧键设置"),
+    MR_TR_NOOP("Web", "DTMF设置"),
+    MR_TR_NOOP("Web", "导入 CHIRP CSV"),
+    MR_TR_NOOP("Web", "导出 CHIRP CSV"),
+    MR_TR_NOOP("Web", "已导入 %1 个频道。"),
+    MR_TR_NOOP("Web", "以下频道未导出："),
 };
 
 }  // namespace mr::web

@@ -6,6 +6,7 @@ import { PageHost } from './host.js';
 import { createDemoPort } from './demo.js';
 import { Dialogs, ProgressView } from './dialogs.js';
 import { ChannelTable } from './table.js';
+import { SettingsPanels } from './settings.js';
 import { backupBytes, keepBackup, listBackups } from './backups.js';
 
 // The usual programming cable adapters: WCH CH340, Prolific PL2303, Silicon Labs CP210x, FTDI.
@@ -113,7 +114,9 @@ function showNotice(text) {
 }
 
 function setBusy(busy) {
-  for (const id of ['connect', 'demo', 'read', 'write', 'new', 'open', 'save', 'language']) byId(id).disabled = busy;
+  for (const id of ['connect', 'demo', 'read', 'write', 'new', 'open', 'save', 'import-csv', 'export-csv', 'language', 'settings-0', 'settings-1', 'settings-2']) {
+    byId(id).disabled = busy;
+  }
 }
 
 async function connectCable() {
@@ -201,6 +204,22 @@ async function saveFile() {
   download(bytes, 'MR-415DK.sin');
 }
 
+async function importCsv(file) {
+  await page.table.settle();
+  const result = JSON.parse(page.core.call('mr_page_import_csv', 'string', ['string'], [await file.text()]));
+  if (result.error) return page.dialogs.message(result.error);
+  showState();
+  const lines = [t('已导入 %1 个频道。').replace('%1', String(result.taken)), ...result.problems, ...result.notes];
+  return page.dialogs.message(lines.join('\n'));
+}
+
+async function exportCsv() {
+  await page.table.settle();
+  const result = JSON.parse(page.core.call('mr_page_export_csv', 'string', [], []));
+  download(new TextEncoder().encode(result.text), 'MR-415DK.csv');
+  if (result.leftOut.length) await page.dialogs.message([t('以下频道未导出：'), ...result.leftOut].join('\n'));
+}
+
 async function openFile(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
   const error = page.core.open(bytes, file.name);
@@ -221,6 +240,14 @@ function wire() {
     if (file) await openFile(file);
   };
   byId('save').onclick = saveFile;
+  byId('export-csv').onclick = exportCsv;
+  byId('import-csv').onclick = () => byId('csv-file').click();
+  byId('csv-file').onchange = async (event) => {
+    const [file] = event.target.files;
+    event.target.value = '';
+    if (file) await importCsv(file);
+  };
+  for (const panel of [0, 1, 2]) byId(`settings-${panel}`).onclick = () => page.settings.open(panel);
   byId('language').onchange = async (event) => {
     localStorage.setItem(kLanguageKey, event.target.value);
     await applyLanguage(event.target.value);
@@ -252,6 +279,7 @@ async function start() {
   page.core.texts = {};
   page.dialogs = new Dialogs(d, new Proxy({}, { get: (_, key) => t(key) }));
   page.table = new ChannelTable(d, page.core, page.dialogs);
+  page.settings = new SettingsPanels(d, page.core, t);
   page.run = runJob;
   page.openBytes = (bytes) => { const e = page.core.open(bytes); showState(); return e; };
   page.connectDemo = connectDemo;

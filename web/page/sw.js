@@ -4,7 +4,7 @@
 const kCache = 'mr415dk-page';
 const kFiles = [
   './', 'index.html', 'style.css', 'manifest.json', 'app.js', 'core.js', 'line.js', 'host.js', 'demo.js',
-  'dialogs.js', 'table.js', 'backups.js', 'mr415dk-core.js', 'mr415dk-core.wasm', 'mr415dk-demo.js',
+  'dialogs.js', 'table.js', 'backups.js', 'settings.js', 'mr415dk-core.js', 'mr415dk-core.wasm', 'mr415dk-demo.js',
   'mr415dk-demo.wasm', 'words-zh_CN.json', 'words-en.json',
 ];
 

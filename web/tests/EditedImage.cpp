@@ -11,6 +11,7 @@
 
 #include "model/CellRules.h"
 #include "model/FormTexts.h"
+#include "model/SettingsTable.h"
 #include "model/SinFile.h"
 
 namespace {
@@ -68,6 +69,15 @@ int main(int argc, char** argv)
                 header.commandWord = rest;
             else if (field == "ani")
                 header.ani = rest;
+        } else if (kind == "setting") {
+            const SettingRow* row = FindSettingRow(Part(rest));
+            if (row == nullptr) {
+                std::fprintf(stderr, "unknown setting in %s\n", argv[i]);
+                return 2;
+            }
+            SettingsState state = SettingsFromImage(image);
+            SetSettingPosition(*row, state, std::atoi(rest.c_str()));
+            StoreSettingsDialog(image, row->dialog, state);
         } else {
             std::fprintf(stderr, "unknown edit %s\n", argv[i]);
             return 2;

@@ -4,7 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { pageDir, serve, launch, openPage } from './browser.js';
-import { answerBox, cellText } from './round.js';
+import { answerBox, cellText, connectDemo } from './round.js';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 let server;
@@ -29,12 +29,20 @@ async function seriousFindings(page) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
 }
 
-test('no serious or critical axe finding on the form, a message box and the progress panel, in both languages', async () => {
+test('no serious or critical axe finding on the form, the settings panels, a message box and the progress panel', async () => {
   const page = await openPage(chromium.browser, server.url);
   for (const language of ['zh_CN', 'en']) {
     await page.select('#language', language);
     await page.waitForFunction((l) => document.documentElement.lang === (l === 'en' ? 'en' : 'zh-CN'), {}, language);
     assert.deepEqual(await seriousFindings(page), [], `the form (${language})`);
+  }
+  // The settings panels.
+  for (const panel of [0, 1, 2]) {
+    await page.click(`#settings-${panel}`);
+    await page.waitForSelector('#settings[open]');
+    assert.deepEqual(await seriousFindings(page), [], `settings panel ${panel}`);
+    await page.click('#settings-cancel');
+    await page.waitForSelector('#settings:not([open])');
   }
   // A message box: Read with no radio connected.
   await page.click('#read');
@@ -42,7 +50,7 @@ test('no serious or critical axe finding on the form, a message box and the prog
   assert.deepEqual(await seriousFindings(page), [], 'the message box');
   await answerBox(page);
   // The progress panel while the demo radio is read.
-  await page.click('#demo');
+  await connectDemo(page);
   await page.click('#read');
   await page.waitForSelector('#progress[open]');
   assert.deepEqual(await seriousFindings(page), [], 'the progress panel');

@@ -1,8 +1,11 @@
 // The page against the demo radio built into it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { pageDir, serve, launch, openPage } from './browser.js';
-import { readRadio, writeRadio, editRound, expectedMemory, assertSameBytes, cellText } from './round.js';
+import { readRadio, writeRadio, editRound, expectedMemory, assertSameBytes, cellText, answerBox, connectDemo } from './round.js';
 
 const binDir = process.env.MR_BIN_DIR || 'build/bin';
 let server;
@@ -20,7 +23,7 @@ after(async () => {
 
 test('a round of work against the demo radio leaves the desktop core\'s bytes in the radio', async () => {
   const page = await openPage(chromium.browser, server.url);
-  await page.click('#demo');
+  await connectDemo(page);
   assert.equal(await readRadio(page), 'read:ok');
   assert.equal(await cellText(page, 1, 1), '435.12500');
   const before = await page.evaluate(() => Array.from(window.mrPage.port.memory()));
@@ -42,4 +45,28 @@ test('a round of work against the demo radio leaves the desktop core\'s bytes in
   assert.equal(kept, 1);
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('a CHIRP CSV list is taken with the cell checks: a good row in, a bad one named', async () => {
+  const dir = mkdtempSync(join(tmpdir(), 'mr415dk-csv-'));
+  const file = join(dir, 'list.csv');
+  writeFileSync(file, [
+    'Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,Mode,TStep,Skip,Power',
+    '9,,145.500000,,0.000000,,88.5,88.5,023,NN,FM,12.50,,5.0W',
+    '10,,999.000000,,0.000000,,88.5,88.5,023,NN,FM,12.50,,5.0W',
+  ].join('\r\n') + '\r\n');
+  try {
+    const page = await openPage(chromium.browser, server.url);
+    const input = await page.$('#csv-file');
+    await input.uploadFile(file);
+    const box = await answerBox(page);
+    const lines = box.text.split('\n');
+    assert.equal(lines[0], '已导入 1 个频道。');
+    assert.ok(lines.some((line) => line.includes('999')), box.text);
+    assert.equal(await cellText(page, 9, 1), '145.50000');
+    assert.equal(await cellText(page, 10, 1), '');
+    await page.close();
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });

@@ -1,5 +1,5 @@
 // A whole round of work on the page, as a user does it with the keyboard: read the radio,
-// edit cells (with refused values and their messages), change a setting, write. The edits
+// edit cells (with refused values and their messages), change settings, write. The edits
 // are given to the desktop core's editor rules too (mr415dk-edited-image), for the radio's
 // memory to be compared with.
 import assert from 'node:assert/strict';
@@ -18,6 +18,7 @@ export const kRoundEdits = [
   'cell:1:2:enter:435.500',
   'cell:2:5:leave:是',
   'header:ptt:0',
+  'setting:squelch:5',
 ];
 
 // Answers the next message box with its button index; resolves with its caption and text.
@@ -30,6 +31,12 @@ export async function answerBox(page, button = 0) {
   await page.click(`#box-buttons button:nth-child(${button + 1})`);
   await page.waitForSelector('#box:not([open])');
   return box;
+}
+
+// Connects the page to its demo radio and waits until it is connected.
+export async function connectDemo(page) {
+  await page.click('#demo');
+  await page.waitForFunction(() => window.mrPage.portKind === 'demo');
 }
 
 async function focusCell(page, ch, col) {
@@ -86,8 +93,13 @@ export async function editRound(page) {
   await page.keyboard.press('Enter');
   await page.select('td[data-row="2"][data-col="5"] select', '是');
   await page.keyboard.press('Tab');
-  // A setting of the form.
+  // A setting of the form, and one of a settings panel.
   await page.select('#ptt', '0');
+  await page.click('#settings-0');
+  await page.waitForSelector('#settings[open]');
+  await page.select('#settings-fields select[name="squelch"]', '5');
+  await page.click('#settings-ok');
+  await page.waitForSelector('#settings:not([open])');
   return messages;
 }
 

@@ -33,6 +33,7 @@ async function withRadio(args, body) {
     await page.goto(server.url);
     await page.waitForSelector('body[data-ready="true"]');
     await page.click('#connect');
+    await page.waitForFunction(() => window.mrPage.portKind === 'serial');
     await body(page, sim);
   } finally {
     await page.close();
