@@ -18,6 +18,7 @@ PACKAGES=(
   qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3
   fonts-wqy-microhei
   poppler-utils
+  libyaml-cpp-dev
   xvfb xauth x11-apps
   emscripten chromium nodejs
 )

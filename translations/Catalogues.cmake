@@ -6,7 +6,7 @@
 #              web page (its catalogue is converted for the page when the page is built).
 # mr415dk:     the window (its shared pieces, the form, the dialogs, tuning, the application).
 set(MR_CATALOGUES mr415dk_cli mr415dk)
-set(MR_CATALOGUE_mr415dk_cli_DIRS src/model src/link src/print src/frontend src/cli sim web/core)
+set(MR_CATALOGUE_mr415dk_cli_DIRS src/model src/config src/link src/print src/frontend src/cli sim web/core)
 set(MR_CATALOGUE_mr415dk_DIRS src/desktop src/editor src/dialogs src/tuning src/app)
 set(MR_CATALOGUE_LOCALES zh_CN en)
 # The core marks its texts with MR_TR_NOOP(context, text) (model/TrNoop.h) instead of Qt's

@@ -687,6 +687,10 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
         <source>the check found errors: nothing written (--accept-findings writes all the same)</source>
         <translation>the check found errors: nothing written (--accept-findings writes all the same)</translation>
     </message>
+    <message>
+        <source>import of a .yaml configuration takes only -o</source>
+        <translation>import of a .yaml configuration takes only -o</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -709,6 +713,89 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
     <message>
         <source>settings</source>
         <translation>Functions</translation>
+    </message>
+</context>
+<context>
+    <name>Config</name>
+    <message>
+        <source>&quot;%1&quot; takes %2, not &quot;%3&quot;</source>
+        <translation>&quot;%1&quot; takes %2, not &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a frequency in MHz with up to 5 decimals, such as &quot;446.00625&quot;, or &quot;&quot; for none; not &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; takes a frequency in MHz with up to 5 decimals, such as &quot;446.00625&quot;, or &quot;&quot; for none; not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 MHz is outside the band %3 (%4 to %5 MHz)</source>
+        <translation>&quot;%1&quot;: %2 MHz is outside the band %3 (%4 to %5 MHz)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a tone of the radio&apos;s list (&quot;&quot;, %2 ... %3), not &quot;%4&quot;</source>
+        <translation>&quot;%1&quot; takes a tone of the radio&apos;s list (&quot;&quot;, %2 ... %3), not &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; allowed: %2</source>
+        <translation>unknown key &quot;%1&quot;; allowed: %2</translation>
+    </message>
+    <message>
+        <source>a configuration is a mapping of keys (format, band, settings, channels ...)</source>
+        <translation>a configuration is a mapping of keys (format, band, settings, channels ...)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>&quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a single value</source>
+        <translation>&quot;%1&quot; takes a single value</translation>
+    </message>
+    <message>
+        <source>this file is format version %1; this program reads versions up to %2: use a newer version of the program</source>
+        <translation>this file is format version %1; this program reads versions up to %2: use a newer version of the program</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value</source>
+        <translation>&quot;%1&quot; needs a value</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a mapping of keys</source>
+        <translation>&quot;%1&quot; takes a mapping of keys</translation>
+    </message>
+    <message>
+        <source>&quot;channels&quot; takes a list of channels, each with its &quot;channel&quot; number</source>
+        <translation>&quot;channels&quot; takes a list of channels, each with its &quot;channel&quot; number</translation>
+    </message>
+    <message>
+        <source>a channel needs its number: &quot;channel: 1&quot; to &quot;channel: 16&quot;</source>
+        <translation>a channel needs its number: &quot;channel: 1&quot; to &quot;channel: 16&quot;</translation>
+    </message>
+    <message>
+        <source>channel %1 is given twice</source>
+        <translation>channel %1 is given twice</translation>
+    </message>
+    <message>
+        <source>a bytes row is &quot;0xNN0&quot;: followed by 16 hex bytes or .. each, such as &quot;FF .. 00 ...&quot;</source>
+        <translation>a bytes row is &quot;0xNN0&quot;: followed by 16 hex bytes or .. each, such as &quot;FF .. 00 ...&quot;</translation>
+    </message>
+    <message>
+        <source>%1: a configuration file is at most 1 MB</source>
+        <translation>%1: a configuration file is at most 1 MB</translation>
+    </message>
+    <message>
+        <source>extends makes a loop: %1</source>
+        <translation>extends makes a loop: %1</translation>
+    </message>
+    <message>
+        <source>cannot extend &quot;%1&quot;: %2</source>
+        <translation>cannot extend &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>MR-415DK configuration, band %1</source>
+        <translation>MR-415DK configuration, band %1</translation>
     </message>
 </context>
 <context>

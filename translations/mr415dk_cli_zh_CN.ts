@@ -678,6 +678,10 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
         <source>the check found errors: nothing written (--accept-findings writes all the same)</source>
         <translation>检查发现错误：未写入任何数据（--accept-findings 仍然写入）</translation>
     </message>
+    <message>
+        <source>import of a .yaml configuration takes only -o</source>
+        <translation>导入 .yaml 配置文件只接受 -o</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -700,6 +704,89 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
     <message>
         <source>settings</source>
         <translation>功能设置</translation>
+    </message>
+</context>
+<context>
+    <name>Config</name>
+    <message>
+        <source>&quot;%1&quot; takes %2, not &quot;%3&quot;</source>
+        <translation>“%1”取值为 %2，不能是“%3”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a frequency in MHz with up to 5 decimals, such as &quot;446.00625&quot;, or &quot;&quot; for none; not &quot;%2&quot;</source>
+        <translation>“%1”取值为以 MHz 为单位、最多 5 位小数的频率（如 &quot;446.00625&quot;），或 &quot;&quot; 表示无；不能是“%2”</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2 MHz is outside the band %3 (%4 to %5 MHz)</source>
+        <translation>“%1”：%2 MHz 超出频段 %3（%4 至 %5 MHz）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a tone of the radio&apos;s list (&quot;&quot;, %2 ... %3), not &quot;%4&quot;</source>
+        <translation>“%1”取值为对讲机信令表中的一项（&quot;&quot;、%2 ... %3），不能是“%4”</translation>
+    </message>
+    <message>
+        <source>%1:%2:%3: %4</source>
+        <translation>%1:%2:%3: %4</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;; allowed: %2</source>
+        <translation>未知的键“%1”；可用的键：%2</translation>
+    </message>
+    <message>
+        <source>a configuration is a mapping of keys (format, band, settings, channels ...)</source>
+        <translation>配置文件应为键的映射（format、band、settings、channels ...）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is given twice</source>
+        <translation>“%1”出现了两次</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a single value</source>
+        <translation>“%1”只取一个值</translation>
+    </message>
+    <message>
+        <source>this file is format version %1; this program reads versions up to %2: use a newer version of the program</source>
+        <translation>此文件的格式版本为 %1；本程序只能读取 %2 及以下版本：请使用更新版本的程序</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a value</source>
+        <translation>“%1”需要一个值</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes a mapping of keys</source>
+        <translation>“%1”取值为键的映射</translation>
+    </message>
+    <message>
+        <source>&quot;channels&quot; takes a list of channels, each with its &quot;channel&quot; number</source>
+        <translation>“channels”取值为信道列表，每个信道带有其“channel”编号</translation>
+    </message>
+    <message>
+        <source>a channel needs its number: &quot;channel: 1&quot; to &quot;channel: 16&quot;</source>
+        <translation>信道需要编号：“channel: 1”至“channel: 16”</translation>
+    </message>
+    <message>
+        <source>channel %1 is given twice</source>
+        <translation>信道 %1 出现了两次</translation>
+    </message>
+    <message>
+        <source>a bytes row is &quot;0xNN0&quot;: followed by 16 hex bytes or .. each, such as &quot;FF .. 00 ...&quot;</source>
+        <translation>字节行的格式为 &quot;0xNN0&quot;: 后跟 16 个十六进制字节，未设置的字节写作 ..，如 &quot;FF .. 00 ...&quot;</translation>
+    </message>
+    <message>
+        <source>%1: a configuration file is at most 1 MB</source>
+        <translation>%1：配置文件最大为 1 MB</translation>
+    </message>
+    <message>
+        <source>extends makes a loop: %1</source>
+        <translation>extends 形成循环：%1</translation>
+    </message>
+    <message>
+        <source>cannot extend &quot;%1&quot;: %2</source>
+        <translation>无法继承“%1”：%2</translation>
+    </message>
+    <message>
+        <source>MR-415DK configuration, band %1</source>
+        <translation>MR-415DK 配置，频段 %1</translation>
     </message>
 </context>
 <context>

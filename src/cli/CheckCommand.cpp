@@ -5,6 +5,7 @@
 #include "cli/StandardOutput.h"
 #include "cli/TransmitCheck.h"
 #include "frontend/Translations.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -21,7 +22,7 @@ int RunCheckCommand(const Args& args)
     if (!RuleSetsFromArgs(parsed, sets, error))
         return Fail(error, kExitUsage);
     RadioImage image = NewDocumentImage();
-    if (!LoadSinFile(parsed.positional[0], image, error))
+    if (!LoadImageFile(parsed.positional[0], image, error))
         return Fail(error, kExitUsage);
     const std::vector<Finding> findings = CheckImage(image, sets);
     if (parsed.flags.count("--json")) {

@@ -7,6 +7,7 @@
 #include "frontend/Translations.h"
 #include "model/ImageDiff.h"
 #include "model/ImageJson.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -21,7 +22,7 @@ int RunDiffCommand(const Args& args)
     RadioImage images[2] = {};
     for (int i = 0; i < 2; ++i) {
         Message error;
-        if (!LoadSinFile(parsed.positional[static_cast<std::size_t>(i)], images[i], error)) {
+        if (!LoadImageFile(parsed.positional[static_cast<std::size_t>(i)], images[i], error)) {
             return Fail(error, kExitUsage);  // trouble, not a difference
         }
     }

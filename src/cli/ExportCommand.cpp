@@ -3,6 +3,9 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigYaml.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ChirpCsv.h"
@@ -12,7 +15,7 @@ namespace mr::cli {
 
 int RunExportCommand(const Args& args)
 {
-    const ParsedArgs parsed = ParseArgs(args, {"-o"}, {});
+    const ParsedArgs parsed = ParseArgs(args, {"-o"}, {"--yaml"});
     if (!parsed.error.empty())
         return UsageError(parsed.error);
     if (parsed.positional.size() != 1)
@@ -22,8 +25,21 @@ int RunExportCommand(const Args& args)
 
     RadioImage image{};
     Message error;
-    if (!LoadSinFile(parsed.positional[0], image, error)) {
+    if (!LoadImageFile(parsed.positional[0], image, error)) {
         return Fail(error);
+    }
+    if (parsed.flags.count("--yaml")) {
+        // The whole configuration, its comments in the reader's language.
+        const std::string text = ConfigYamlText(image, DisplayWords());
+        if (!parsed.values.count("-o")) {
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            return FinishOutput() ? kExitOk : kExitFailed;
+        }
+        const std::string output = parsed.values.at("-o");
+        if (!CheckOutputIsNoInput(output, {parsed.positional[0]}, error) || !SaveFileSafely(output, text, error))
+            return Fail(error);
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output).c_str());
+        return kExitOk;
     }
     const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
     for (const ChirpLeftOut& leftOut : exported.leftOut)

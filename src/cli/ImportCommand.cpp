@@ -2,6 +2,9 @@
 
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigYaml.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ChannelPaste.h"
@@ -10,6 +13,32 @@
 #include "model/SinFile.h"
 
 namespace mr::cli {
+
+namespace {
+
+// import radio.yaml [-o radio.sin]: the image a configuration document builds, saved beside
+// it as radio.sin unless -o names another file. Nothing is written when the document has a
+// problem.
+int ImportConfiguration(const ParsedArgs& parsed)
+{
+    if (parsed.values.count("--at") || parsed.flags.count("--replace") || parsed.flags.count("--skip-bad"))
+        return UsageError(TrUtf8("Cli", "import of a .yaml configuration takes only -o"));
+    if (parsed.values.count("-o") && parsed.values.at("-o").empty())
+        return UsageError(TrUtf8("Cli", "-o needs a file name"));
+    const std::filesystem::path input = parsed.positional[0];
+    const std::filesystem::path output = parsed.values.count("-o")
+                                             ? std::filesystem::path(parsed.values.at("-o"))
+                                             : std::filesystem::path(input).replace_extension(".sin");
+    RadioImage image{};
+    Message error;
+    if (!CheckOutputIsNoInput(output.string(), {input.string()}, error) || !LoadConfigYaml(input, image, error) ||
+        !SaveImageFile(output, image, error, DisplayWords()))
+        return Fail(error);
+    std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output.string()).c_str());
+    return kExitOk;
+}
+
+}  // namespace
 
 int RunImportCommand(const Args& args)
 {
@@ -23,6 +52,8 @@ int RunImportCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "--plan replaces every channel; it takes no --at or --replace"));
     if (placed && replace)
         return UsageError(TrUtf8("Cli", "--at places the list's channels; it takes no --replace"));
+    if (!fromPlan && parsed.positional.size() == 1 && IsConfigYamlFile(parsed.positional[0]))
+        return ImportConfiguration(parsed);
     if (fromPlan && parsed.positional.size() != 1)
         return UsageError(TrUtf8("Cli", "import --plan NAME needs FILE.sin"));
     if (!fromPlan && parsed.positional.size() != 2)

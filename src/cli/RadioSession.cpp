@@ -14,6 +14,7 @@
 #include "link/ProgrammingJob.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -109,7 +110,7 @@ bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineT
 bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& image)
 {
     Message error;
-    if (force ? LoadSinFile(path, image, error) : LoadExactSinFile(path, image, error))
+    if (force ? LoadImageFile(path, image, error) : LoadExactImageFile(path, image, error))
         return true;
     Fail(error);
     std::error_code ec;

@@ -7,6 +7,7 @@
 #include "frontend/DisplayWord.h"
 #include "frontend/Translations.h"
 #include "model/ReportLayout.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 #include "print/ReportPdfFile.h"
 
@@ -48,7 +49,7 @@ int RunReportCommand(const Args& args)
 
     RadioImage image{};
     Message error;
-    if (!LoadSinFile(parsed.positional[0], image, error)) {
+    if (!LoadImageFile(parsed.positional[0], image, error)) {
         return Fail(error);
     }
     if (output != parsed.values.end() && !CheckOutputIsNoInput(output->second, {parsed.positional[0]}, error)) {

@@ -6,6 +6,8 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/SettingWords.h"
+#include "config/ConfigFile.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/Translations.h"
 #include "model/SettingKeys.h"
 #include "model/SinFile.h"
@@ -80,13 +82,13 @@ int RunSetCommand(const Args& args)
 
     RadioImage image{};
     Message error;
-    if (!LoadSinFile(input, image, error)) {
+    if (!LoadImageFile(input, image, error)) {
         return Fail(error);
     }
     std::string usage;
     if (!ApplySettings(image, assignments, usage))
         return UsageError(usage);
-    if (!SaveSinFile(output, image, error)) {
+    if (!SaveImageFile(output, image, error, DisplayWords())) {
         return Fail(error);
     }
     return kExitOk;

@@ -8,6 +8,7 @@
 #include "frontend/Translations.h"
 #include "model/ImageJson.h"
 #include "model/SettingKeys.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -21,7 +22,7 @@ int RunSettingsCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "settings needs exactly one FILE.sin"));
     RadioImage image{};
     Message error;
-    if (!LoadSinFile(parsed.positional[0], image, error)) {
+    if (!LoadImageFile(parsed.positional[0], image, error)) {
         return Fail(error);
     }
     std::string out;

@@ -8,6 +8,7 @@
 #include "frontend/Translations.h"
 #include "model/ImageItems.h"
 #include "model/ImageJson.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -48,7 +49,7 @@ int RunShowCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "show needs exactly one FILE.sin"));
     RadioImage image{};
     Message error;
-    if (!LoadSinFile(parsed.positional[0], image, error)) {
+    if (!LoadImageFile(parsed.positional[0], image, error)) {
         return Fail(error);
     }
     const std::string out = parsed.flags.count("--json") ? ShowJson(image) + "\n" : ShowText(image);

@@ -47,8 +47,7 @@ std::string ConfigYamlText(const RadioImage& image, const MessageWords& words = 
 // Builds the image a YAML document describes. file names the document in messages and is
 // where a relative extends: is found from. On any problem returns false with error naming
 // file, line and column and what is allowed, and leaves image untouched.
-bool ParseConfigYaml(const std::string& text, const std::filesystem::path& file, RadioImage& image,
-                     Message& error);
+bool ParseConfigYaml(const std::string& text, const std::filesystem::path& file, RadioImage& image, Message& error);
 
 // Reads and parses a YAML file (as ParseConfigYaml).
 bool LoadConfigYaml(const std::filesystem::path& path, RadioImage& image, Message& error);

@@ -22,4 +22,9 @@ QString DisplayWord(const char* context, const std::string& word)
     return DisplayWord(context, QString::fromStdString(word));
 }
 
+MessageWords DisplayWords()
+{
+    return [](const char* context, const std::string& word) { return DisplayWord(context, word).toStdString(); };
+}
+
 }  // namespace mr

@@ -7,10 +7,15 @@
 
 #include <string>
 
+#include "model/Message.h"
+
 namespace mr {
 
 QString DisplayWord(const char* context, const QString& word);
 QString DisplayWord(const char* context, const char* word);
 QString DisplayWord(const char* context, const std::string& word);
+
+// DisplayWord for the core's texts that take the reader's words (model/Message.h), in UTF-8.
+MessageWords DisplayWords();
 
 }  // namespace mr

@@ -2,14 +2,15 @@
 // English: the dialog that owns it (its control shows the item in the reader's language, OK
 // writes the row's bits and no others, opening again shows it), the command line's set given
 // the word the reader sees (the same image as the dialogs), settings --json (the row's
-// machine value), and the report's settings lines (the row's label and word, nothing left
-// in Chinese in English).
+// machine value), export --yaml and import (the same), and the report's settings lines (the row's label and word,
+// nothing left in Chinese in English).
 #include <QCheckBox>
 #include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "AppTestSupport.h"
@@ -167,6 +168,34 @@ private slots:
             QCOMPARE(SettingPositionOfMachineValue(row, SettingMachineValue(row, PositionInPass(row, pass))),
                      PositionInPass(row, pass));
         }
+
+        // YAML: each row's machine value under its machine key, its comment the word the reader
+        // sees; imported back, the same image.
+        const fs::path yaml = fs::path(m_files.path().toStdString()) / "radio.yaml";
+        const test::RunResult exported =
+            test::RunProgram({kCli, "--lang", CodeOf(lang), "export", file.string(), "--yaml", "-o", yaml.string()});
+        QVERIFY2(exported.exitCode == 0, exported.err.c_str());
+        std::ifstream stream(yaml);
+        const std::string document((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        for (const SettingRow& row : SettingRows()) {
+            const int position = PositionInPass(row, pass);
+            std::string value = SettingMachineValue(row, position);
+            if (row.type == SettingType::kChoice)
+                value = value.substr(1, value.size() - 2);
+            if (value == "off")
+                value = "\"off\"";
+            std::string line = "  " + std::string(row.machineKey) + ": " + value;
+            const std::string text = SettingPositionText(row, position);
+            if (row.items && text != value)
+                line += "  # " + TrUtf8In(lang, kSettingsContext, text.c_str());
+            QVERIFY2(document.find(line + "\n") != std::string::npos, (line + " in\n" + document).c_str());
+        }
+        const fs::path back = fs::path(m_files.path().toStdString()) / "back.sin";
+        const test::RunResult imported = test::RunProgram({kCli, "import", yaml.string(), "-o", back.string()});
+        QVERIFY2(imported.exitCode == 0, imported.err.c_str());
+        RadioImage fromYaml{};
+        QVERIFY(LoadSinFile(back, fromYaml, error));
+        QVERIFY(fromYaml == dialogs);
 
         // The report: every row it lists, by its label and its word in the reader's language.
         const test::RunResult report =
