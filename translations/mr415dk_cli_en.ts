@@ -2191,6 +2191,18 @@ SIGTERM or SIGINT.
         <source>以下频道未导出：</source>
         <translation>These channels were not exported:</translation>
     </message>
+    <message>
+        <source>写频前的检查发现：</source>
+        <translation>The check before writing found:</translation>
+    </message>
+    <message>
+        <source>仍然写频</source>
+        <translation>Write all the same</translation>
+    </message>
+    <message>
+        <source>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</source>
+        <translation>Some are errors: the radio written like this would break the rules or not fit its hardware.</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

@@ -2181,6 +2181,18 @@ SIGTERM or SIGINT.
         <source>以下频道未导出：</source>
         <translation>以下频道未导出：</translation>
     </message>
+    <message>
+        <source>写频前的检查发现：</source>
+        <translation>写频前的检查发现：</translation>
+    </message>
+    <message>
+        <source>仍然写频</source>
+        <translation>仍然写频</translation>
+    </message>
+    <message>
+        <source>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</source>
+        <translation>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

@@ -15,6 +15,7 @@
 #include "model/Backups.h"
 #include "model/CellValue.h"
 #include "model/ChirpCsv.h"
+#include "model/ImageCheck.h"
 #include "model/JsonText.h"
 #include "model/SettingsTable.h"
 #include "model/SinFile.h"
@@ -307,6 +308,20 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_save(const char* path)
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* mr_page_image()
 {
     return Document().image.data();
+}
+
+// The check before a write: the form stored into the image, then the radio's band and model
+// and the general slips looked for. {"errors": any finding an error, "lines": each finding
+// as the reader reads it}.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_check()
+{
+    Document().Store();
+    const std::vector<Finding> findings = CheckImage(Document().image, {});
+    std::vector<std::string> lines;
+    for (const Finding& finding : findings)
+        lines.push_back(PageMessage(FindingLine(finding)));
+    return Returned(std::string("{\"errors\":") + (HasErrors(findings) ? "true" : "false") +
+                    ",\"lines\":" + JsonList(lines) + "}");
 }
 
 // Reads the radio into the document, or stores the form and writes it (kept first as a copy

@@ -52,6 +52,9 @@ inline constexpr const char* kPageTexts[] = {
     MR_TR_NOOP("Web", "导出 CHIRP CSV"),
     MR_TR_NOOP("Web", "已导入 %1 个频道。"),
     MR_TR_NOOP("Web", "以下频道未导出："),
+    MR_TR_NOOP("Web", "写频前的检查发现："),
+    MR_TR_NOOP("Web", "仍然写频"),
+    MR_TR_NOOP("Web", "其中有错误：这样写入的对讲机违反规定或与其硬件不符。"),
 };
 
 }  // namespace mr::web

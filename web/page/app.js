@@ -140,10 +140,27 @@ async function connectDemo() {
   showConnection();
 }
 
+// The check before a write; true when the write goes ahead (nothing found, or the user
+// chose to write all the same).
+async function checkBeforeWrite() {
+  const check = JSON.parse(page.core.call('mr_page_check', 'string', [], []));
+  if (!check.lines.length) return true;
+  const text = [t('写频前的检查发现：'), ...check.lines.map((line) => line.replace(/\t/g, '  '))];
+  if (check.errors) text.push(t('其中有错误：这样写入的对讲机违反规定或与其硬件不符。'));
+  // With errors, Cancel comes first and is the default.
+  const buttons = check.errors ? [t('取消'), t('仍然写频')] : [t('仍然写频'), t('取消')];
+  const answer = await page.dialogs.ask(text.join('\n'), buttons);
+  return buttons[answer] === t('仍然写频');
+}
+
 // Runs a read (write false) or a write with the progress panel; a write keeps a backup.
 async function runJob(write) {
   await page.table.settle();
   if (!page.port) return page.dialogs.message(t('请先连接对讲机，或选用演示对讲机。'));
+  if (write && !(await checkBeforeWrite())) {
+    d.body.dataset.job = 'write:declined';
+    return { outcome: 'declined', message: '' };
+  }
   const progress = new ProgressView(d, page.dialogs, page.core.texts, () => host.requestCancel());
   const host = new PageHost(progress, page.core.texts);
   setBusy(true);

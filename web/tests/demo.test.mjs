@@ -38,12 +38,30 @@ test('a round of work against the demo radio leaves the desktop core\'s bytes in
   assert.equal(await cellText(page, 1, 2), '435.50000');
 
   assert.equal(await writeRadio(page), 'write:ok');
+  // The check before the write warned of channel 6's transmit-only tone; written all the same.
+  assert.match(page.findings, /^写频前的检查发现：\n警告\s+频道 6，发射信令/);
   const after = await page.evaluate(() => Array.from(window.mrPage.port.memory()));
   assertSameBytes(after, expectedMemory(Uint8Array.from(before), binDir));
   // The radio's memory as it was before the write is kept in the browser for restoring.
   const kept = await page.$$eval('#backup-list button', (buttons) => buttons.length);
   assert.equal(kept, 1);
   assert.deepEqual(page.problems, []);
+  await page.close();
+});
+
+test('a write the check finds errors in stops at its question, Cancel first, and leaves the radio alone', async () => {
+  const page = await openPage(chromium.browser, server.url);
+  await connectDemo(page);
+  assert.equal(await readRadio(page), 'read:ok');
+  const before = await page.evaluate(() => Array.from(window.mrPage.port.memory()));
+  await page.select('#band', '0');  // 136-174 MHz: every channel of the demo is outside it
+  await page.click('#write');
+  await page.waitForSelector('#box[open]');
+  const box = await answerBox(page);  // the first button, and the default
+  assert.match(box.text, /^写频前的检查发现：\n错误\s+频道 1，接收频率\(MHz\)/);
+  assert.match(box.text, /其中有错误/);
+  await page.waitForSelector('body[data-job="write:declined"]');
+  assert.deepEqual(await page.evaluate(() => Array.from(window.mrPage.port.memory())), before);
   await page.close();
 });
 

@@ -57,10 +57,24 @@ export async function readRadio(page) {
   return jobDone(page, 'read');
 }
 
+// Writes the radio; the check's findings (shown before the write) are answered "write all
+// the same" and returned with the outcome.
 export async function writeRadio(page) {
   await page.evaluate(() => { delete document.body.dataset.job; });
   await page.click('#write');
-  return jobDone(page, 'write');
+  const first = await page.waitForFunction(() => {
+    if (document.getElementById('box').open) return 'box';
+    return document.body.dataset.job || null;
+  }, { timeout: 120000 });
+  let findings = '';
+  if ((await first.jsonValue()) === 'box') {
+    findings = await page.$eval('#box-text', (p) => p.textContent);
+    const labels = await page.$$eval('#box-buttons button', (buttons) => buttons.map((b) => b.textContent));
+    await answerBox(page, labels.indexOf('仍然写频'));
+  }
+  const outcome = await jobDone(page, 'write');
+  page.findings = findings;
+  return outcome;
 }
 
 export function cellText(page, ch, col) {

@@ -25,6 +25,10 @@ after(async () => {
 
 // A page whose cable leads to a software radio started with args.
 async function withRadio(args, body) {
+  return withRadioAndBridge(args, (page, sim) => body(page, sim));
+}
+
+async function withRadioAndBridge(args, body) {
   const sim = await startSim(binDir, args);
   const bridge = await startBridge(sim.device);
   const page = await chromium.browser.newPage();
@@ -34,7 +38,7 @@ async function withRadio(args, body) {
     await page.waitForSelector('body[data-ready="true"]');
     await page.click('#connect');
     await page.waitForFunction(() => window.mrPage.portKind === 'serial');
-    await body(page, sim);
+    await body(page, sim, bridge);
   } finally {
     await page.close();
     await bridge.close();
@@ -72,5 +76,19 @@ test('a silent radio and a wrong acknowledgement show the desktop\'s messages', 
     await page.click('#read');
     assert.equal((await answerBox(page)).text, 'Error had happen,please try again');
     await page.waitForSelector('body[data-job="read:failed"]');
+  });
+});
+
+test('a cable pulled in the middle of a read ends in the desktop\'s message, and the page reads again', async () => {
+  await withRadioAndBridge([], async (page, sim, bridge) => {
+    await page.click('#read');
+    await page.waitForFunction(() => Number(document.getElementById('progress-bar').value) >= 10);
+    bridge.dropClient();
+    // The read stops at the block request or at its acknowledgement, whichever the cable
+    // was pulled in, with that step's message.
+    assert.ok(['未收到足够字节', 'Error had happen,please try again'].includes((await answerBox(page)).text));
+    await page.waitForSelector('body[data-job="read:failed"]');
+    // Plugged in again: the same port opens anew and the read goes through.
+    assert.equal(await readRadio(page), 'read:ok');
   });
 });
