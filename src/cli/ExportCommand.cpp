@@ -41,7 +41,7 @@ int RunExportCommand(const Args& args)
         std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "saved %1"), output).c_str());
         return kExitOk;
     }
-    const ChirpExport exported = ExportChirpCsv(ChannelTableOf(image));
+    const ChirpExport exported = ExportChirpCsv(image);
     for (const ChirpLeftOut& leftOut : exported.leftOut)
         std::fprintf(stderr, "%s\n", TrMessage(LeftOutMessage(leftOut)).c_str());
 

@@ -71,8 +71,9 @@ int RunImportCommand(const Args& args)
     RadioImage image{};
     Message error;
     // The image file is the one the import changes; the list it comes from must survive it.
+    // Only a whole image is taken: a longer file would be saved back without its tail.
     if ((!fromPlan && !CheckOutputIsNoInput(output, {parsed.positional[0]}, error)) ||
-        !LoadSinFile(imageFile, image, error)) {
+        !LoadExactSinFile(imageFile, image, error)) {
         return Fail(error);
     }
     const ChannelTable table = ChannelTableOf(image);
@@ -128,13 +129,15 @@ int RunImportCommand(const Args& args)
     }
     std::fprintf(stderr, "%s\n",
                  Filled(TrUtf8("Cli", "imported %1 channel(s); saved %2"), imported.taken, output).c_str());
-    // What the file left unsaid and what it said that the radio has no place for.
+    // What the file left unsaid and what it said that the radio has no place for; a plan's
+    // lines are not the user's to look up.
+    const auto noteText = [fromPlan](const ChirpNote& note) {
+        return TrMessage(fromPlan ? ChannelPlanNote(note) : NoteMessage(note));
+    };
     for (const ChirpNote& note : imported.assumed)
-        std::fprintf(stderr, "%s\n",
-                     Filled(TrUtf8("Cli", "%1: assumed: %2"), source, TrMessage(NoteMessage(note))).c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: assumed: %2"), source, noteText(note)).c_str());
     for (const ChirpNote& note : imported.ignored)
-        std::fprintf(stderr, "%s\n",
-                     Filled(TrUtf8("Cli", "%1: ignored: %2"), source, TrMessage(NoteMessage(note))).c_str());
+        std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "%1: ignored: %2"), source, noteText(note)).c_str());
     return kExitOk;
 }
 

@@ -114,14 +114,19 @@ void DrawTable(const std::vector<RadioSlot>& rows, TransferDirection direction, 
     std::fflush(stderr);
 }
 
-std::string LogObject(const RadioSlot& slot)
+}  // namespace
+
+std::string RadioLogLine(const RadioSlot& slot)
 {
     return "{\"port\":" + JsonString(slot.port) + ",\"device\":" + JsonString(slot.device) +
            ",\"start\":" + JsonString(IsoUtcText(slot.start)) + ",\"end\":" + JsonString(IsoUtcText(slot.end)) +
-           ",\"ani\":" + JsonString(HeldAni(slot)) + ",\"result\":" + JsonString(ResultWord(slot)) +
+           ",\"ani\":" + JsonString(HeldAni(slot)) +
+           ",\"result\":" + JsonString(AuditOutcomeName(slot.result->outcome)) +
            ",\"message\":" + JsonString(CanonicalText(slot.message)) +
            ",\"differences\":" + DifferencesJson(slot.result->differences) + "}";
 }
+
+namespace {
 
 // A radio read whole is saved to its file; a file that cannot be saved fails that radio.
 void SaveReadRadio(RadioBoard& board, std::size_t index, const BatchOptions& options)
@@ -146,8 +151,7 @@ void SaveReadRadio(RadioBoard& board, std::size_t index, const BatchOptions& opt
 bool WantsBatch(const ParsedArgs& parsed)
 {
     const auto ports = parsed.lists.find("--port");
-    return (ports != parsed.lists.end() && ports->second.size() > 1) || parsed.flags.count("--all-ports") != 0 ||
-           parsed.values.count("--log") != 0;
+    return (ports != parsed.lists.end() && ports->second.size() > 1) || parsed.flags.count("--all-ports") != 0;
 }
 
 BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
@@ -156,8 +160,7 @@ BatchOptions BatchFromArgs(const ParsedArgs& parsed, std::string& error)
     options.assumeYes = parsed.flags.count("--yes") != 0;
     options.verify = parsed.flags.count("--no-verify") == 0;
     options.backup = parsed.flags.count("--backup") != 0;
-    if (parsed.values.count("--log"))
-        options.logPath = parsed.values.at("--log");
+    options.logPath = LogPathFromArgs(parsed, error);
     if (parsed.flags.count("--trace"))
         error = TrUtf8("Cli", "--trace works with one --port only");
     const bool all = parsed.flags.count("--all-ports") != 0;
@@ -246,9 +249,10 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
             details += slot.port + ": " + TrMessage(VerifyDifferencesHeader()) + "\n";
         for (const ImageDifference& d : differences)
             details += slot.port + ": " + TrMessage(DifferenceLine(d)) + "\n";
-        log += LogObject(slot) + "\n";
+        log += RadioLogLine(slot) + "\n";
     }
-    if (!live)
+    // The results stay when the live table is gone: on stdout unless the table showed them there.
+    if (!live || ::isatty(STDOUT_FILENO) == 0)
         std::fputs(summary.c_str(), stdout);
     std::fputs(details.c_str(), stderr);
     const bool printed = FinishOutput();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/ArgParser.h"
+#include "link/RadioBoard.h"
 #include "link/Transfer.h"
 #include "model/Message.h"
 #include "model/RadioImage.h"
@@ -26,8 +27,8 @@ struct BatchOptions {
     std::vector<std::string> acceptedFindings;
 };
 
-// Whether a read or write command line asks for the batch: more than one --port,
-// --all-ports or --log.
+// Whether a read or write command line asks for the batch: more than one --port or
+// --all-ports.
 bool WantsBatch(const ParsedArgs& parsed);
 // The batch part of a read or write command line: the ports (every --port, or every serial
 // device found with --all-ports), --yes, --no-verify and --log. error names a usage problem.
@@ -40,6 +41,10 @@ bool CheckBatchLog(const BatchOptions& options, Message& error);
 // A live table on a terminal (one row per port: stage, progress, result), one summary line
 // per radio on stdout otherwise. Returns kExitOk when every radio succeeded, else kExitFailed.
 int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image);
+
+// One radio's line of the --log file: a JSON object of its port, device, times, ANI, result,
+// message and differences.
+std::string RadioLogLine(const RadioSlot& slot);
 
 // The file a read of port is saved to: its last path part (COM1, ttyUSB0) + ".sin".
 std::filesystem::path BatchOutputFile(const std::filesystem::path& dir, const std::string& port);

@@ -7,14 +7,17 @@
 
 #include "cli/Commands.h"
 #include "cli/ConsoleHost.h"
+#include "cli/RadioBatch.h"
+#include "config/ConfigFile.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "link/LinkTexts.h"
 #include "link/PortDiagnostics.h"
+#include "link/PortNames.h"
 #include "link/ProgrammingJob.h"
+#include "link/TraceFile.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
-#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
@@ -23,6 +26,9 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
                     const std::string& commandWord)
 {
     const bool write = direction == TransferDirection::kWrite;
+    Message logError;
+    if (!options.logPath.empty() && !CheckFileSavable(options.logPath, logError))
+        return Fail(logError);
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
     ConsoleHost host(options.assumeYes, lineProgress);
     JobOptions job;
@@ -54,8 +60,23 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         job.source = "cli";
         job.acceptedFindings = options.acceptedFindings;
     }
+    RadioSlot slot;
+    slot.port = options.port;
+    slot.start = std::chrono::system_clock::now();
     const JobResult result = RunProgrammingJob(job, host, image);
+    slot.end = std::chrono::system_clock::now();
     host.Finish(result.outcome == JobOutcome::kOk);
+    bool logged = true;
+    if (!options.logPath.empty()) {
+        slot.device = result.device;
+        slot.state = result.outcome == JobOutcome::kOk ? RadioState::kDone : RadioState::kFailed;
+        slot.ani = write ? options.ani.value_or("") : "";
+        slot.message = result.message;
+        slot.result = result;
+        logged = AppendToFile(options.logPath, RadioLogLine(slot) + "\n", logError);
+        if (!logged)
+            Fail(logError);
+    }
     if (!result.portOpened)
         return kExitFailed;
     if (result.backupFailed)
@@ -78,10 +99,10 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         case JobOutcome::kOk:
             if (!write)
                 image = result.image;
-            return kExitOk;
+            return logged ? kExitOk : kExitFailed;
         case JobOutcome::kUnchanged:
             std::fprintf(stderr, "%s\n", TrUtf8("Cli", "the radio already holds this image: nothing written").c_str());
-            return kExitOk;
+            return logged ? kExitOk : kExitFailed;
         case JobOutcome::kDeclined:
             if (!previewOnly)
                 std::fprintf(stderr, "%s\n", TrUtf8("Cli", "nothing written").c_str());
@@ -98,8 +119,17 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
 bool OpenSessionPort(RadioPort& port, const SessionOptions& options, const LineTimeouts& timeouts,
                      const char* failureText)
 {
-    if (options.trace)
-        port.TraceTo([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+    // --trace shows the bytes on stderr; MR415DK_TRACE keeps them in a file, as the window does.
+    TracingSerialLine::Sink sink = TraceSinkFromEnvironment();
+    if (options.trace) {
+        sink = [file = std::move(sink)](const std::string& line) {
+            std::fprintf(stderr, "%s\n", line.c_str());
+            if (file)
+                file(line);
+        };
+    }
+    if (sink)
+        port.TraceTo(std::move(sink));
     if (port.Open(options.port, timeouts))
         return true;
     std::fprintf(stderr, "%s\n(%s)\n", LinkText(failureText).c_str(), TrMessage(port.Error()).c_str());
@@ -118,6 +148,39 @@ bool LoadImageToSend(const std::filesystem::path& path, bool force, RadioImage& 
         std::fprintf(stderr, "%s\n",
                      Filled(TrUtf8("Cli", "(--force sends its first %1 bytes all the same)"), kImageSize).c_str());
     return false;
+}
+
+bool CheckPortArgs(const ParsedArgs& parsed, std::string& usage)
+{
+    std::vector<std::string> ports;
+    if (const auto list = parsed.lists.find("--port"); list != parsed.lists.end())
+        ports = list->second;
+    else if (const auto one = parsed.values.find("--port"); one != parsed.values.end())
+        ports.push_back(one->second);
+    for (const std::string& name : ports) {
+        Message whyNot;
+        if (CheckPortName(name, whyNot))
+            continue;
+        std::string known;
+        for (const PortMapping& mapping : PortMappings(ListSerialDevices()))
+            if (!mapping.device.empty())
+                known += (known.empty() ? "" : ", ") + mapping.name + " (" + mapping.device + ")";
+        usage = TrMessage(whyNot) + "\n" +
+                (known.empty() ? TrUtf8("Cli", "no serial device found; give a device path")
+                               : Filled(TrUtf8("Cli", "ports here: %1, or a device path"), known));
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path LogPathFromArgs(const ParsedArgs& parsed, std::string& error)
+{
+    const auto given = parsed.values.find("--log");
+    if (given == parsed.values.end())
+        return {};
+    if (given->second.empty())
+        error = TrUtf8("Cli", "--log needs a file name");
+    return given->second;
 }
 
 std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error)
@@ -140,6 +203,8 @@ SessionOptions SessionFromArgs(const ParsedArgs& parsed)
     session.backup = parsed.flags.count("--backup") != 0;
     session.preview = parsed.flags.count("--preview") != 0;
     session.confirm = parsed.flags.count("--confirm") != 0;
+    if (const auto log = parsed.values.find("--log"); log != parsed.values.end())
+        session.logPath = log->second;
     return session;
 }
 

@@ -24,14 +24,25 @@ struct SessionOptions {
     std::optional<std::string> ani;  // the radio's own ANI over the file's
     // The check's errors written over, for the record.
     std::vector<std::string> acceptedFindings;
+    std::filesystem::path logPath;  // appends the radio's JSON object when set, as a batch does
 };
 
-// --port, --yes, --trace, --no-verify and --backup of a parsed read or write command line.
+// --port, --yes, --trace, --no-verify, --backup, --preview, --confirm and --log of a parsed
+// read or write command line (--log already checked by LogPathFromArgs).
 SessionOptions SessionFromArgs(const ParsedArgs& parsed);
+
+// Whether every --port of a parsed command line can name a serial port (see CheckPortName);
+// otherwise false with usage naming the bad one and the ports this machine has. Runs before
+// any radio, file or record is touched.
+bool CheckPortArgs(const ParsedArgs& parsed, std::string& usage);
 
 // --command-word of a parsed command line: up to six digits (empty when not given); error
 // names a usage problem.
 std::string CommandWordFromArgs(const ParsedArgs& parsed, std::string& error);
+
+// --log of a parsed command line: empty when not given; error names a usage problem (an
+// empty name).
+std::filesystem::path LogPathFromArgs(const ParsedArgs& parsed, std::string& error);
 
 // Opens the session's port (traced to stderr with --trace); prints failureText and why when
 // it cannot.

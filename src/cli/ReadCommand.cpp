@@ -82,14 +82,19 @@ int RunReadCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "read needs --port or --all-ports"));
     if (!parsed.values.count("-o") || parsed.values.at("-o").empty())
         return UsageError(TrUtf8("Cli", "read needs -o FILE.sin"));
+    if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
+        return UsageError(portProblem);
     std::string usage;
     const std::string commandWord = CommandWordFromArgs(parsed, usage);
+    const std::filesystem::path logPath = LogPathFromArgs(parsed, usage);
     if (!usage.empty())
         return UsageError(usage);
     const std::filesystem::path output = parsed.values.at("-o");
     if (WantsBatch(parsed))
         return ReadIntoFolder(parsed, output, commandWord);
 
+    if (!logPath.empty() && SameOutput(logPath, output))
+        return UsageError(Filled(TrUtf8("Cli", "the log %1 is the file the radio is saved to"), logPath.string()));
     // Find out before talking to the radio whether the result can be kept at all.
     Message error;
     if (!CheckSinFileWritable(output, error)) {

@@ -18,6 +18,8 @@ int RunRestoreCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "restore needs --port"));
     if (parsed.positional.size() != 1)
         return UsageError(TrUtf8("Cli", "restore needs exactly one BACKUP (a file, or a name that 'backups' lists)"));
+    if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
+        return UsageError(portProblem);
     // A bare name means a file of the backup folder.
     std::filesystem::path backup = parsed.positional[0];
     if (!backup.has_parent_path() && !std::filesystem::exists(backup))

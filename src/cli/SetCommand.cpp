@@ -82,7 +82,8 @@ int RunSetCommand(const Args& args)
 
     RadioImage image{};
     Message error;
-    if (!LoadImageFile(input, image, error)) {
+    // Only a whole image is taken: a longer file would be saved back without its tail.
+    if (!LoadExactImageFile(input, image, error)) {
         return Fail(error);
     }
     std::string usage;

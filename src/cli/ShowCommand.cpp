@@ -4,22 +4,25 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
+#include "config/ConfigFile.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
+#include "model/FormTexts.h"
 #include "model/ImageItems.h"
 #include "model/ImageJson.h"
-#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {
 
 namespace {
 
-// The header fields, one "name<TAB>text" line each, a blank line, then one line a channel: its
-// number and its cells in table column order. Names and words in the chosen language.
+// The header fields, one "name<TAB>text" line each, a blank line, the channel table's column
+// titles, then one line a channel: its number and its cells in table column order. Names and
+// words in the chosen language.
 std::string ShowText(const RadioImage& image)
 {
     std::string header;
+    std::string titles = TrUtf8("Channel", kColumnHeaders[kColChannel]);
     std::string channels;
     int channel = 0;
     for (const ImageItem& item : ImageItems()) {
@@ -27,6 +30,8 @@ std::string ShowText(const RadioImage& image)
         if (item.place == kPlaceHeader) {
             header += TrMessage(item.name) + "\t" + value + "\n";
         } else if (item.channel != 0) {
+            if (item.channel == 1)
+                titles += "\t" + TrMessage(item.name);
             if (item.channel != channel) {
                 channels += channel == 0 ? "" : "\n";
                 channel = item.channel;
@@ -35,7 +40,7 @@ std::string ShowText(const RadioImage& image)
             channels += "\t" + value;
         }
     }
-    return header + "\n" + channels + "\n";
+    return header + "\n" + titles + "\n" + channels + "\n";
 }
 
 }  // namespace

@@ -25,6 +25,8 @@ int RunTunePowerCommand(PowerLevel level, const Args& args)
         return UsageError(TrUtf8("Cli", "tune needs --port"));
     if (!parsed.positional.empty())
         return UsageError(Filled(TrUtf8("Cli", "unexpected argument \"%1\""), parsed.positional[0]));
+    if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
+        return UsageError(portProblem);
     std::optional<int> wanted;
     if (const auto set = parsed.values.find("--set"); set != parsed.values.end()) {
         int value = 0;

@@ -61,6 +61,8 @@ int RunTuneOnlineCommand(const Args& args)
             return UsageError(Filled(TrUtf8("Cli", "tune online needs %1"), required));
     if (!parsed.positional.empty())
         return UsageError(Filled(TrUtf8("Cli", "tune online takes no file: \"%1\""), parsed.positional.front()));
+    if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
+        return UsageError(portProblem);
     auto valueOr = [&parsed](const char* name, const std::string& fallback) {
         const auto found = parsed.values.find(name);
         return found == parsed.values.end() ? fallback : found->second;

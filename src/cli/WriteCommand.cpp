@@ -26,10 +26,13 @@ int RunWriteCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "write needs --port or --all-ports"));
     if (parsed.positional.size() != 1)
         return UsageError(TrUtf8("Cli", "write needs exactly one FILE.sin"));
+    if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
+        return UsageError(portProblem);
 
     std::string error;
     // The command word the backup's read compares with the radio's.
     const std::string commandWord = CommandWordFromArgs(parsed, error);
+    const std::filesystem::path logPath = LogPathFromArgs(parsed, error);
     if (!error.empty())
         return UsageError(error);
     Message problem;
@@ -63,6 +66,9 @@ int RunWriteCommand(const Args& args)
     if (batch && (parsed.flags.count("--preview") || parsed.flags.count("--confirm")))
         return UsageError(TrUtf8("Cli", "--preview and --confirm work with one --port only"));
 
+    // The log is appended to: never to the image it writes.
+    if (!logPath.empty() && !CheckOutputIsNoInput(logPath, {parsed.positional[0]}, problem))
+        return Fail(problem);
     RadioImage image = NewDocumentImage();
     if (!LoadImageToSend(parsed.positional[0], parsed.flags.count("--force") != 0, image))
         return kExitFailed;
@@ -91,16 +97,13 @@ int RunWriteCommand(const Args& args)
         if (!error.empty())
             return UsageError(error);
         if (sequence) {
-            if (sequence->Count() < batch.ports.size())
+            // The numbers keep the start's width, as the user wrote it: 9999 is not followed by 10000.
+            if (sequence->CountKeepingWidth() < batch.ports.size())
                 return UsageError(
-                    Filled(TrUtf8("Cli", "the ANI sequence from %1 would need more than 8 characters for %2 radios"),
-                           sequence->Start(), batch.ports.size()));
+                    Filled(TrUtf8("Cli", "the ANI sequence from %1 would need more than its %2 digits for %3 radios"),
+                           sequence->Start(), sequence->Start().size(), batch.ports.size()));
             for (std::size_t i = 0; i < batch.ports.size(); ++i)
                 batch.anis.push_back(sequence->At(i));
-        }
-        // The log is appended to: never to the image it writes.
-        if (!batch.logPath.empty() && !CheckOutputIsNoInput(batch.logPath, {parsed.positional[0]}, problem)) {
-            return Fail(problem);
         }
         if (batch.ports.empty()) {
             std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no serial device found").c_str());

@@ -72,6 +72,13 @@ void CHaldenView::OnApplyChannelPlan()
     texts.none = tr("频道方案“%1”中没有信道。").arg(name);
     texts.noneRows = tr("\n\n以下行无法导入：\n");
     texts.question = tr("用频道方案“%1”的 %2 个信道替换信道表中的全部信道。").arg(name).arg(applied.taken);
+    // Nothing of the old channels stays: say what the plan's channels get besides its columns.
+    if (!applied.assumed.empty()) {
+        QStringList taken;
+        for (const mr::ChirpNote& note : applied.assumed)
+            taken << mr::DisplayMessage(mr::ChannelPlanNote(note));
+        texts.question += tr("\n\n方案未给出的项取新信道的值：\n") + taken.join(QLatin1Char('\n'));
+    }
     texts.skippedRows = tr("\n\n以下行无法导入，将被略过：\n");
     // A plan is a channel list of its own kind: what CHIRP files lack is no news here.
     texts.notes = false;

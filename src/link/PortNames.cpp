@@ -1,5 +1,7 @@
 #include "link/PortNames.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -171,6 +173,21 @@ std::string ResolvePortName(const std::string& name, Message& whyNot)
     if (!name.empty() && name.front() == '/')
         return name;
     return ResolvePortName(name, ListSerialDevices(), whyNot);
+}
+
+bool CheckPortName(const std::string& name, Message& whyNot)
+{
+    const std::string device = ResolvePortName(name, whyNot);
+    if (device.empty() && PortNumber(name) == 0)
+        return false;
+    whyNot = {};
+    if (device.empty())
+        return true;
+    struct stat info {};
+    if (::stat(device.c_str(), &info) != 0 || S_ISCHR(info.st_mode))
+        return true;
+    whyNot = Message::Of("Ports", MR_TR_NOOP("Ports", "%1: not a serial device"), {device});
+    return false;
 }
 
 PortMeaning DescribePort(const std::string& name, const std::vector<SerialDeviceInfo>& devices)

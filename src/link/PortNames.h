@@ -42,6 +42,12 @@ std::vector<SerialDeviceInfo> ListSerialDevices(const std::filesystem::path& dev
 std::string ResolvePortName(const std::string& name, Message& whyNot);
 std::string ResolvePortName(const std::string& name, const std::vector<SerialDeviceInfo>& devices, Message& whyNot);
 
+// Whether name can stand for a serial port at all: COM1..COM4 or a device path, and not
+// something that exists but is no device (a file, a folder, a pipe). A COM name without a
+// device behind it, or a device that is missing or will not open, is for the open to report.
+// False with whyNot naming the port otherwise.
+bool CheckPortName(const std::string& name, Message& whyNot);
+
 // What COM1..COM4 stand for now: the device (empty for none) and, when MR415DK_COMn chose it,
 // the variable's name.
 struct PortMapping {

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop program's byte trace: with MR415DK_TRACE=FILE set, every byte of every
-// exchange with the radio goes into FILE with its time, for a user who reports a problem
-// with a radio.
+// The byte trace of the desktop program and of the command line's one-radio commands: with
+// MR415DK_TRACE=FILE set, every byte of every exchange with the radio goes into FILE with its
+// time, for a user who reports a problem with a radio.
 #include <string>
 
 #include "link/TracingSerialLine.h"

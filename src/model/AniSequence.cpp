@@ -64,6 +64,14 @@ std::uint64_t AniSequence::Count() const
     return (kLargestAni - m_nFirst) / m_nStep + 1;
 }
 
+std::uint64_t AniSequence::CountKeepingWidth() const
+{
+    std::uint64_t largest = 9;
+    for (std::size_t i = 1; i < m_strStart.size(); ++i)
+        largest = largest * 10 + 9;
+    return (largest - m_nFirst) / m_nStep + 1;
+}
+
 std::string AniSequence::At(std::uint64_t index) const
 {
     const std::string digits = std::to_string(m_nFirst + index * m_nStep);

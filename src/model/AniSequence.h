@@ -21,6 +21,8 @@ public:
 
     // How many numbers there are before one would need more than kAniLength digits.
     std::uint64_t Count() const;
+    // How many numbers there are before one would need more digits than the start has.
+    std::uint64_t CountKeepingWidth() const;
     // Number index (from 0); index must be below Count().
     std::string At(std::uint64_t index) const;
 

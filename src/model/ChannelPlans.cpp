@@ -153,9 +153,17 @@ int ChannelPlanBand(std::string_view planText)
 
 ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex)
 {
-    ChirpImport result = ImportChirpCsv(planText, table, bandIndex, true);
-    if (Fits(result))
+    // Read into empty channels: a column the plan does not give (busy lock, say) takes the new
+    // channel's value instead of keeping the old channel's.
+    ChannelTable empty{};
+    for (std::size_t slot = 0; slot < kChannelCount; ++slot)
+        empty[slot][kColChannel] = table[slot][kColChannel];
+    ChirpImport result = ImportChirpCsv(planText, empty, bandIndex, true);
+    if (Fits(result)) {
+        for (std::size_t slot = 0; slot < kChannelCount; ++slot)
+            result.changed[slot] = result.table[slot] != table[slot];
         return result;
+    }
     ChirpImport refused;
     refused.table = table;
     const BandFit fit = BestBand(planText);
@@ -166,6 +174,11 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
         refused.fileError = NoBandText(fit);
     refused.problems = std::move(result.problems);
     return refused;
+}
+
+Message ChannelPlanNote(const ChirpNote& note)
+{
+    return PlanText(MR_TR_NOOP("Plans", "%1: %2"), {note.column, note.text});
 }
 
 bool NewImageFromChannelPlan(std::string_view planText, RadioImage& image, Message& error)

@@ -38,9 +38,16 @@ bool LoadChannelPlan(const ChannelPlan& plan, std::string& text, Message& error)
 int ChannelPlanBand(std::string_view planText);
 
 // The plan's channels in place of the table's: the channels the plan names are taken from
-// it, the others are emptied. Refused whole (fileError, table unchanged) when the plan does
-// not fit the band of bandIndex, saying which band it needs, or when it fits no band.
+// it whole, each column the plan does not give taking a new channel's value (nothing of the
+// old channel stays), and the others are emptied; a channel left as it was is not changed.
+// Refused whole (fileError, table unchanged) when the plan does not fit the band of
+// bandIndex, saying which band it needs, or when it fits no band.
 ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& table, int bandIndex);
+
+// A note of applying a plan (what it took without the plan saying it, a column it did not
+// read): "COLUMN: what", without the plan's line numbers, as the plan's text is seldom seen
+// (a shipped plan's never).
+Message ChannelPlanNote(const ChirpNote& note);
 
 // A new document's image with the band the plan needs and the plan's channels; false with
 // error (image untouched) when the plan fits no band, told by the band it comes closest to.

@@ -9,6 +9,7 @@
 #include "model/CellRules.h"
 #include "model/Codecs.h"
 #include "model/CsvText.h"
+#include "model/ImageLayout.h"
 #include "model/SafeFile.h"
 #include "model/ToneTable.h"
 #include "model/TrNoop.h"
@@ -115,6 +116,10 @@ Message LeftOutMessage(const ChirpLeftOut& leftOut)
         case ChirpLeftOut::kTxTone:
             return Message::Of(
                 "Csv", MR_TR_NOOP("Csv", "channel %1 has a transmit tone (%2) a CHIRP file cannot hold: left out"),
+                {channel, leftOut.tone});
+        case ChirpLeftOut::kOddFrequency:
+            return Message::Of(
+                "Csv", MR_TR_NOOP("Csv", "channel %1 has frequency bytes (%2) that are no decimal number: left out"),
                 {channel, leftOut.tone});
         case ChirpLeftOut::kTransmitOnly:
             break;
@@ -251,6 +256,32 @@ ChirpExport ExportChirpCsv(const ChannelTable& table)
             "",
         });
     }
+    return result;
+}
+
+ChirpExport ExportChirpCsv(const RadioImage& image)
+{
+    ChannelTable table = ChannelTableOf(image);
+    std::vector<ChirpLeftOut> odd;
+    for (int channel = 1; channel <= kChannelCount; ++channel) {
+        const std::uint8_t* record = image.data() + ChannelOffset(channel);
+        const std::uint8_t* rx = record + kRecRxFreq;
+        const std::uint8_t* tx = record + kRecTxFreq;
+        if (FrequencyDecimal(rx) && FrequencyDecimal(tx))
+            continue;
+        std::string bytes;
+        for (const std::uint8_t* field : {rx, tx})
+            for (std::size_t i = 0; i < kFreqLength; ++i)
+                bytes += Format(bytes.empty() ? "%02X" : " %02X", field[i]);
+        odd.push_back({ChirpLeftOut::kOddFrequency, channel, bytes});
+        ChannelRow& row = table[static_cast<std::size_t>(channel - 1)];
+        row[kColRxFreq].clear();
+        row[kColTxFreq].clear();
+    }
+    ChirpExport result = ExportChirpCsv(table);
+    result.leftOut.insert(result.leftOut.end(), odd.begin(), odd.end());
+    std::stable_sort(result.leftOut.begin(), result.leftOut.end(),
+                     [](const ChirpLeftOut& a, const ChirpLeftOut& b) { return a.channel < b.channel; });
     return result;
 }
 
@@ -796,7 +827,9 @@ ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int
         after[kColWidth] = width;
         after[kColScanAdd] = scan;
         result.table[slot] = after;
-        result.changed[slot] = true;
+        // A row that says what the channel shows leaves its bytes alone: an absent frequency
+        // stored as 00 00 FF FF, say, stays so.
+        result.changed[slot] = after != before;
         ++result.taken;
 
         for (const auto& [column, what] : row.Assumed())

@@ -31,9 +31,9 @@ bool LoadChirpCsvFile(const std::filesystem::path& path, std::string& text, Mess
 
 // A channel the file cannot hold.
 struct ChirpLeftOut {
-    enum Why { kTransmitOnly, kRxTone, kTxTone } why = kTransmitOnly;
+    enum Why { kTransmitOnly, kRxTone, kTxTone, kOddFrequency } why = kTransmitOnly;
     int channel = 0;
-    std::string tone;  // the tone cell's text, for kRxTone and kTxTone
+    std::string tone;  // the tone cell's text, for kRxTone and kTxTone; the bytes, for kOddFrequency
 };
 // "channel N has ...: left out"
 Message LeftOutMessage(const ChirpLeftOut& leftOut);
@@ -46,6 +46,9 @@ struct ChirpExport {
 // the tone each cell decodes to; a channel with a tone CHIRP's list does not hold (odd bytes
 // read from a radio) is left out rather than written as something else.
 ChirpExport ExportChirpCsv(const ChannelTable& table);
+// The channels of an image as above; a channel whose frequency bytes hold a digit other than
+// 0 to 9 is left out too, as its text stands for other bytes than its own.
+ChirpExport ExportChirpCsv(const RadioImage& image);
 
 // A row the radio cannot hold: "line N, COLUMN: reason", in the program's own words
 // (ProblemText) or as a message to show in the interface language.
@@ -83,7 +86,8 @@ struct ChirpImport {
 // row with a problem, or naming a channel an earlier row names, is left out and its channel
 // keeps what it had. With replace, the channels no row names are cleared. Busy-channel
 // lockout, which the file does not hold, stays as it was; a new channel gets the table's
-// default. Tones a row does not set are absent (""), as a loaded file shows them.
+// default. Tones a row does not set are absent (""), as a loaded file shows them. A row that
+// gives a channel exactly what it shows already leaves the channel unchanged (its bytes stay).
 ChirpImport ImportChirpCsv(std::string_view text, const ChannelTable& table, int bandIndex, bool replace);
 
 }  // namespace mr

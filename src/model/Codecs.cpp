@@ -76,6 +76,16 @@ bool FrequencyPresent(const std::uint8_t* b)
     return b[3] != 0xFF && b[3] != 0x00;
 }
 
+bool FrequencyDecimal(const std::uint8_t* b)
+{
+    if (!FrequencyPresent(b))
+        return true;
+    for (int i = 0; i < 4; ++i)
+        if ((b[i] >> 4) > 9 || (b[i] & 0x0F) > 9)
+            return false;
+    return true;
+}
+
 std::string FrequencyToText(const std::uint8_t* b)
 {
     if (!FrequencyPresent(b))

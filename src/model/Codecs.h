@@ -24,6 +24,9 @@ double DecimalMultiply(double a, double b);
 
 // A frequency field is absent when its most significant byte is 0xFF or 0x00.
 bool FrequencyPresent(const std::uint8_t* bytes4);
+// Whether a present frequency field holds only the digits 0 to 9 (an absent one counts as
+// decimal): the text of one that does not stands for other bytes than its own.
+bool FrequencyDecimal(const std::uint8_t* bytes4);
 // Empty when absent, else MHz with five decimals ("145.12500").
 std::string FrequencyToText(const std::uint8_t* bytes4);
 // Count of 10 Hz units of a typed frequency (MHz), truncated toward zero. "" and "0" give 0.

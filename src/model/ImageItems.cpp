@@ -147,7 +147,8 @@ void AddSettingsItems(std::vector<ImageItem>& items)
 {
     for (const SettingRow& row : SettingRows()) {
         const SettingRow* r = &row;
-        auto position = [r](const RadioImage& image) { return SettingPositionIn(*r, SettingsFromImage(image)); };
+        // A stored value no item stands for is nothing, not the item a dialog would show.
+        auto position = [r](const RadioImage& image) { return ShownSettingPosition(*r, image); };
         // A setting goes by its key; the catalogues give the key the setting's name. Its
         // texts are list items, "on"/"off" or numbers: only the items have words.
         items.push_back({kPlaceSettings, 0, Message::Of(kSettingsContext, row.key), row.machineKey, kSettingsContext,

@@ -65,19 +65,25 @@ const std::vector<std::string>& SettingKeyNames()
     return names;
 }
 
-std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image)
+int ShownSettingPosition(const SettingRow& row, const RadioImage& image)
 {
     const SettingsState state = SettingsFromImage(image);
+    RadioImage stored = image;
+    StoreSettingsDialog(stored, row.dialog, state);
+    return ((image[row.offset] ^ stored[row.offset]) & row.mask) == 0 ? SettingPositionIn(row, state) : kNoSelection;
+}
+
+std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image)
+{
     std::vector<std::pair<std::string, std::string>> texts;
     for (const SettingRow& row : SettingRows())
-        texts.emplace_back(row.key, SettingPositionText(row, SettingPositionIn(row, state)));
+        texts.emplace_back(row.key, SettingPositionText(row, ShownSettingPosition(row, image)));
     return texts;
 }
 
 bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assignments, std::string& error)
 {
-    SettingsState state = SettingsFromImage(image);
-    bool opened[kSettingDialogCount] = {};
+    std::vector<std::pair<const SettingRow*, int>> changes;
     std::set<std::string> given;
     for (const SettingAssignment& assignment : assignments) {
         const SettingRow* row = FindSettingRow(assignment.key);
@@ -94,7 +100,7 @@ bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assi
                 error = "setting \"" + assignment.key + "\" is \"on\" or \"off\", not \"" + assignment.value + "\"";
                 return false;
             }
-            row->check(state) = assignment.value == kOn;
+            changes.emplace_back(row, assignment.value == kOn ? kCheckOn : kCheckOff);
         } else {
             const int position = SettingPosition(*row->items, assignment.value);
             if (position == kNoSelection) {
@@ -103,14 +109,13 @@ bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assi
                         std::to_string(row->items->size() - 1);
                 return false;
             }
-            row->position(state) = position;
+            changes.emplace_back(row, position);
         }
-        opened[static_cast<int>(row->dialog)] = true;
     }
-    for (const SettingDialog dialog :
-         {SettingDialog::kOptionalFunctions, SettingDialog::kSideKeys, SettingDialog::kDtmf})
-        if (opened[static_cast<int>(dialog)])
-            StoreSettingsDialog(image, dialog, state);
+    // Only the bits of the keys given change: a dialog's OK would also rewrite its other
+    // controls, and a value none of them can show (a squelch byte of 0xFF) would be lost.
+    for (const auto& [row, position] : changes)
+        StoreSettingOnly(image, *row, position);
     return true;
 }
 

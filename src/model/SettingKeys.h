@@ -29,9 +29,14 @@ struct SettingPlace {
 // In key order; the comparison of images names the settings by these.
 const std::vector<SettingPlace>& SettingPlaces();
 
-// key and text for every key, in order. The text is the selected item, "" for no selection,
-// "on" or "off" for a check box.
+// key and text for every key, in order. The text is the selected item, "on" or "off" for a
+// check box, "" for no selection and for a stored value no item stands for.
 std::vector<std::pair<std::string, std::string>> SettingTexts(const RadioImage& image);
+
+// The control's position for image as the dialogs show it, or kNoSelection where the stored
+// value is one no item stands for (a squelch byte of 0xFF shows as the first item, which its
+// dialog's OK would store as 0).
+int ShownSettingPosition(const SettingRow& row, const RadioImage& image);
 
 // The items of key's list in order; null for a check box or a key that names no setting.
 const ItemList* SettingItems(std::string_view key);
@@ -51,8 +56,8 @@ struct SettingAssignment {
     std::string value;
 };
 
-// Applies the assignments: each dialog that owns one of the keys reads the image, its lists
-// take the given items, and its OK writes the image back; the other dialogs do nothing.
+// Applies the assignments: each key's bits become what its dialog stores for the given item;
+// every other bit, the other keys of the same dialog included, stays as it was.
 // An unknown key, a key given twice or a value its list does not hold leaves image untouched
 // and returns false with error naming the key and the value.
 bool ApplySettings(RadioImage& image, const std::vector<SettingAssignment>& assignments, std::string& error);

@@ -85,6 +85,28 @@ TEST(CliSendFile, OnlyAnImageOfExactly1024BytesIsSentUnlessForced)
     EXPECT_EQ(ReadBytes(dir / "radio.sin").substr(0, 9), "%PDF-1.4\n");
 }
 
+// The commands that rewrite an image file take only a whole image: a longer file would be
+// saved back as its first 1024 bytes, the rest lost. Refused, naming the file and its length,
+// and left as it was.
+TEST(CliSendFile, ACommandThatRewritesAnImageRefusesALongerFile)
+{
+    TempDir dir;
+    std::string bytes(1024, '\0');
+    bytes += "notes the user keeps after the image";
+    WriteBytes(dir / "long.sin", bytes);
+    WriteBytes(dir / "in.csv", "Location,Frequency\r\n1,446.006250\r\n");
+    const std::string file = (dir / "long.sin").string();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"import", "--plan", "PMR446", file},
+                                                 {"import", (dir / "in.csv").string(), file},
+                                                 {"set", file, "squelch=#3"}}) {
+        const RunResult r = RunProgram(WithCli(args), {}, 20000);
+        EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args[1];
+        EXPECT_TRUE(Contains(r.err, "long.sin")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "this file is 1060 bytes")) << r.err;
+        EXPECT_EQ(ReadBytes(dir / "long.sin"), bytes) << args[0] << " " << args[1];
+    }
+}
+
 // Every output of every command goes through the checked save: a pipe or a folder where the
 // output should go is refused before anything is written (and never waited on), and stays
 // what it was; a link to a pipe is followed and refused too.
@@ -202,24 +224,67 @@ TEST(CliManyRadios, ClashingFilesAndOneDeviceUnderTwoNamesAreRefusedBeforeAnyRad
     EXPECT_EQ(second.Stop()["programModeRequests"], 0);
 }
 
-// A port that is no serial device (a file, a pipe, /dev/null) says so and stops: no list of
-// the processes holding it, no advice meant for a busy port, no wait on the pipe.
-TEST(CliPorts, APathThatIsNoSerialDeviceSaysSoAndStops)
+// A port name that cannot stand for a serial port (empty, "-", an unknown name, a file, a
+// folder or a pipe, also behind MR415DK_COMn) is bad usage: refused with the ports there are
+// before any radio, backup or record is touched, the good radio of a batch included.
+TEST(CliPorts, ANameThatCanBeNoSerialPortIsBadUsageBeforeAnythingIsTouched)
 {
     TempDir dir;
     WriteBytes(dir / "file", "x");
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
-    for (const std::string& port : {std::string("/dev/null"), (dir / "file").string(), (dir / "pipe").string()}) {
-        const RunResult r = RunProgram({kCli, "read", "--port", port, "-o", (dir / "r.sin").string()}, {}, 10000);
-        EXPECT_FALSE(r.timedOut) << port;
-        EXPECT_EQ(r.exitCode, 1) << port;
-        EXPECT_TRUE(Contains(r.err, port + ": not a serial device")) << r.err;
-        EXPECT_FALSE(Contains(r.err, "in use")) << r.err;
-        EXPECT_FALSE(Contains(r.err, "close that program")) << r.err;
-        EXPECT_FALSE(Contains(r.err, "access:")) << r.err;
+    Radio radio({});
+    ASSERT_FALSE(radio.Device().empty());
+    Save(dir / "w.sin", Pattern(1));
+    const std::string image = (dir / "w.sin").string();
+    const std::string file = (dir / "file").string();
+    const std::string pipe = (dir / "pipe").string();
+    const std::map<std::string, std::string> env = {
+        {"MR415DK_COM1", radio.Device()}, {"MR415DK_COM2", file}, {"XDG_DATA_HOME", (dir / "data").string()}};
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"write", "--port", "", image}, "unknown port \"\""},
+        {{"write", "--port", "-", image}, "unknown port \"-\""},
+        {{"write", "--port", "COM5", "--backup", image}, "unknown port \"COM5\""},
+        {{"write", "--port", file, image}, file + ": not a serial device"},
+        {{"write", "--port", "COM2", image}, file + ": not a serial device"},
+        {{"write", "--port", "COM1", "--port", pipe, image}, pipe + ": not a serial device"},
+        {{"write", "--port", "COM1", "--port", dir.Path().string(), "--log", (dir / "log").string(), image},
+         dir.Path().string() + ": not a serial device"},
+        {{"read", "--port", "COM9", "-o", (dir / "r.sin").string()}, "unknown port \"COM9\""},
+        {{"restore", "--port", file, image}, file + ": not a serial device"},
+        {{"tune", "high", "--port", pipe}, pipe + ": not a serial device"},
+        {{"tune", "online", "--port", "x", "--item", "squelch", "--point", "high", "--value", "1"},
+         "unknown port \"x\""},
+    };
+    for (const auto& c : cases) {
+        const RunResult r = RunProgram(WithCli(c.args), env, 10000);
+        EXPECT_FALSE(r.timedOut) << c.says;
+        EXPECT_EQ(r.exitCode, 2) << c.says << ": " << r.err;
+        EXPECT_TRUE(Contains(r.err, c.says)) << r.err;
+        EXPECT_TRUE(Contains(r.err, "ports here: COM1 (" + radio.Device() + ")")) << r.err;
     }
+    EXPECT_FALSE(fs::exists(dir / "data")) << "a record or a backup was made";
+    EXPECT_FALSE(fs::exists(dir / "log"));
     EXPECT_FALSE(fs::exists(dir / "r.sin"));
     EXPECT_EQ(ReadBytes(dir / "file"), "x");
+    EXPECT_EQ(radio.Stop()["programModeRequests"], 0);
+}
+
+// A device that is no serial port (/dev/null) says so and stops: no list of the processes
+// holding it, no advice meant for a busy port.
+TEST(CliPorts, ADeviceThatIsNoSerialPortSaysSoAndStops)
+{
+    TempDir dir;
+    const RunResult r = RunProgram({kCli, "read", "--port", "/dev/null", "-o", (dir / "r.sin").string()}, {}, 10000);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(Contains(r.err, "/dev/null: not a serial device")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "in use")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "close that program")) << r.err;
+    EXPECT_FALSE(Contains(r.err, "access:")) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "r.sin"));
 }
 
 }  // namespace

@@ -203,20 +203,18 @@ TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)
 }
 
 // Why a port would not open, in the reader's language, with the device named: a missing
-// device, a file given as the port, a port another program holds with a lock of its own.
+// device, a port another program holds with a lock of its own.
 // One radio says it on its own lines; a batch in its radio's row.
 TEST(CliTransfer, PortThatWillNotOpenSaysWhyInTheChosenLanguage)
 {
     TempDir dir;
     Save(dir / "master.sin", NewDocumentImage());
-    std::ofstream(dir / "file") << "x";
     Radio radio({});
     ASSERT_FALSE(radio.Device().empty());
     const int held = ::open(radio.Device().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
     const std::string missing = (dir / "no-such-tty").string();
-    const std::string file = (dir / "file").string();
     const std::string busy = radio.Device();
     const struct {
         Language language;
@@ -226,8 +224,6 @@ TEST(CliTransfer, PortThatWillNotOpenSaysWhyInTheChosenLanguage)
     } cases[] = {
         {Language::kChinese, "zh", missing, missing + "：没有这个文件或目录"},
         {Language::kEnglish, "en", missing, missing + ": No such file or directory"},
-        {Language::kChinese, "zh", file, file + "：不是串口设备"},
-        {Language::kEnglish, "en", file, file + ": not a serial device"},
         {Language::kChinese, "zh", busy, busy + "：正被其他程序占用"},
         {Language::kEnglish, "en", busy, busy + ": in use by another program"},
     };
@@ -243,9 +239,9 @@ TEST(CliTransfer, PortThatWillNotOpenSaysWhyInTheChosenLanguage)
         EXPECT_EQ(lines[0], openFailed);
         EXPECT_EQ(lines[1], "(" + c.reason + ")");
 
-        r = RunProgram(
-            {kCli, "write", "--port", c.port, "--port", c.port == file ? missing : file, (dir / "master.sin").string()},
-            env);
+        r = RunProgram({kCli, "write", "--port", c.port, "--port", c.port == missing ? missing + "2" : missing,
+                        (dir / "master.sin").string()},
+                       env);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_TRUE(Lines(r.out).at(0).ends_with("\t" + openFailed + " (" + c.reason + ")")) << r.out;
     }
@@ -390,6 +386,7 @@ TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
          "命令字\t123\n"
          "PTTID\t两者\n"
          "ANI\t12AF\n",
+         "频道\t接收频率(MHz)\t发射频率(MHz)\t接收信令\t发射信令\t繁忙锁定\t发射功率\t宽/窄\t扫描添加\n"
          "1\t145.01250\t145.01250\t\tD023N\t否\t高\t宽\t是\n"
          "2\t\t\t\t\t\t\t\t\n"
          "3\t\t145.12500\t67.0\tD023I\t是\t低\t窄\t是\n"},
@@ -399,6 +396,8 @@ TEST(CliShow, PrintsHeaderAndChannelRowsExactly)
          "Command word\t123\n"
          "PTT ID\tBoth\n"
          "ANI\t12AF\n",
+         "Ch\tReceive frequency (MHz)\tTransmit frequency (MHz)\tReceive tone\tTransmit tone\tBusy lock\tPower\t"
+         "Wide/narrow\tScan add\n"
          "1\t145.01250\t145.01250\t\tD023N\tNo\tHigh\tWide\tYes\n"
          "2\t\t\t\t\t\t\t\t\n"
          "3\t\t145.12500\t67.0\tD023I\tYes\tLow\tNarrow\tYes\n"},
@@ -692,6 +691,35 @@ TEST(CliChannelList, ExportLeavesOutAToneTheFileCannotHold)
     EXPECT_EQ(r.err, "channel 1 has a receive tone (842.3) that a CHIRP file cannot hold: left out\n");
     EXPECT_FALSE(Contains(r.out, "\r\n1,")) << r.out;
     EXPECT_TRUE(Contains(r.out, "\r\n2,,146.000000,")) << r.out;
+}
+
+// An export imported again changes no byte: a channel whose row says what it shows keeps its
+// bytes (an absent transmit frequency stored as 00 00 FF FF stays so), and a channel whose
+// frequency bytes are no decimal number is left out of the export with its reason.
+TEST(CliChannelList, ExportThenImportLeavesEveryByteAlone)
+{
+    TempDir dir;
+    RadioImage image = NewDocumentImage();
+    const std::uint8_t ch1[13] = {0x00, 0x00, 0x60, 0x14, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB};
+    const std::uint8_t ch2[13] = {0x00, 0x00, 0x4A, 0x14, 0x00, 0x00, 0x4A, 0x14, 0xFF, 0xFF, 0xFF, 0xFF, 0xFB};
+    const std::uint8_t ch3[13] = {0x00, 0x50, 0x61, 0x14, 0x00, 0x50, 0x61, 0x14, 0x85, 0x08, 0x23, 0x80, 0xE3};
+    std::copy(std::begin(ch1), std::end(ch1), image.begin() + ChannelOffset(1));
+    std::copy(std::begin(ch2), std::end(ch2), image.begin() + ChannelOffset(2));
+    std::copy(std::begin(ch3), std::end(ch3), image.begin() + ChannelOffset(3));
+    Save(dir / "f.sin", image);
+    const RunResult exported = RunProgram({kCli, "export", (dir / "f.sin").string(), "-o", (dir / "c.csv").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_TRUE(Contains(
+        exported.err, "channel 2 has frequency bytes (00 00 4A 14 00 00 4A 14) that are no decimal number: left out"))
+        << exported.err;
+    const std::string csv = ReadText(dir / "c.csv");
+    EXPECT_TRUE(Contains(csv, "\r\n1,")) << csv;
+    EXPECT_FALSE(Contains(csv, "\r\n2,")) << csv;
+    EXPECT_TRUE(Contains(csv, "\r\n3,")) << csv;
+
+    const RunResult imported = RunProgram({kCli, "import", (dir / "c.csv").string(), (dir / "f.sin").string()});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(Load(dir / "f.sin"), image);
 }
 
 // import --at N: the list's channels go into N, N+1, ... in the file's order, whatever their

@@ -50,4 +50,17 @@ mkdir -p "$data/mr415dk/rules"
 printf 'frequency 451.125\n' >"$data/mr415dk/rules/site.rules"
 expect "frs none pmr446 site" mr415dk-cli check --rules ""
 expect "site" mr415dk-cli write --port COM1 --rules s
+# After KEY= of set: the items the setting takes, as bash-completion splits at the = sign and
+# as one word.
+export MR415DK_LANG=en
+expect "off on" mr415dk-cli set radio.sin end-tone = ""
+expect "off" mr415dk-cli set radio.sin end-tone = of
+expect "off on" mr415dk-cli set radio.sin end-tone =
+expect "end-tone=off end-tone=on" mr415dk-cli set radio.sin end-tone=
+expect "Chinese English None" mr415dk-cli set radio.sin voice = ""
+# restore: the backups by name, not the files of the current folder.
+mkdir -p "$data/mr415dk/backups"
+: >"$data/mr415dk/backups/20261217-101500-000_COM1.sin"
+expect "20261217-101500-000_COM1.sin" mr415dk-cli restore --port COM1 ""
+expect "" mr415dk-cli restore --port COM1 nothing
 exit $failed

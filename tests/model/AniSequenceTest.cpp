@@ -13,7 +13,13 @@ TEST(AniSequence, CountsInDecimalKeepingTheStartsWidth)
     ASSERT_TRUE(AniSequence::Make("0099", 1, s, error)) << error;
     EXPECT_EQ(s.At(0), "0099");
     EXPECT_EQ(s.At(1), "0100");
-    EXPECT_EQ(s.At(9901), "10000");  // past the start's width it simply grows
+    EXPECT_EQ(s.At(9901), "10000");           // past the start's width it simply grows
+    EXPECT_EQ(s.CountKeepingWidth(), 9901u);  // 0099 ... 9999
+
+    ASSERT_TRUE(AniSequence::Make("9999", 1, s, error));
+    EXPECT_EQ(s.CountKeepingWidth(), 1u);
+    ASSERT_TRUE(AniSequence::Make("99999990", 5, s, error));
+    EXPECT_EQ(s.CountKeepingWidth(), 2u);
 
     ASSERT_TRUE(AniSequence::Make("0007", 5, s, error));
     EXPECT_EQ(s.At(0), "0007");

@@ -83,6 +83,38 @@ TEST(ChannelPlans, Pmr446IsShippedAndNeedsThe400Band)
                            fresh.begin() + static_cast<long>(ChannelOffset(kChannelCount + 1))));
 }
 
+// A plan replaces channels whole: what it does not give (busy lock) takes the new channel's
+// value, never the old channel's, and its notes name no line of a plan nobody sees.
+TEST(ChannelPlans, APlanLeavesNothingOfTheOldChannels)
+{
+    const std::string text = PlanText(ListChannelPlans("/nonexistent/plans"), "PMR446");
+    RadioImage planned;
+    Message error;
+    ASSERT_TRUE(NewImageFromChannelPlan(text, planned, error)) << error;
+    const ChannelTable expected = ChannelTableOf(planned);
+
+    ChannelTable table = ChannelTableOf(NewDocumentImage());
+    for (const std::size_t slot : {0u, 2u, 5u, 9u}) {
+        table[slot] = expected[slot];
+        table[slot][kColBusyLock] = kYes;
+        table[slot][kColPower] = kHigh;
+    }
+    table[6] = expected[6];  // already what the plan gives
+    const ChirpImport applied = ApplyChannelPlan(text, table, kBand400);
+    ASSERT_EQ(applied.fileError, "");
+    for (std::size_t slot = 0; slot < kChannelCount; ++slot) {
+        EXPECT_EQ(applied.table[slot], expected[slot]) << "channel " << slot + 1;
+        EXPECT_EQ(applied.changed[slot], slot != 6) << "channel " << slot + 1;
+    }
+    ASSERT_FALSE(applied.assumed.empty());
+    for (const std::vector<ChirpNote>* notes : {&applied.assumed, &applied.ignored})
+        for (const ChirpNote& note : *notes) {
+            const std::string shown = CanonicalText(ChannelPlanNote(note));
+            EXPECT_EQ(shown.find("line"), std::string::npos) << shown;
+            EXPECT_EQ(shown, CanonicalText(note.column) + ": " + CanonicalText(note.text));
+        }
+}
+
 TEST(ChannelPlans, APlanOutsideTheDocumentsBandIsRefusedSayingWhy)
 {
     const std::string pmr = PlanText(ListChannelPlans("/nonexistent"), "PMR446");

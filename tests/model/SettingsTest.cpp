@@ -1,8 +1,11 @@
 // The settings dialogs' mappings, their item texts and the settings by key, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/DtmfSettings.h"
 #include "model/ImageDiff.h"
+#include "model/ImageJson.h"
 #include "model/OptionalFunctions.h"
 #include "model/SettingKeys.h"
 #include "model/SideKeys.h"
@@ -342,27 +345,46 @@ TEST(SettingKeys, EachKeyChangesOnlyTheBitsOfItsPlace)
     }
 }
 
-TEST(SettingKeys, ApplyOpensOnlyTheDialogsItNeeds)
+// Only the keys named change, whatever else their dialogs would store: values no item stands
+// for (a squelch of 0xFF, a time-out of 0x54, a power byte between two levels) stay, and read
+// as nothing rather than as the item a dialog would show.
+TEST(SettingKeys, ApplyChangesOnlyTheKeysGiven)
 {
     RadioImage image = NewDocumentImage();
-    image[kTxPowerLevel] = 25;   // OK of the optional functions would make this 24
-    image[kDtmfFirstDelay] = 0;  // OK of the DTMF dialog would keep 0, as would nothing
+    image[kSquelchLevel] = 0xFF;
+    image[kTxTimeout] = 0x54;
+    image[kTxPowerLevel] = 25;   // the dialog's OK would make this 24
+    image[kDtmfFirstDelay] = 0;  // no item; the DTMF dialog's OK would keep 0
     image[kSideKey3] = 0xF8;
+    const RadioImage before = image;
+    const auto texts = SettingTexts(image);
+    for (const char* unshown : {"timeout", "squelch", "power", "dtmf-first-delay"}) {
+        const auto it = std::find_if(texts.begin(), texts.end(), [&](const auto& kv) { return kv.first == unshown; });
+        ASSERT_NE(it, texts.end());
+        EXPECT_EQ(it->second, "") << unshown;
+    }
+    const std::string json = SettingsJson(image);
+    EXPECT_NE(json.find("\"timeout\":null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"squelch\":null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"power\":null"), std::string::npos) << json;
+
     std::string error;
+    ASSERT_TRUE(ApplySettings(image, {{"vox", "#1"}, {"end-tone", "on"}}, error)) << error;
+    EXPECT_EQ(image[kVoxGain], 1);
+    EXPECT_TRUE(image[kSignalFlags] & kSigEndTone);
     ASSERT_TRUE(ApplySettings(image, {{"side-key-3-long", "#0"}, {"side-key-2-short", "脱网"}}, error)) << error;
     EXPECT_EQ(image[kSideKey2], 0x52);
     EXPECT_EQ(image[kSideKey3], 0xF0);
-    EXPECT_EQ(image[kTxPowerLevel], 25);
-
-    ASSERT_TRUE(ApplySettings(image, {{"end-tone", "on"}, {"timeout", "#10"}}, error)) << error;
-    EXPECT_EQ(image[kTxPowerLevel], 24) << "the whole dialog's OK ran";
-    EXPECT_EQ(image[kTxTimeout], 10);
-    EXPECT_TRUE(image[kSignalFlags] & kSigEndTone);
-
     ASSERT_TRUE(ApplySettings(image, {{"dtmf-interval", "6400ms"}, {"dtmf-side-tone", "off"}}, error)) << error;
     EXPECT_EQ(image[kDtmfInterval], 255);
     EXPECT_FALSE(image[kSignalFlags] & kSigDtmfSideTone);
-    EXPECT_EQ(image[kDtmfFirstDelay], 0);
+    for (const std::size_t untouched : {kSquelchLevel, kTxTimeout, kTxPowerLevel, kDtmfFirstDelay})
+        EXPECT_EQ(image[untouched], before[untouched]) << untouched;
+
+    ASSERT_TRUE(ApplySettings(image, {{"squelch", "#3"}, {"timeout", "#10"}}, error)) << error;
+    EXPECT_EQ(image[kSquelchLevel], 3);
+    EXPECT_EQ(image[kTxTimeout], 10);
+    EXPECT_EQ(image[kTxPowerLevel], 25);
 }
 
 TEST(SettingKeys, RefusalsLeaveTheImageAlone)

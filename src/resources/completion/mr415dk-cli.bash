@@ -34,6 +34,31 @@ _mr415dk_cli_rules()
     COMPREPLY=($(compgen -W "${names[*]}" -- "$cur"))
 }
 
+# Lines a command prints (the first tab-separated field of each), offered whole and quoted
+# as the shell needs them: "$@" is the command after the program's name.
+_mr415dk_cli_lines()
+{
+    local line quoted
+    COMPREPLY=()
+    while IFS= read -r line; do
+        [[ -n $line ]] || continue
+        printf -v quoted '%q' "$line"
+        [[ $quoted == "$cur"* ]] && COMPREPLY+=("$quoted")
+    done < <("${words[0]}" "$@" 2>/dev/null | cut -f1)
+}
+
+# The backups as 'backups' lists them: the file names restore takes.
+_mr415dk_cli_backups()
+{
+    local path quoted
+    COMPREPLY=()
+    while IFS= read -r path; do
+        [[ -n $path ]] || continue
+        printf -v quoted '%q' "${path##*/}"
+        [[ $quoted == "$cur"* ]] && COMPREPLY+=("$quoted")
+    done < <("${words[0]}" backups 2>/dev/null | cut -f4)
+}
+
 # Files ending in one of the given extensions, and folders to walk into.
 _mr415dk_cli_files()
 {
@@ -156,8 +181,12 @@ _mr415dk_cli()
     fi
 
     case $command in
-        write | restore | show | diff | settings | export | report)
+        write | show | diff | settings | export | report)
             _mr415dk_cli_files sin
+            ;;
+        restore)
+            # a backup by its name; a path to another file is typed as a path
+            if [[ $cur == */* ]]; then _mr415dk_cli_files sin; else _mr415dk_cli_backups; fi
             ;;
         import)
             # the channel list first, then the configuration it goes into
@@ -169,6 +198,23 @@ _mr415dk_cli()
             if ((files == 0)); then _mr415dk_cli_files csv; else _mr415dk_cli_files sin; fi
             ;;
         set)
+            # after KEY=: the items KEY takes (bash-completion splits "key=val" at the = sign)
+            local key="" prefix=""
+            if [[ $cur == = ]]; then
+                key=${words[cword - 1]}
+                cur=""
+            elif [[ $prev == = ]]; then
+                key=${words[cword - 2]}
+            elif [[ $cur == ?*=* ]]; then
+                key=${cur%%=*}
+                prefix=$key=
+                cur=${cur#*=}
+            fi
+            if [[ -n $key ]]; then
+                _mr415dk_cli_lines settings --values "$key"
+                COMPREPLY=("${COMPREPLY[@]/#/$prefix}")
+                return
+            fi
             # after the file: its settings' keys, as 'settings' lists them
             local i file=""
             for ((i = ci + 1; i < cword; i++)); do
