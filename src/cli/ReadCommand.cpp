@@ -90,7 +90,8 @@ int RunReadCommand(const Args& args)
     if (!usage.empty())
         return UsageError(usage);
     const std::filesystem::path output = parsed.values.at("-o");
-    if (WantsBatch(parsed))
+    // Several radios, or one into a folder (-o FOLDER/): one PORT.sin each.
+    if (WantsBatch(parsed) || parsed.values.at("-o").ends_with('/'))
         return ReadIntoFolder(parsed, output, commandWord);
 
     if (!logPath.empty() && SameOutput(logPath, output))

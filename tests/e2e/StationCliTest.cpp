@@ -189,7 +189,8 @@ TEST(CliBatch, TheVersionQuestionsNoteInTheChosenLanguage)
     TempDir dir;
     Save(dir / "master.sin", Pattern(7));
     Radio radio({"--answer", "06"});
-    ASSERT_FALSE(radio.Device().empty());
+    Radio other({"--answer", "06"});
+    ASSERT_FALSE(radio.Device().empty() || other.Device().empty());
     const std::string canonical = std::string(kTextVersionQuestion) + " " + kTextVersionCancel + " (--yes)";
     const struct {
         const char* language;
@@ -199,13 +200,17 @@ TEST(CliBatch, TheVersionQuestionsNoteInTheChosenLanguage)
         SCOPED_TRACE(c.language);
         const fs::path log = dir / (std::string(c.language) + ".jsonl");
         const RunResult r =
-            RunProgram({kCli, "write", "--port", radio.Device(), "--log", log.string(), (dir / "master.sin").string()},
+            RunProgram({kCli, "write", "--port", radio.Device(), "--port", other.Device(), "--log", log.string(),
+                        (dir / "master.sin").string()},
                        {{kLanguageVariable, c.language}, {"XDG_DATA_HOME", (dir / "data").string()}});
         EXPECT_EQ(r.exitCode, 1) << r.err;
-        EXPECT_TRUE(r.out.ends_with("\t" + c.note + "\n")) << r.out;
+        const std::vector<std::string> lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 2u) << r.out;
+        EXPECT_TRUE(lines[0].ends_with("\t" + c.note)) << r.out;
         EXPECT_TRUE(Contains(ReadText(log), "\"message\":\"" + canonical + "\"")) << ReadText(log);
     }
     EXPECT_EQ(radio.Stop().at("writeBlocks"), 0);
+    EXPECT_EQ(other.Stop().at("writeBlocks"), 0);
 }
 
 }  // namespace
