@@ -288,82 +288,6 @@
 </translation>
     </message>
     <message>
-        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
-choice, else zh); files and JSON are the same in every language.
-KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
-for the item at position N (counting from 0), or on/off for a check box or an on/off list.
-Without -o the file is changed in place.
-export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
-FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
-puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
-plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
-of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
-tune online sends one tuning value with a test channel; ITEM is tx-frequency,
-low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
-grid; they default to the point&apos;s, the tones to OFF.
-write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
---backup first reads the radio into the backup folder (the newest 50 are kept); a failed
-read stops the write before anything is written. restore writes a backup back, checked.
-write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
-longer one.
-With several ports every radio runs at once on its own line; --log appends one JSON
-object per radio; exit 1 when any radio failed.
-tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
-1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
-report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
-its texts in drawing order, one per line.
---preview reads the radio and lists what the write would change (as diff lists two files:
-the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
-trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
-own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
-the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
-Every write is recorded in the audit log.
-audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
-ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
-(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
-PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
-Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
-diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
-</source>
-        <translation>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
-choice, else zh); files and JSON are the same in every language.
-KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
-for the item at position N (counting from 0), or on/off for a check box or an on/off list.
-Without -o the file is changed in place.
-export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
-FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
-puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
-plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
-of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
-tune online sends one tuning value with a test channel; ITEM is tx-frequency,
-low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
-grid; they default to the point&apos;s, the tones to OFF.
-write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
---backup first reads the radio into the backup folder (the newest 50 are kept); a failed
-read stops the write before anything is written. restore writes a backup back, checked.
-write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
-longer one.
-With several ports every radio runs at once on its own line; --log appends one JSON
-object per radio; exit 1 when any radio failed.
-tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
-1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
-report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
-its texts in drawing order, one per line.
---preview reads the radio and lists what the write would change (as diff lists two files:
-the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
-trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
-own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
-the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
-Every write is recorded in the audit log.
-audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
-ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
-(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
-PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
-Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
-diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
-</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>no command given</translation>
     </message>
@@ -640,10 +564,6 @@ diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
         <translation>--preview and --confirm work with one --port only</translation>
     </message>
     <message>
-        <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
-        <translation>the ANI sequence from %1 would need more than 8 characters for %2 radios</translation>
-    </message>
-    <message>
         <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
         <translation>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</translation>
     </message>
@@ -690,6 +610,166 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
     <message>
         <source>import of a .yaml configuration takes only -o</source>
         <translation>import of a .yaml configuration takes only -o</translation>
+    </message>
+    <message>
+        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+COMMAND --help (or help COMMAND) says what one command takes.
+</source>
+        <translation>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+COMMAND --help (or help COMMAND) says what one command takes.
+</translation>
+    </message>
+    <message>
+        <source>KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+set changes only the settings it names. Without -o the file is changed in place.
+settings --values KEY lists the items KEY takes, one a line.
+</source>
+        <translation>KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+set changes only the settings it names. Without -o the file is changed in place.
+settings --values KEY lists the items KEY takes, one a line.
+</translation>
+    </message>
+    <message>
+        <source>export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+</source>
+        <translation>export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+</translation>
+    </message>
+    <message>
+        <source>plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+</source>
+        <translation>plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+</translation>
+    </message>
+    <message>
+        <source>tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+</source>
+        <translation>tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+</translation>
+    </message>
+    <message>
+        <source>write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+</source>
+        <translation>write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+</translation>
+    </message>
+    <message>
+        <source>With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+</source>
+        <translation>With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+</translation>
+    </message>
+    <message>
+        <source>tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+</source>
+        <translation>tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+</translation>
+    </message>
+    <message>
+        <source>report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+</source>
+        <translation>report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+</translation>
+    </message>
+    <message>
+        <source>--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+</source>
+        <translation>--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+</translation>
+    </message>
+    <message>
+        <source>audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+</source>
+        <translation>audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+</translation>
+    </message>
+    <message>
+        <source>PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+</source>
+        <translation>PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+</source>
+        <translation>Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+</translation>
+    </message>
+    <message>
+        <source>diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</source>
+        <translation>diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</translation>
+    </message>
+    <message>
+        <source>help takes one COMMAND</source>
+        <translation>help takes one COMMAND</translation>
+    </message>
+    <message>
+        <source>no serial device found; give a device path</source>
+        <translation>no serial device found; give a device path</translation>
+    </message>
+    <message>
+        <source>ports here: %1, or a device path</source>
+        <translation>ports here: %1, or a device path</translation>
+    </message>
+    <message>
+        <source>--log needs a file name</source>
+        <translation>--log needs a file name</translation>
+    </message>
+    <message>
+        <source>the log %1 is the file the radio is saved to</source>
+        <translation>the log %1 is the file the radio is saved to</translation>
+    </message>
+    <message>
+        <source>settings --values KEY takes nothing else</source>
+        <translation>settings --values KEY takes nothing else</translation>
+    </message>
+    <message>
+        <source>the ANI sequence from %1 would need more than its %2 digits for %3 radios</source>
+        <translation>the ANI sequence from %1 would need more than its %2 digits for %3 radios</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1096,10 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
         <source>channel %1 has a transmit but no receive frequency: left out</source>
         <translation>channel %1 has a transmit but no receive frequency: left out</translation>
     </message>
+    <message>
+        <source>channel %1 has frequency bytes (%2) that are no decimal number: left out</source>
+        <translation>channel %1 has frequency bytes (%2) that are no decimal number: left out</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -1244,6 +1328,10 @@ on; errors stop it (exit 3) unless --accept-findings, which the audit record not
     <message>
         <source>&quot;%1&quot; is the name of a plan that comes with the program</source>
         <translation>&quot;%1&quot; is the name of a plan that comes with the program</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -288,74 +288,6 @@
 </translation>
     </message>
     <message>
-        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
-choice, else zh); files and JSON are the same in every language.
-KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
-for the item at position N (counting from 0), or on/off for a check box or an on/off list.
-Without -o the file is changed in place.
-export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
-FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
-puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
-plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
-of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
-tune online sends one tuning value with a test channel; ITEM is tx-frequency,
-low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
-grid; they default to the point&apos;s, the tones to OFF.
-write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
---backup first reads the radio into the backup folder (the newest 50 are kept); a failed
-read stops the write before anything is written. restore writes a backup back, checked.
-write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
-longer one.
-With several ports every radio runs at once on its own line; --log appends one JSON
-object per radio; exit 1 when any radio failed.
-tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
-1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
-report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
-its texts in drawing order, one per line.
---preview reads the radio and lists what the write would change (as diff lists two files:
-the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
-trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
-own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
-the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
-Every write is recorded in the audit log.
-audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
-ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
-(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
-PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
-Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
-diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
-</source>
-        <translation>--lang zh|en 选择提示信息的语言（否则看 MR415DK_LANG，再否则看窗口程序中的选择，都没有则为 zh）；
-文件和 JSON 在各种语言下完全相同。
-KEY 是“settings”列出的设置项；VALUE 是某一项的文字（中文或英文均可）、#N 表示第 N 项（从 0 开始数），
-复选框或开/关列表也可用 on/off。不带 -o 时直接修改原文件。
-export 和 import 以 CHIRP 的 CSV 格式读写频道列表；import 不带 -o 时写入 FILE.sin，--replace 清空列表中
-未出现的频道，--at N 把列表中的频道依次放入第 N、N+1……个频道，不论其 Location。
-plans 列出频道方案（名称、频段、频道数、文件）：PMR446 及 ~/.local/share/mr415dk/plans/ 中的 CHIRP CSV
-文件；import --plan 用其中一个替换所有频道。
-tune online 以一个测试频道发送一个调试值；ITEM 为 tx-frequency、low-power-voltage、squelch 或 tx-power。
-频率限定在 450..470 MHz 并对齐步进；默认为该频点的频率，亚音默认为 OFF。
-write 写完后读回对讲机并比较（有不同时退出码为 1），除非给出 --no-verify。
---backup 先把对讲机读入备份文件夹（保留最新的 50 个）；读取失败则在写入任何数据之前停止写频。
-restore 把一个备份写回对讲机，并校验。
-write 和 restore 发送恰好 1024 字节的文件；--force 发送较长文件的前 1024 字节。
-多个串口时每台对讲机在各自的线路上同时进行；--log 为每台对讲机追加一个 JSON 对象；任何一台失败则退出码为 1。
-tune high|low 显示对讲机的发射功率值；--set 实时写入 VALUE（high 限定在 1..250，low 限定在 1..200）；
-结束时对讲机总会退出调试模式。
-report 把一页的设置报告写成 PDF（默认 A4，--page letter 为 Letter）；--text 按绘制顺序逐行显示其文字。
---preview 读取对讲机并列出写频会改变的内容（与 diff 列出两个文件的方式相同：先是对讲机中的值，再是文件中的值），
-不写入任何数据：相同时退出码为 0，不同时为 1，出错时为 2；加 --confirm 时在终端上询问，回答 y 才写入。
---ani 给对讲机一个自己的 ANI（1 到 8 个字符 0-9、A-F）；--ani-from START 按串口顺序以十进制给多台对讲机编号，
-保持 START 的位数（0099、0100……），相隔 --ani-step N。
-每次写频都记入写频记录。
-audit 列出每次写频的记录（用户数据文件夹中的 audit.jsonl）：开始时间、串口、ANI、结果、数据的 SHA-256
-（前 12 位）和提示信息；--since 一个 UTC 时间（YYYY-MM-DD[ HH:MM[:SS]]）；--json 按原样列出记录，--csv 列出所有字段。
-PORT 为 COM1..COM4（见“ports”；MR415DK_COMn 可改变其对应）或设备路径。
-退出码：0 完成，1 失败或放弃，2 用法错误。
-diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
-</translation>
-    </message>
-    <message>
         <source>no command given</source>
         <translation>没有给出命令</translation>
     </message>
@@ -632,10 +564,6 @@ diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
         <translation>--preview 和 --confirm 只能用于单个 --port</translation>
     </message>
     <message>
-        <source>the ANI sequence from %1 would need more than 8 characters for %2 radios</source>
-        <translation>从 %1 开始的 ANI 序列给 %2 台对讲机编号会超过 8 个字符</translation>
-    </message>
-    <message>
         <source>the radio answered the programming request with %1; online tuning needs the other handshake answer, 0x06</source>
         <translation>对讲机对编程请求的应答是 %1，而在线调试需要另一种握手应答：0x06。</translation>
     </message>
@@ -681,6 +609,158 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
     <message>
         <source>import of a .yaml configuration takes only -o</source>
         <translation>导入 .yaml 配置文件只接受 -o</translation>
+    </message>
+    <message>
+        <source>--lang zh|en chooses the language of the messages (else MR415DK_LANG, else the window&apos;s
+choice, else zh); files and JSON are the same in every language.
+COMMAND --help (or help COMMAND) says what one command takes.
+</source>
+        <translation>--lang zh|en 选择提示信息的语言（否则看 MR415DK_LANG，再否则看窗口程序中的选择，都没有则为 zh）；
+文件和 JSON 在各种语言下完全相同。
+COMMAND --help（或 help COMMAND）说明一个命令的用法。
+</translation>
+    </message>
+    <message>
+        <source>KEY is a setting as &apos;settings&apos; lists it; VALUE is an item&apos;s text in either language, #N
+for the item at position N (counting from 0), or on/off for a check box or an on/off list.
+set changes only the settings it names. Without -o the file is changed in place.
+settings --values KEY lists the items KEY takes, one a line.
+</source>
+        <translation>KEY 是“settings”列出的设置项；VALUE 是某一项的文字（中文或英文均可）、#N 表示第 N 项（从 0 开始数），
+复选框或开/关列表也可用 on/off。set 只修改给出的设置项。不带 -o 时直接修改原文件。
+settings --values KEY 逐行列出 KEY 可取的各项。
+</translation>
+    </message>
+    <message>
+        <source>export and import read and write channel lists in CHIRP&apos;s CSV format; import writes
+FILE.sin unless -o is given, --replace clears the channels the list does not name, --at N
+puts the list&apos;s channels into channels N, N+1, ... in order, whatever their Location.
+</source>
+        <translation>export 和 import 以 CHIRP 的 CSV 格式读写频道列表；import 不带 -o 时写入 FILE.sin，--replace 清空列表中
+未出现的频道，--at N 把列表中的频道依次放入第 N、N+1……个频道，不论其 Location。
+</translation>
+    </message>
+    <message>
+        <source>plans lists the channel plans (name, band, channels, file): PMR446 and the CHIRP CSV files
+of ~/.local/share/mr415dk/plans/; import --plan puts one in place of every channel.
+</source>
+        <translation>plans 列出频道方案（名称、频段、频道数、文件）：PMR446 及 ~/.local/share/mr415dk/plans/ 中的 CHIRP CSV
+文件；import --plan 用其中一个替换所有频道。
+</translation>
+    </message>
+    <message>
+        <source>tune online sends one tuning value with a test channel; ITEM is tx-frequency,
+low-power-voltage, squelch or tx-power. Frequencies are held to 450..470 MHz and the
+grid; they default to the point&apos;s, the tones to OFF.
+</source>
+        <translation>tune online 以一个测试频道发送一个调试值；ITEM 为 tx-frequency、low-power-voltage、squelch 或 tx-power。
+频率限定在 450..470 MHz 并对齐步进；默认为该频点的频率，亚音默认为 OFF。
+</translation>
+    </message>
+    <message>
+        <source>write reads the radio back and compares (exit 1 on a difference) unless --no-verify.
+--backup first reads the radio into the backup folder (the newest 50 are kept); a failed
+read stops the write before anything is written. restore writes a backup back, checked.
+write and restore send a file of exactly 1024 bytes; --force sends the first 1024 bytes of a
+longer one.
+</source>
+        <translation>write 写完后读回对讲机并比较（有不同时退出码为 1），除非给出 --no-verify。
+--backup 先把对讲机读入备份文件夹（保留最新的 50 个）；读取失败则在写入任何数据之前停止写频。
+restore 把一个备份写回对讲机，并校验。
+write 和 restore 发送恰好 1024 字节的文件；--force 发送较长文件的前 1024 字节。
+</translation>
+    </message>
+    <message>
+        <source>With several ports every radio runs at once on its own line; --log appends one JSON
+object per radio; exit 1 when any radio failed.
+</source>
+        <translation>多个串口时每台对讲机在各自的线路上同时进行；--log 为每台对讲机追加一个 JSON 对象；任何一台失败则退出码为 1。
+</translation>
+    </message>
+    <message>
+        <source>tune high|low prints the radio&apos;s transmit power value; --set writes VALUE live (kept within
+1..250 for high, 1..200 for low); the radio always leaves tuning mode at the end.
+</source>
+        <translation>tune high|low 显示对讲机的发射功率值；--set 实时写入 VALUE（high 限定在 1..250，low 限定在 1..200）；
+结束时对讲机总会退出调试模式。
+</translation>
+    </message>
+    <message>
+        <source>report writes the one-page settings report as a PDF (A4 unless --page letter); --text prints
+its texts in drawing order, one per line.
+</source>
+        <translation>report 把一页的设置报告写成 PDF（默认 A4，--page letter 为 Letter）；--text 按绘制顺序逐行显示其文字。
+</translation>
+    </message>
+    <message>
+        <source>--preview reads the radio and lists what the write would change (as diff lists two files:
+the radio&apos;s value, then the file&apos;s) and writes nothing: exit 0 when equal, 1 when not, 2 on
+trouble; with --confirm it asks on the terminal and writes on y. --ani gives the radio its
+own ANI (1 to 8 characters 0-9, A-F); --ani-from START numbers several radios in decimal in
+the order of the ports, keeping START&apos;s width (0099, 0100...), --ani-step N apart.
+Every write is recorded in the audit log.
+</source>
+        <translation>--preview 读取对讲机并列出写频会改变的内容（与 diff 列出两个文件的方式相同：先是对讲机中的值，再是文件中的值），
+不写入任何数据：相同时退出码为 0，不同时为 1，出错时为 2；加 --confirm 时在终端上询问，回答 y 才写入。
+--ani 给对讲机一个自己的 ANI（1 到 8 个字符 0-9、A-F）；--ani-from START 按串口顺序以十进制给多台对讲机编号，
+保持 START 的位数（0099、0100……），相隔 --ani-step N。
+每次写频都记入写频记录。
+</translation>
+    </message>
+    <message>
+        <source>audit lists the record of every write (audit.jsonl in the user&apos;s data folder): start, port,
+ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --since a UTC time
+(YYYY-MM-DD[ HH:MM[:SS]]); --json the records as stored, --csv every field.
+</source>
+        <translation>audit 列出每次写频的记录（用户数据文件夹中的 audit.jsonl）：开始时间、串口、ANI、结果、数据的 SHA-256
+（前 12 位）和提示信息；--since 一个 UTC 时间（YYYY-MM-DD[ HH:MM[:SS]]）；--json 按原样列出记录，--csv 列出所有字段。
+</translation>
+    </message>
+    <message>
+        <source>PORT is COM1..COM4 (see &apos;ports&apos;; MR415DK_COMn overrides) or a device path.
+</source>
+        <translation>PORT 为 COM1..COM4（见“ports”；MR415DK_COMn 可改变其对应）或设备路径。
+</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done, 1 failed or abandoned, 2 bad usage.
+</source>
+        <translation>退出码：0 完成，1 失败或放弃，2 用法错误。
+</translation>
+    </message>
+    <message>
+        <source>diff exits 0 when the files are equal, 1 when they differ, 2 on trouble.
+</source>
+        <translation>diff 在两个文件相同时退出码为 0，不同时为 1，出错时为 2。
+</translation>
+    </message>
+    <message>
+        <source>help takes one COMMAND</source>
+        <translation>help 只接受一个 COMMAND</translation>
+    </message>
+    <message>
+        <source>no serial device found; give a device path</source>
+        <translation>没有找到串口设备；请给出设备路径</translation>
+    </message>
+    <message>
+        <source>ports here: %1, or a device path</source>
+        <translation>此处的串口：%1，或设备路径</translation>
+    </message>
+    <message>
+        <source>--log needs a file name</source>
+        <translation>--log 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>the log %1 is the file the radio is saved to</source>
+        <translation>记录文件 %1 正是保存对讲机数据的文件</translation>
+    </message>
+    <message>
+        <source>settings --values KEY takes nothing else</source>
+        <translation>settings --values KEY 不接受其他参数</translation>
+    </message>
+    <message>
+        <source>the ANI sequence from %1 would need more than its %2 digits for %3 radios</source>
+        <translation>从 %1 开始的 ANI 序列给 %3 台对讲机编号时会超出其 %2 位</translation>
     </message>
 </context>
 <context>
@@ -1007,6 +1087,10 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
         <source>channel %1 has a transmit but no receive frequency: left out</source>
         <translation>信道 %1 只有发射频率，没有接收频率：未写入</translation>
     </message>
+    <message>
+        <source>channel %1 has frequency bytes (%2) that are no decimal number: left out</source>
+        <translation>信道 %1 的频率字节（%2）不是十进制数：未写入</translation>
+    </message>
 </context>
 <context>
     <name>File</name>
@@ -1235,6 +1319,10 @@ write 在打开端口之前进行同样的检查：警告会打印出来，写�
     <message>
         <source>&quot;%1&quot; is the name of a plan that comes with the program</source>
         <translation>“%1”是程序自带的频道方案的名称</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

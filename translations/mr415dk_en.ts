@@ -544,6 +544,16 @@ What the radio holds now is replaced; the write is read back and checked. The do
         <source>写频完成（未校验），用时 %1 秒</source>
         <translation>Write done (not checked); took %1 s</translation>
     </message>
+    <message>
+        <source>
+
+方案未给出的项取新信道的值：
+</source>
+        <translation>
+
+What the plan does not give takes a new channel&apos;s value:
+</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -539,6 +539,16 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>写频完成（未校验），用时 %1 秒</source>
         <translation>写频完成（未校验），用时 %1 秒</translation>
     </message>
+    <message>
+        <source>
+
+方案未给出的项取新信道的值：
+</source>
+        <translation>
+
+方案未给出的项取新信道的值：
+</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>

@@ -4,8 +4,8 @@
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
 #include "cli/TransmitCheck.h"
-#include "config/ConfigFile.h"
 #include "frontend/Translations.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {

@@ -3,11 +3,11 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
-#include "config/ConfigFile.h"
 #include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/ImageDiff.h"
 #include "model/ImageJson.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 
 namespace mr::cli {

@@ -4,10 +4,10 @@
 #include "cli/ArgParser.h"
 #include "cli/Commands.h"
 #include "cli/StandardOutput.h"
-#include "config/ConfigFile.h"
 #include "frontend/DisplayWord.h"
 #include "frontend/Translations.h"
 #include "model/ReportLayout.h"
+#include "config/ConfigFile.h"
 #include "model/SinFile.h"
 #include "print/ReportPdfFile.h"
 
