@@ -96,9 +96,8 @@ TEST(CliCheck, TheWindowsChoiceIsTheDefault)
 {
     TempDir dir;
     Save(dir / "pmr-high.sin", ImageWith("446.00625", "446.00625", true));
-    fs::create_directories(dir / "config" / "Local AppWizard-Generated Applications");
-    std::ofstream(dir / "config" / "Local AppWizard-Generated Applications" / "Korvan Radio Programming Software.conf")
-        << "[Programming]\nTransmitRules=pmr446\n";
+    fs::create_directories(dir / "config" / "mr415dk");
+    std::ofstream(dir / "config" / "mr415dk" / "mr415dk.conf") << "[Programming]\nTransmitRules=pmr446\n";
     EXPECT_EQ(RunProgram({kCli, "check", (dir / "pmr-high.sin").string()}, Folders(dir)).exitCode, 3);
     EXPECT_EQ(RunProgram({kCli, "check", "--rules", "none", (dir / "pmr-high.sin").string()}, Folders(dir)).exitCode,
               0);
