@@ -14,12 +14,11 @@ constexpr double kTitleScale = 1.4;
 constexpr double kGapScale = 1.2;  // the step before the model line and the table header
 
 // Left edges, in cells, of the settings' two columns, the heading, the title (from the
-// centre) and the table's columns 0 to 8.
+// centre) and the table's columns 0 to 8 (titles and cells alike).
 constexpr int kLeftColumn = 2;
 constexpr int kRightColumn = 38;
 constexpr int kHeadingCell = 5;
 constexpr int kTitleBackCells = 14;
-constexpr int kTableCell = 1;
 constexpr int kColumnCells[kTableColumns] = {1, 5, 17, 31, 41, 51, 61, 70, 80};
 
 // Labels, trailing blanks included: the value follows each directly.
@@ -43,20 +42,23 @@ constexpr SettingsLine kReportPlacement[] = {
 constexpr SettingsLine kSideKeyPlacement[] = {{"side-key-2-short", "side-key-3-short"},
                                               {"side-key-2-long", "side-key-3-long"}};
 
-// The table's titles as the report may word them shorter than the grid does: the title line
-// runs across the page in one text, so a language with longer words needs shorter ones here
-// (listed for the catalogue; the titles themselves come from the grid).
+// The table's titles as the report may word them shorter than the grid does: each title
+// stands over its column and must end before the next one begins, so a language with longer
+// words needs shorter ones here (listed for the catalogue; the titles themselves come from the
+// grid).
 [[maybe_unused]] constexpr const char* kShortTitles[] = {
     MR_TR_NOOP("Report", "频道"),     MR_TR_NOOP("Report", "接收信令"), MR_TR_NOOP("Report", "发射信令"),
     MR_TR_NOOP("Report", "繁忙锁定"), MR_TR_NOOP("Report", "发射功率"), MR_TR_NOOP("Report", "宽/窄"),
     MR_TR_NOOP("Report", "扫描添加")};
 
-// The table's title line: the grid's own titles except those of the two frequency columns.
-std::string TableHeader(const ChannelRow& titles)
+// The table's titles, column by column: the grid's own except those of the two frequency
+// columns.
+ChannelRow TableTitles(const ChannelRow& grid)
 {
-    return titles[kColChannel] + "    " + "Rx(MHz)" + "  " + "Tx(MHz)" + "     " + titles[kColRxTone] + "  " +
-           titles[kColTxTone] + "   " + titles[kColBusyLock] + "   " + titles[kColPower] + "    " + titles[kColWidth] +
-           "   " + titles[kColScanAdd];
+    ChannelRow titles = grid;
+    titles[kColRxFreq] = "Rx(MHz)";
+    titles[kColTxFreq] = "Tx(MHz)";
+    return titles;
 }
 
 // A step down by a fraction of a line, computed in double and truncated toward zero.
@@ -165,7 +167,11 @@ std::vector<ReportItem> LayOutReport(const ReportSource& source, const ReportMea
     y -= 2 * L;
     draw(kLeftColumn * w, y, label(kChannelsHeading));
     y = StepDown(y, kGapScale * L);
-    draw(kTableCell * w, y, TableHeader(titles));
+    // Each title at its column's left edge, as the cells below it: titles spaced out in one
+    // text would stand over other columns in any font but the one they were spaced for.
+    const ChannelRow header = TableTitles(titles);
+    for (int c = 0; c < kTableColumns; ++c)
+        draw(kColumnCells[c] * w, y, header[static_cast<std::size_t>(c)]);
     for (int r = 1; r < kTableRows; ++r) {
         y -= L;
         const ChannelRow& row = source.cells[static_cast<std::size_t>(r)];

@@ -51,7 +51,7 @@ TEST(CliReport, TextIsEveryDrawnTextInOrder)
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::vector<std::string> lines = Lines(r.out);
-    ASSERT_EQ(lines.size(), 19u + 16u * 9u);
+    ASSERT_EQ(lines.size(), 18u + 9u + 16u * 9u);
     const std::vector<std::string> settings = {
         "整机设置",
         "功能设置:",
@@ -71,12 +71,21 @@ TEST(CliReport, TextIsEveryDrawnTextInOrder)
         "长按:     转换频率",
         "长按:     扰频器  开/关",
         "信道:",
-        "频道    Rx(MHz)  Tx(MHz)     接收信令  发射信令   繁忙锁定   发射功率    宽/窄   扫描添加",
+        // The titles, one per column as the cells below them.
+        "频道",
+        "Rx(MHz)",
+        "Tx(MHz)",
+        "接收信令",
+        "发射信令",
+        "繁忙锁定",
+        "发射功率",
+        "宽/窄",
+        "扫描添加",
     };
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 19), settings);
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 27), settings);
     const std::vector<std::string> channel2 = {"2",   "445.12500 ", "445.12500 ", "67.0 ", " ",
                                                "否 ", "低 ",        "窄 ",        "是 "};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 28, lines.begin() + 37), channel2);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 36, lines.begin() + 45), channel2);
     EXPECT_EQ(lines.back(), " ");
 }
 

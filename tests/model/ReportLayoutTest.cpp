@@ -25,8 +25,8 @@ enum Item {
     kItemKey2Long,
     kItemKey3Long,
     kItemChannels,
-    kItemTableHeader,
-    kItemFirstCell,
+    kItemTableHeader,  // one title per column
+    kItemFirstCell = kItemTableHeader + kTableColumns,
 };
 constexpr int kItemCount = kItemFirstCell + kChannelCount * kTableColumns;
 
@@ -72,9 +72,24 @@ TEST(ReportLayout, NewDocumentPrintsTheDefaults)
         "长按:     扫描  开/关",
         "长按:     扰频器  开/关",
         "信道:",
-        "频道    Rx(MHz)  Tx(MHz)     接收信令  发射信令   繁忙锁定   发射功率    宽/窄   扫描添加",
+        "频道",
+        "Rx(MHz)",
+        "Tx(MHz)",
+        "接收信令",
+        "发射信令",
+        "繁忙锁定",
+        "发射功率",
+        "宽/窄",
+        "扫描添加",
     };
     EXPECT_EQ(Texts(items, 0, kItemFirstCell), expected);
+    // Each title stands over its own column: at the left edge of every cell below it, on one line.
+    for (int column = 0; column < kTableColumns; ++column) {
+        const ReportItem& title = items[static_cast<std::size_t>(kItemTableHeader + column)];
+        EXPECT_EQ(title.y, items[kItemTableHeader].y);
+        for (int row = 1; row <= kChannelCount; ++row)
+            EXPECT_EQ(items[CellItem(row, column)].x, title.x) << row << "," << column;
+    }
     EXPECT_EQ(items[kItemTitle].font, ReportFont::kTitle);
     for (std::size_t i = 1; i < items.size(); ++i)
         EXPECT_EQ(items[i].font, ReportFont::kBody) << i;
