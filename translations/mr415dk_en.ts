@@ -1767,6 +1767,19 @@ The backup folder&apos;s path (select it to copy):
         <source>对讲机中的数据与文档相同，没有不同之处。</source>
         <translation>The radio holds what the document holds: there are no differences.</translation>
     </message>
+    <message numerus="yes">
+        <source>写入已完成，但写后校验发现 %n 处与写入的数据不同，请重新写频。</source>
+        <translation>
+            <numerusform>The write completed, but the check after it found %n place that differs from what was written. Please write again.</numerusform>
+            <numerusform>The write completed, but the check after it found %n places that differ from what was written. Please write again.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>写入已完成，对讲机中已是新数据，但写后校验未能完成：%1
+可用“与对讲机比较”核对。</source>
+        <translation>The write completed and the radio holds the new data, but the check after it could not finish: %1
+Use &quot;Compare with radio&quot; to check it.</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>

@@ -1762,6 +1762,18 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>对讲机中的数据与文档相同，没有不同之处。</source>
         <translation>对讲机中的数据与文档相同，没有不同之处。</translation>
     </message>
+    <message numerus="yes">
+        <source>写入已完成，但写后校验发现 %n 处与写入的数据不同，请重新写频。</source>
+        <translation>
+            <numerusform>写入已完成，但写后校验发现 %n 处与写入的数据不同，请重新写频。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>写入已完成，对讲机中已是新数据，但写后校验未能完成：%1
+可用“与对讲机比较”核对。</source>
+        <translation>写入已完成，对讲机中已是新数据，但写后校验未能完成：%1
+可用“与对讲机比较”核对。</translation>
+    </message>
 </context>
 <context>
     <name>FileKind</name>

@@ -41,7 +41,7 @@ constexpr const char* kIdleText = QT_TRANSLATE_NOOP("CMainFrame", "For Help，Pl
 constexpr int kRequestedWidth = 800;
 constexpr int kRequestedHeight = 1100;
 constexpr int kIndicatorPollMs = 250;
-constexpr int kResultPaneWidth = 360;
+constexpr int kResultPaneWidth = 250;
 constexpr int kDocumentPaneWidth = 200;
 }  // namespace
 
@@ -116,6 +116,7 @@ void CMainFrame::CreateStatusBar()
     m_pResultPane = new QLabel(bar);
     m_pResultPane->setObjectName(QStringLiteral("resultPane"));
     m_pResultPane->setAccessibleName(tr("结果"));
+    m_pResultPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pResultPane->setMaximumWidth(kResultPaneWidth);
     bar->addPermanentWidget(m_pResultPane);
     m_pDocumentPane = new QLabel(bar);

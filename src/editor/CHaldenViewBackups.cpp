@@ -69,6 +69,8 @@ void CHaldenView::RunRestore()
     ProgressDialog()->DestroyWindow();
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
+    else if (result.written && result.outcome != mr::JobOutcome::kOk)
+        mr::ShowWrittenNotChecked(window(), mr::DisplayMessage(result.message));
     if (result.outcome == mr::JobOutcome::kOk)
         ShowTransferDone(tr("恢复完成，已校验，用时 %1 秒"), result.duration);
     if (result.differences.empty() && result.outcome == mr::JobOutcome::kOk)

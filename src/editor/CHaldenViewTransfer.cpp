@@ -199,6 +199,8 @@ long CHaldenView::OnTransfer(long, long)
         mr::Alert(window(), mr::DisplayWord("Link", mr::kTextBackupFailed), mr::DisplayMessage(result.backupError));
     if (!result.differences.empty())
         mr::ShowVerifyFailure(window(), result.differences);
+    else if (result.written && result.outcome != mr::JobOutcome::kOk)
+        mr::ShowWrittenNotChecked(window(), mr::DisplayMessage(result.message));
     if (result.outcome == mr::JobOutcome::kUnchanged)
         mr::Alert(window(), tr("对讲机中已是这些数据，没有写入。"));
     if (result.outcome == mr::JobOutcome::kOk) {

@@ -73,7 +73,20 @@ void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& diff
     QStringList lines{DisplayMessage(VerifyDifferencesHeader())};
     for (const ImageDifference& d : differences)
         lines << DisplayMessage(DifferenceLine(d));
-    Alert(parent, DisplayWord("Link", kTextVerifyFailed), lines.join(QLatin1Char('\n')));
+    // Every block went in: the radio holds the new data, except where the check says.
+    Alert(parent,
+          QCoreApplication::translate("CWriteChangesDlg",
+                                      "写入已完成，但写后校验发现 %n 处与写入的数据不同，请重新写频。", nullptr,
+                                      int(differences.size())),
+          lines.join(QLatin1Char('\n')));
+}
+
+void ShowWrittenNotChecked(QWidget* parent, const QString& reason)
+{
+    Alert(parent, QCoreApplication::translate("CWriteChangesDlg",
+                                              "写入已完成，对讲机中已是新数据，但写后校验未能完成：%1\n"
+                                              "可用“与对讲机比较”核对。")
+                      .arg(reason));
 }
 
 }  // namespace mr

@@ -29,8 +29,12 @@ bool AskWriteChanges(QWidget* parent, const std::vector<ImageDifference>& change
 // does not.
 void ShowRadioDifferences(QWidget* parent, const std::vector<ImageDifference>& differences);
 
-// The check after a write found the radio holding something else: every difference, in the
-// table's terms, as the details.
+// The check after a write found the radio holding something else: the write itself completed
+// (said so, with the number of places), every difference, in the table's terms, as the details.
 void ShowVerifyFailure(QWidget* parent, const std::vector<ImageDifference>& differences);
+
+// Every block was written but the check after it could not run to its end (reason: what
+// stopped it): the radio holds the new data, unchecked.
+void ShowWrittenNotChecked(QWidget* parent, const QString& reason);
 
 }  // namespace mr

@@ -131,6 +131,7 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
                                         TransferOptions{.verify = options.verify});
     result.outcome = FromLink(report.outcome);
     result.differences = std::move(report.differences);
+    result.written = report.written;
     if (!result.differences.empty())
         result.message = LinkMessage(kTextVerifyFailed);
 }

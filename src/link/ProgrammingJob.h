@@ -71,6 +71,9 @@ struct JobResult {
     RadioImage image{};                        // read: the radio's image (kOk only); write: the image as sent
     std::vector<ImageDifference> changes;      // preview: radio (a) against image (b), written range
     std::vector<ImageDifference> differences;  // the check: written (a) against read back (b)
+    // A write: every block went in, so the radio holds the new data whatever the check found
+    // (or whether it could run at all).
+    bool written = false;
     std::filesystem::path backupFile;
     // The copy before the write could not be made (nothing was written); backupError: why
     // it could not be saved, empty when the read failed (and told so through the host).

@@ -14,7 +14,8 @@ TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirecti
         report.outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
                                                                 : ReadBlocks(line, host, image, commandWord);
     }
-    if (direction == TransferDirection::kWrite && options.verify && report.outcome == LinkOutcome::kCompleted) {
+    report.written = direction == TransferDirection::kWrite && report.outcome == LinkOutcome::kCompleted;
+    if (report.written && options.verify) {
         VerifyResult verify = VerifyWrite(line, host, image);
         report.outcome = verify.outcome;
         report.differences = std::move(verify.differences);

@@ -22,6 +22,8 @@ struct TransferReport {
     // What the radio holds that differs from what was written, when the check found any
     // (outcome kFailed, no message shown yet).
     std::vector<ImageDifference> differences;
+    // A write: every block went in and was acknowledged, whatever became of the check after it.
+    bool written = false;
 };
 
 // Runs the handshake and the block transfer on an open line and leaves it open on every way

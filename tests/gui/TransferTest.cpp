@@ -593,7 +593,9 @@ private slots:
             sim.Stop();
             QCOMPARE(m_doc->Image()[kSquelchLevel], std::uint8_t{0x05});  // the radio's wrong byte stays there
             if (verify) {
-                QCOMPARE(answers.m_texts, QStringList{Utf8(kTextVerifyFailed)});
+                // The write itself completed: the box says so before the check's finding.
+                QCOMPARE(answers.m_texts,
+                         QStringList{QStringLiteral("写入已完成，但写后校验发现 1 处与写入的数据不同，请重新写频。")});
                 // A header names the columns: the value written, then the radio's.
                 QCOMPARE(answers.m_details,
                          QStringList{QStringLiteral("位置\t项目\t写入的值\t对讲机中的值\nsettings\tsquelch\t5\t4")});
@@ -604,6 +606,26 @@ private slots:
             }
         }
         m_view->SetVerifyAfterWrite(true);
+    }
+
+    // A check that cannot run to its end (the radio's answer to a read-back block comes short)
+    // after every block went in: after the link's own message, a box says the write completed
+    // and the radio holds the new data, unchecked.
+    void checkThatCannotRunSaysTheWriteCompleted()
+    {
+        TransferSim sim;
+        QVERIFY2(sim.Start(NewDocumentImage(), {QStringLiteral("--fault"), QStringLiteral("short:5")}),
+                 qPrintable(sim.Error()));
+        TransferAnswers answers;
+        m_view->Grid()->SetTextMatrix(2, kColRxFreq, QStringLiteral("146.52000"));
+        StartTransfer(true);
+        const RadioImage radio = sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), kWriteBlocks);
+        QCOMPARE(ChannelRowTexts(radio, 2)[kColRxFreq], std::string("146.52000"));
+        QVERIFY2(answers.m_texts.size() >= 2, qPrintable(answers.m_texts.join('|')));
+        QVERIFY2(
+            answers.m_texts.last().startsWith(QStringLiteral("写入已完成，对讲机中已是新数据，但写后校验未能完成：")),
+            qPrintable(answers.m_texts.join('|')));
     }
 
     // With the preview on, a write reads the radio first and lists what would change, place
