@@ -2291,6 +2291,18 @@ SIGTERM or SIGINT.
         <source>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</source>
         <translation>Some are errors: the radio written like this would break the rules or not fit its hardware.</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>以下行未粘贴：</source>
+        <translation>These rows were not pasted:</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

@@ -2281,6 +2281,18 @@ SIGTERM or SIGINT.
         <source>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</source>
         <translation>其中有错误：这样写入的对讲机违反规定或与其硬件不符。</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>重做</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>以下行未粘贴：</source>
+        <translation>以下行未粘贴：</translation>
+    </message>
 </context>
 <context>
     <name>mr::ReportPdf</name>

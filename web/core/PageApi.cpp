@@ -14,6 +14,7 @@
 #include "link/ProgrammingJob.h"
 #include "model/Backups.h"
 #include "model/CellValue.h"
+#include "model/ChannelPaste.h"
 #include "model/ChirpCsv.h"
 #include "model/ImageCheck.h"
 #include "model/JsonText.h"
@@ -197,7 +198,9 @@ EMSCRIPTEN_KEEPALIVE void mr_page_apply_settings(int panel, const char* position
             SetSettingPosition(row, state, static_cast<int>(position));
         next = *end == ',' ? end + 1 : end;
     }
+    Document().Record();
     StoreSettingsDialog(Document().image, dialog, state);
+    Document().Settle();
 }
 
 // A cell's editor closed: the row as it is now and the messages to show, in order.
@@ -242,10 +245,12 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_import_csv(const char* text)
     std::vector<std::string> problems;
     std::vector<std::string> notes;
     if (imported.fileError.empty()) {
+        document.Record();
         for (int ch = 1; ch <= kChannels; ++ch) {
             if (imported.changed[static_cast<std::size_t>(ch - 1)])
                 document.rows[static_cast<std::size_t>(ch - 1)] = imported.table[static_cast<std::size_t>(ch - 1)];
         }
+        document.Settle();
         for (const ChirpProblem& problem : imported.problems)
             problems.push_back(PageMessage(ProblemMessage(problem)));
         for (const ChirpNote& note : imported.assumed)
@@ -261,6 +266,7 @@ EMSCRIPTEN_KEEPALIVE const char* mr_page_import_csv(const char* text)
 // A header field changed: "model", "band", "ptt" (list positions) or "commandWord", "ani".
 EMSCRIPTEN_KEEPALIVE void mr_page_header(const char* field, const char* value)
 {
+    Document().Record();
     HeaderFields& h = Document().header;
     const std::string name = field;
     if (name == "model")
@@ -273,6 +279,54 @@ EMSCRIPTEN_KEEPALIVE void mr_page_header(const char* field, const char* value)
         h.commandWord = value;
     else if (name == "ani")
         h.ani = value;
+    Document().Settle();
+}
+
+// Undoes or redoes the last step; false when there is none.
+EMSCRIPTEN_KEEPALIVE int mr_page_undo()
+{
+    return Document().Undo() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mr_page_redo()
+{
+    return Document().Redo() ? 1 : 0;
+}
+
+// Channels first..last as tab-separated rows, as a spreadsheet takes them (the table's words).
+EMSCRIPTEN_KEEPALIVE const char* mr_page_copy(int first, int last)
+{
+    ChannelTable table;
+    for (int ch = 1; ch <= kChannels; ++ch)
+        table[static_cast<std::size_t>(ch - 1)] = Document().rows[static_cast<std::size_t>(ch - 1)];
+    std::vector<int> channels;
+    for (int ch = std::max(first, 1); ch <= std::min(last, kChannels); ++ch)
+        channels.push_back(ch);
+    return Returned(ChannelsAsText(table, channels));
+}
+
+// Pasted channels from channel first on, each value checked as typing it would be:
+// {"error" (nothing pasted), "problems": the rows left out and why}.
+EMSCRIPTEN_KEEPALIVE const char* mr_page_paste(int first, const char* text)
+{
+    PageDocument& document = Document();
+    ChannelTable table;
+    for (int ch = 1; ch <= kChannels; ++ch)
+        table[static_cast<std::size_t>(ch - 1)] = document.rows[static_cast<std::size_t>(ch - 1)];
+    const ChirpImport pasted = PasteChannels(text, table, first, document.header.bandIndex);
+    std::vector<std::string> problems;
+    if (pasted.fileError.empty()) {
+        document.Record();
+        for (int ch = 1; ch <= kChannels; ++ch) {
+            if (pasted.changed[static_cast<std::size_t>(ch - 1)])
+                document.rows[static_cast<std::size_t>(ch - 1)] = pasted.table[static_cast<std::size_t>(ch - 1)];
+        }
+        document.Settle();
+        for (const ChirpProblem& problem : pasted.problems)
+            problems.push_back(PageMessage(ProblemMessage(problem)));
+    }
+    return Returned("{\"error\":" + JsonString(pasted.fileError.empty() ? "" : PageMessage(pasted.fileError)) +
+                    ",\"problems\":" + JsonList(problems) + "}");
 }
 
 // A new document: the default image shown.

@@ -16,16 +16,36 @@ namespace mr::web {
 
 inline constexpr int kChannels = kTableRows - 1;
 
+// What one undo step brings back: the image with the form's working copy.
+struct PageSnapshot {
+    RadioImage image{};
+    std::array<ChannelRow, kChannels> rows;
+    HeaderFields header;
+};
+
 struct PageDocument {
     RadioImage image = NewDocumentImage();
     std::array<ChannelRow, kChannels> rows;
     HeaderFields header;
 
     PageDocument() { Display(); }
-    // The table and the header from the image.
+    // The table and the header from the image; the undo history starts afresh.
     void Display();
     // The table and the header into the image.
     void Store();
+
+    // Every change is an undoable step: Record before changing; a change that turns out to
+    // change nothing is dropped by Settle.
+    void Record();
+    void Settle();
+    bool Undo();
+    bool Redo();
+
+private:
+    PageSnapshot Snapshot() const;
+    void Restore(const PageSnapshot& snapshot);
+    std::vector<PageSnapshot> m_undo;
+    std::vector<PageSnapshot> m_redo;
 };
 
 // What a cell's editor gives back when it closes.

@@ -54,6 +54,9 @@ inline constexpr const char* kPageTexts[] = {
     MR_TR_NOOP("Web", "以下频道未导出："),
     MR_TR_NOOP("Web", "写频前的检查发现："),
     MR_TR_NOOP("Web", "仍然写频"),
+    MR_TR_NOOP("Web", "撤销"),
+    MR_TR_NOOP("Web", "重做"),
+    MR_TR_NOOP("Web", "以下行未粘贴："),
     MR_TR_NOOP("Web", "其中有错误：这样写入的对讲机违反规定或与其硬件不符。"),
 };
 

@@ -114,7 +114,7 @@ function showNotice(text) {
 }
 
 function setBusy(busy) {
-  for (const id of ['connect', 'demo', 'read', 'write', 'new', 'open', 'save', 'import-csv', 'export-csv', 'language', 'settings-0', 'settings-1', 'settings-2']) {
+  for (const id of ['connect', 'demo', 'read', 'write', 'new', 'open', 'save', 'import-csv', 'export-csv', 'undo', 'redo', 'language', 'settings-0', 'settings-1', 'settings-2']) {
     byId(id).disabled = busy;
   }
 }
@@ -244,7 +244,43 @@ async function openFile(file) {
   showState();
 }
 
+function undoRedo(name) {
+  if (page.table.editor || page.core.busy) return;
+  if (page.core.call(name, 'number', [], [])) showState();
+}
+
+// Copy puts the current channel on the clipboard as a spreadsheet row; paste takes rows from
+// the current channel on, each value checked as typing it would be.
+function onCopy(event) {
+  if (page.table.editor || !event.target.closest('#rows')) return;
+  const text = page.core.call('mr_page_copy', 'string', ['number', 'number'], [page.table.row, page.table.row]);
+  event.clipboardData.setData('text/plain', text);
+  event.preventDefault();
+}
+
+async function onPaste(event) {
+  if (page.table.editor || !event.target.closest('#rows') || page.core.busy) return;
+  event.preventDefault();
+  const text = event.clipboardData.getData('text/plain');
+  const result = JSON.parse(page.core.call('mr_page_paste', 'string', ['number', 'string'], [page.table.row, text]));
+  showState();
+  if (result.error) await page.dialogs.message(result.error);
+  else if (result.problems.length) await page.dialogs.message([t('以下行未粘贴：'), ...result.problems].join('\n'));
+}
+
 function wire() {
+  byId('undo').onclick = () => undoRedo('mr_page_undo');
+  byId('redo').onclick = () => undoRedo('mr_page_redo');
+  d.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.target.matches('input, select, textarea')) return;
+    const key = event.key.toLowerCase();
+    if (key === 'z' && !event.shiftKey) undoRedo('mr_page_undo');
+    else if (key === 'y' || (key === 'z' && event.shiftKey)) undoRedo('mr_page_redo');
+    else return;
+    event.preventDefault();
+  });
+  d.addEventListener('copy', onCopy);
+  d.addEventListener('paste', onPaste);
   byId('connect').onclick = connectCable;
   byId('demo').onclick = connectDemo;
   byId('read').onclick = () => runJob(false);

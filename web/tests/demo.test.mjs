@@ -88,3 +88,48 @@ test('a CHIRP CSV list is taken with the cell checks: a good row in, a bad one n
     rmSync(dir, { recursive: true, force: true });
   }
 });
+
+// Fires a copy or paste on the focused element, as the browser does for Ctrl+C and Ctrl+V;
+// resolves with what the page put on the clipboard.
+function clipboard(page, type, text = '') {
+  return page.evaluate((kind, pasted) => {
+    const data = new DataTransfer();
+    if (pasted) data.setData('text/plain', pasted);
+    document.activeElement.dispatchEvent(new ClipboardEvent(kind, { clipboardData: data, bubbles: true, cancelable: true }));
+    return data.getData('text/plain');
+  }, type, text);
+}
+
+test('undo and redo of edits; channels copied and pasted with the cell checks', async () => {
+  const page = await openPage(chromium.browser, server.url);
+  await page.click('td[data-row="1"][data-col="1"]');
+  await page.keyboard.type('145.5');
+  await page.keyboard.press('Tab');
+  assert.equal(await cellText(page, 1, 1), '145.50000');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  assert.equal(await cellText(page, 1, 1), '');
+  await page.keyboard.press('y');
+  await page.keyboard.up('Control');
+  assert.equal(await cellText(page, 1, 1), '145.50000');
+
+  await page.click('td[data-row="1"][data-col="1"]');
+  const copied = await clipboard(page, 'copy');
+  assert.match(copied, /145\.50000/);
+  await page.click('td[data-row="3"][data-col="1"]');
+  await clipboard(page, 'paste', copied);
+  assert.equal(await cellText(page, 3, 1), '145.50000');
+  assert.equal(await cellText(page, 3, 6), await cellText(page, 1, 6));
+  // A row that fails the checks is named and its channel keeps what it had.
+  await page.click('td[data-row="4"][data-col="1"]');
+  const pasting = clipboard(page, 'paste', copied.replace(/145\.50000/g, '999'));
+  const box = await answerBox(page);
+  await pasting;
+  assert.match(box.text, /^以下行未粘贴：\n.+/);
+  assert.equal(await cellText(page, 4, 1), '');
+  // The paste is one step: undone whole.
+  await page.click('#undo');
+  assert.equal(await cellText(page, 3, 1), '');
+  assert.equal(await cellText(page, 1, 1), '145.50000');
+  await page.close();
+});
