@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QRegularExpression>
 #include <QSpacerItem>
 
 namespace mr {
@@ -92,6 +93,12 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind
                            QString::fromUtf8(kind.filter));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromUtf8(kind.extension).mid(1));
+        // The type chosen gives a name typed without an extension its own.
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+            const qsizetype star = filter.indexOf(QLatin1String("*."));
+            if (star >= 0)
+                dialog.setDefaultSuffix(filter.mid(star + 2).section(QRegularExpression(QStringLiteral("[ )]")), 0, 0));
+        });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return QString();
         path = dialog.selectedFiles().first();

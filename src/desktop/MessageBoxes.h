@@ -30,6 +30,9 @@ QMessageBox::StandardButton ShowMessage(QWidget* parent, const QString& caption,
 // "Channel Data (*.sin)" and its extension.
 inline constexpr const char* kFileFilter = "Channel Data (*.sin)";
 inline constexpr const char* kFileExtension = ".sin";
+// The image files the window opens and saves: the .sin file, or the whole configuration as
+// YAML. A saved name typed without an extension gets the one of the type chosen.
+inline constexpr const char* kImageFileFilters = "Channel Data (*.sin);;YAML (*.yaml *.yml)";
 
 // What a file question asks for: the dialog's titles, its filter and the extension a name
 // typed without one gets.
@@ -41,7 +44,7 @@ struct FileKind {
 };
 // The titles are shown in the interface's language (context "FileKind").
 inline constexpr FileKind kSinFiles = {QT_TRANSLATE_NOOP("FileKind", "打开"), QT_TRANSLATE_NOOP("FileKind", "另存为"),
-                                       kFileFilter, kFileExtension};
+                                       kImageFileFilters, kFileExtension};
 inline constexpr FileKind kCsvFiles = {QT_TRANSLATE_NOOP("FileKind", "导入 CSV"),
                                        QT_TRANSLATE_NOOP("FileKind", "导出 CSV"), "CHIRP CSV (*.csv)", ".csv"};
 inline constexpr FileKind kPdfFiles = {QT_TRANSLATE_NOOP("FileKind", "打开"), QT_TRANSLATE_NOOP("FileKind", "导出 PDF"),

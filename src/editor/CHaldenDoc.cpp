@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "config/ConfigFile.h"
 #include "editor/CDocumentStep.h"
 #include "editor/CHaldenView.h"
+#include "frontend/DisplayWord.h"
 #include "frontend/MessageText.h"
 #include "model/SinFile.h"
 
@@ -60,7 +62,7 @@ bool CHaldenDoc::OnNewDocument()
 bool CHaldenDoc::OnOpenDocument(const QString& path, QString& error)
 {
     mr::Message message;
-    if (!mr::LoadSinFile(ToPath(path), m_image, message)) {
+    if (!mr::LoadImageFile(ToPath(path), m_image, message)) {
         error = mr::DisplayMessage(message);
         return false;
     }
@@ -75,7 +77,7 @@ bool CHaldenDoc::OnSaveDocument(const QString& path, QString& error)
     if (m_pView)
         m_pView->StoreImage();
     mr::Message message;
-    if (!mr::SaveSinFile(ToPath(path), m_image, message)) {
+    if (!mr::SaveImageFile(ToPath(path), m_image, message, mr::DisplayWords())) {
         error = mr::DisplayMessage(message);
         return false;
     }

@@ -10,10 +10,13 @@
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CommandIds.h"
+#include "config/ConfigFile.h"
+#include "config/ConfigYaml.h"
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
 #include "frontend/AppSettings.h"
+#include "model/FormTexts.h"
 #include "model/ImageLayout.h"
 #include "model/SinFile.h"
 #include "model/TextDump.h"
@@ -68,6 +71,40 @@ private slots:
         QCOMPARE(m_app->GetMainWnd()->windowTitle(), QString("MR-415DK 中文写频软件"));
         QCOMPARE(m_app->RecentFiles().Entries(), QStringList{QFileInfo(path).absoluteFilePath()});
         QVERIFY(m_modals->m_titles.isEmpty());
+    }
+
+    void aYamlConfigurationOpensAndIsSavedAsYaml()
+    {
+        // Opened by the file question, as a user picks it.
+        const QString path = QDir(m_files.path()).filePath("radio.yaml");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ConfigYamlText(ImageWithChannel1(0x14)).c_str());
+        }
+        m_names->m_answers << path;
+        m_app->GetMainWnd()->ExecuteCommand(kCmdFileOpen);
+        QCOMPARE(View()->Grid()->GetTextMatrix(1, 1), QString("140.00000"));
+        QCOMPARE(Doc()->GetTitle(), QString("radio.yaml"));
+        QVERIFY(m_modals->m_titles.isEmpty());
+
+        // Saved, it stays a YAML file, with the edit.
+        View()->Grid()->SetTextMatrix(2, 1, "146.00000");
+        QVERIFY(m_app->OnFileSave());
+        QVERIFY(FileBytes(path).startsWith("# MR-415DK"));
+        RadioImage saved{};
+        Message error;
+        QVERIFY(LoadImageFile(path.toStdString(), saved, error));
+        QVERIFY(saved == Doc()->Image());
+        QCOMPARE(ChannelRowTexts(saved, 2)[kColRxFreq], std::string("146.00000"));
+
+        // Saved as a .sin, it is the 1024 bytes again.
+        const QString sin = QDir(m_files.path()).filePath("radio.sin");
+        m_names->m_answers << sin;
+        QVERIFY(m_app->OnFileSaveAs());
+        QCOMPARE(FileBytes(sin).size(), 1024);
+        QVERIFY(std::equal(saved.begin(), saved.end(), FileBytes(sin).begin(),
+                           [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }));
     }
 
     void failedOpenChangesNothing_data()

@@ -161,7 +161,8 @@ _mr415dk_cli()
         check) options="--rules --json" ;;
         audit) options="--since --json --csv" ;;
         show | diff | settings) options="--json" ;;
-        set | export) options="-o" ;;
+        set) options="-o" ;;
+        export) options="-o --yaml" ;;
         import) options="-o --replace --at --skip-bad --plan" ;;
         report) options="-o --page --text" ;;
         tune)
