@@ -14,6 +14,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-dev
   libgtest-dev libgmock-dev
+  nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxkbcommon-dev libfontconfig-dev
   qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools qt6-tools-dev python3
   fonts-wqy-microhei

@@ -771,6 +771,26 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>the ANI sequence from %1 would need more than its %2 digits for %3 radios</source>
         <translation>the ANI sequence from %1 would need more than its %2 digits for %3 radios</translation>
     </message>
+    <message>
+        <source>the last line is cut short (the program was stopped while writing it), left out</source>
+        <translation>the last line is cut short (the program was stopped while writing it), left out</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrupted</translation>
+    </message>
+    <message>
+        <source>--log %1 is the audit log; give another file</source>
+        <translation>--log %1 is the audit log; give another file</translation>
+    </message>
+    <message>
+        <source>%1 is both a backup (%2) and a file in this folder: give ./%1 for the file</source>
+        <translation>%1 is both a backup (%2) and a file in this folder: give ./%1 for the file</translation>
+    </message>
+    <message>
+        <source>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</source>
+        <translation>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1104,16 +1124,8 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
 <context>
     <name>File</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>the record was cut short</source>
         <translation>the record was cut short</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: cannot be read</translation>
     </message>
     <message>
         <source>文件“%1”太大，不是信道表。</source>
@@ -1154,6 +1166,30 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
     <message>
         <source>设置文件“%1”不是普通文件，本次运行的设置不会保存。</source>
         <translation>The settings file &quot;%1&quot; is not a regular file; the settings of this run will not be kept.</translation>
+    </message>
+    <message>
+        <source>这是文件夹</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>这是命名管道</source>
+        <translation>it is a named pipe</translation>
+    </message>
+    <message>
+        <source>这是设备</source>
+        <translation>it is a device</translation>
+    </message>
+    <message>
+        <source>这是符号链接</source>
+        <translation>it is a symbolic link</translation>
+    </message>
+    <message>
+        <source>这是套接字</source>
+        <translation>it is a socket</translation>
+    </message>
+    <message>
+        <source>没有主文件夹：HOME 与 XDG_DATA_HOME 均未设置，系统帐户也没有主文件夹</source>
+        <translation>no home folder: neither HOME nor XDG_DATA_HOME is set, and the account has none</translation>
     </message>
 </context>
 <context>

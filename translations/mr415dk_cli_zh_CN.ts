@@ -762,6 +762,26 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>the ANI sequence from %1 would need more than its %2 digits for %3 radios</source>
         <translation>从 %1 开始的 ANI 序列给 %3 台对讲机编号时会超出其 %2 位</translation>
     </message>
+    <message>
+        <source>the last line is cut short (the program was stopped while writing it), left out</source>
+        <translation>最后一行不完整（写入时程序被中止），已略过</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>已中断</translation>
+    </message>
+    <message>
+        <source>--log %1 is the audit log; give another file</source>
+        <translation>--log %1 就是审计日志，请另选一个文件</translation>
+    </message>
+    <message>
+        <source>%1 is both a backup (%2) and a file in this folder: give ./%1 for the file</source>
+        <translation>%1 既是备份（%2）又是当前文件夹中的文件：要用该文件请写 ./%1</translation>
+    </message>
+    <message>
+        <source>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</source>
+        <translation>没有备份 %1（&apos;mr415dk-cli backups&apos; 列出备份；当前文件夹中的文件请写 ./%1）</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1095,16 +1115,8 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
 <context>
     <name>File</name>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>the record was cut short</source>
         <translation>记录没有写完整</translation>
-    </message>
-    <message>
-        <source>%1: cannot be read</source>
-        <translation>%1: 无法读取</translation>
     </message>
     <message>
         <source>文件“%1”太大，不是信道表。</source>
@@ -1145,6 +1157,30 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
     <message>
         <source>设置文件“%1”不是普通文件，本次运行的设置不会保存。</source>
         <translation>设置文件“%1”不是普通文件，本次运行的设置不会保存。</translation>
+    </message>
+    <message>
+        <source>这是文件夹</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>这是命名管道</source>
+        <translation>这是命名管道</translation>
+    </message>
+    <message>
+        <source>这是设备</source>
+        <translation>这是设备</translation>
+    </message>
+    <message>
+        <source>这是符号链接</source>
+        <translation>这是符号链接</translation>
+    </message>
+    <message>
+        <source>这是套接字</source>
+        <translation>这是套接字</translation>
+    </message>
+    <message>
+        <source>没有主文件夹：HOME 与 XDG_DATA_HOME 均未设置，系统帐户也没有主文件夹</source>
+        <translation>没有主文件夹：HOME 与 XDG_DATA_HOME 均未设置，系统帐户也没有主文件夹</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "app/CStationTile.h"
 #include "desktop/MessageBoxes.h"
 #include "frontend/MessageText.h"
+#include "frontend/Translations.h"
 #include "link/PortDiagnostics.h"
 #include "model/AuditLog.h"
 #include "model/Backups.h"
@@ -420,7 +421,11 @@ QPrinter& CStationDlg::Printer()
 bool CStationDlg::ExportRecords(const QString& path, QString& error) const
 {
     mr::Message message;
-    if (mr::SaveFileSafely(QFile::encodeName(path).toStdString(), mr::AuditCsvText(m_records), message))
+    // The records as the user reads them: each message in the interface language.
+    const mr::MessageWords words = [](const char* context, const std::string& text) {
+        return mr::TrUtf8(context, text.c_str());
+    };
+    if (mr::SaveFileSafely(QFile::encodeName(path).toStdString(), mr::AuditCsvText(m_records, words), message))
         return true;
     error = mr::DisplayMessage(message);
     return false;

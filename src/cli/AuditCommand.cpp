@@ -5,10 +5,31 @@
 #include "cli/ConsoleHost.h"
 #include "cli/OutcomeText.h"
 #include "cli/StandardOutput.h"
+#include "frontend/MessageText.h"
 #include "frontend/Translations.h"
 #include "model/AuditLog.h"
+#include "model/PrintableText.h"
+#include "model/UserDataFolder.h"
 
 namespace mr::cli {
+
+namespace {
+
+// A record's message in the chosen language: one stored with its parts is translated part by
+// part; a plain text of an older record, when it is one of the link's texts.
+std::string MessageShown(const Message& message)
+{
+    if (message.context == nullptr && message.args.empty())
+        return LinkText(message.pattern);
+    return TrMessage(message);
+}
+
+void Print(const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace
 
 int RunAuditCommand(const Args& args)
 {
@@ -27,29 +48,35 @@ int RunAuditCommand(const Args& args)
             TrUtf8("Cli", "--since takes a UTC time: YYYY-MM-DD, YYYY-MM-DD HH:MM or YYYY-MM-DDTHH:MM:SS"));
 
     const std::filesystem::path file = AuditLogPath();
+    if (file.empty())
+        return Fail(NoUserDataFolderMessage(), kExitUsage);
     const AuditLog log = ReadAuditLog(file);
-    if (!log.error.empty()) {
-        return Fail(log.error);
-    }
+    if (!log.error.empty())
+        return Fail(log.error, kExitUsage);
+    const std::string where = PrintableText(file.string());
     for (const int line : log.badLines)
-        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, TrUtf8("Cli", "not a record, left out").c_str());
+        std::fprintf(stderr, "%s:%d: %s\n", where.c_str(), line, TrUtf8("Cli", "not a record, left out").c_str());
+    if (log.tornLine != 0)
+        std::fprintf(
+            stderr, "%s:%d: %s\n", where.c_str(), log.tornLine,
+            TrUtf8("Cli", "the last line is cut short (the program was stopped while writing it), left out").c_str());
 
     std::vector<AuditRecord> selected;
     for (const AuditRecord& r : log.records)
         if (r.start >= since)
             selected.push_back(r);
     if (csv) {
-        std::fputs(AuditCsvText(selected).c_str(), stdout);
+        Print(AuditCsvText(selected));
     } else {
         for (const AuditRecord& r : selected) {
-            // The log keeps the program's own words; the outcome, and a message that is one of
-            // the link's texts, are listed in the chosen language, any other as recorded.
+            // The log keeps the program's own words; the outcome and the message are listed in
+            // the chosen language, every outside text with its control characters escaped.
             if (json)
-                std::fputs(AuditJsonLine(r).c_str(), stdout);
+                Print(AuditJsonLine(r));
             else
-                std::printf("%s\t%s\t%s\t%s\t%s\t%s\n", r.start.c_str(), r.port.c_str(), r.ani.c_str(),
-                            OutcomeText(r.outcome).c_str(), r.sha256.substr(0, 12).c_str(),
-                            LinkText(CanonicalText(r.message)).c_str());
+                Print(PrintableText(r.start) + "\t" + PrintableText(r.port) + "\t" + PrintableText(r.ani) + "\t" +
+                      PrintableText(OutcomeText(r.outcome)) + "\t" + PrintableText(r.sha256.substr(0, 12)) + "\t" +
+                      PrintableText(MessageShown(r.message)) + "\n");
         }
     }
     return FinishOutput() ? kExitOk : kExitFailed;

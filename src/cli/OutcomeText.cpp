@@ -17,6 +17,8 @@ std::string OutcomeText(const std::string& outcome)
         return TrUtf8("Cli", "unchanged");
     if (outcome == kAuditDeclined)
         return TrUtf8("Cli", "declined");
+    if (outcome == kAuditInterrupted)
+        return TrUtf8("Cli", "interrupted");
     return outcome;
 }
 

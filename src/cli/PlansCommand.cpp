@@ -6,6 +6,7 @@
 #include "frontend/Translations.h"
 #include "model/ChannelOrder.h"
 #include "model/ChannelPlans.h"
+#include "model/PrintableText.h"
 
 namespace mr::cli {
 
@@ -15,21 +16,29 @@ int RunPlansCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "plans takes no arguments"));
     // One line a plan: name, the band it needs, its channels, where it comes from. A plan
     // that cannot be used shows "-" for both, and the reason goes to standard error.
-    for (const ChannelPlan& plan : ListChannelPlans(ChannelPlansFolder())) {
-        const std::string where = plan.shipped ? TrUtf8("Cli", "built-in") : plan.path.string();
+    // Names come from file names: a line break or a tab in one is shown escaped.
+    Message folderError;
+    for (const ChannelPlan& plan : ListChannelPlans(ChannelPlansFolder(), &folderError)) {
+        const std::string where = PrintableText(plan.shipped ? TrUtf8("Cli", "built-in") : plan.path.string());
+        const std::string name = PrintableText(plan.name);
         std::string text;
         Message error;
         RadioImage image{};
         if (!LoadChannelPlan(plan, text, error) || !NewImageFromChannelPlan(text, image, error)) {
-            std::printf("%s\t-\t-\t%s\n", plan.name.c_str(), where.c_str());
-            std::fprintf(stderr, "%s\n", Filled(TrUtf8("Cli", "plan %1: %2"), plan.name, TrMessage(error)).c_str());
+            std::printf("%s\t-\t-\t%s\n", name.c_str(), where.c_str());
+            std::fprintf(stderr, "%s\n",
+                         PrintableText(Filled(TrUtf8("Cli", "plan %1: %2"), plan.name, TrMessage(error))).c_str());
             continue;
         }
         int channels = 0;
         for (int channel = 1; channel <= kChannelCount; ++channel)
             channels += ChannelInUse(image, channel) ? 1 : 0;
-        std::printf("%s\t%s\t%d\t%s\n", plan.name.c_str(), kBandItems[HeaderFromImage(image).bandIndex], channels,
+        std::printf("%s\t%s\t%d\t%s\n", name.c_str(), kBandItems[HeaderFromImage(image).bandIndex], channels,
                     where.c_str());
+    }
+    if (!folderError.empty()) {
+        FinishOutput();
+        return Fail(folderError);
     }
     return FinishOutput() ? kExitOk : kExitFailed;
 }

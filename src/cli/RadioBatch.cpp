@@ -31,7 +31,8 @@ constexpr int kTableRefreshMs = 100;
 constexpr int kTableBarWidth = 20;
 
 // The job of one radio of the batch: opened by its name, the device shown once it is open.
-JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& options, TransferDirection direction)
+JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& options, TransferDirection direction,
+                    const std::shared_ptr<RecordFile>& auditLog)
 {
     JobOptions job;
     job.direction = direction;
@@ -47,9 +48,10 @@ JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& op
     if (direction == TransferDirection::kWrite) {
         job.backup = options.backup;
         job.backupFolder = BackupFolder();
+        job.pruneBackups = false;  // once, after the batch: see RunRadioBatch
         if (index < options.anis.size())
             job.ani = options.anis[index];
-        job.auditLog = AuditLogPath();
+        job.auditFile = auditLog;
         job.source = "cli";
         job.acceptedFindings = options.acceptedFindings;
     }
@@ -204,9 +206,20 @@ bool CheckBatchLog(const BatchOptions& options, mr::Message& error)
 
 int RunRadioBatch(const BatchOptions& options, TransferDirection direction, const RadioImage& image)
 {
+    // The records are checked before any radio is touched, and held open for the whole batch:
+    // a name swapped for a link or a pipe meanwhile gets nothing.
     mr::Message error;
-    if (!CheckBatchLog(options, error)) {
-        return Fail(error);
+    std::unique_ptr<RecordFile> log;
+    if (!options.logPath.empty() && !(log = RecordFile::Open(options.logPath, error)))
+        return Fail(error, kExitUsage);
+    std::shared_ptr<RecordFile> auditLog;
+    if (direction == TransferDirection::kWrite) {
+        auditLog = OpenAuditLog(error);
+        if (!auditLog)
+            return Fail(error, kExitUsage);
+        if (log && log->SameFileAs(*auditLog))
+            return UsageError(
+                Filled(TrUtf8("Cli", "--log %1 is the audit log; give another file"), options.logPath.string()));
     }
     RadioBoard board;
     for (const std::string& port : options.ports)
@@ -217,7 +230,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     answers.versionHint = Message::Of("Cli", MR_TR_NOOP("Cli", " (--yes)"));
     answers.alsoCancel = ConsoleHost::Interrupted;
     for (std::size_t i = 0; i < options.ports.size(); ++i)
-        board.Start(i, BatchJob(board, i, options, direction), image, answers);
+        board.Start(i, BatchJob(board, i, options, direction, auditLog), image, answers);
 
     const bool live = ::isatty(STDERR_FILENO) != 0;
     if (live) {
@@ -228,6 +241,9 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
         }
     }
     board.JoinAll();
+    // Each radio's pruning would count the others' new copies among the oldest.
+    if (direction == TransferDirection::kWrite && options.backup)
+        PruneBackups(BackupFolder());
     if (direction == TransferDirection::kRead)
         for (std::size_t i = 0; i < options.ports.size(); ++i)
             SaveReadRadio(board, i, options);
@@ -238,7 +254,7 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
     bool allOk = true;
     std::string summary;
     std::string details;
-    std::string log;
+    std::string logLines;
     for (const RadioSlot& slot : done) {
         const std::string result = ResultWord(slot);
         allOk = allOk && result == kAuditOk;
@@ -249,14 +265,14 @@ int RunRadioBatch(const BatchOptions& options, TransferDirection direction, cons
             details += slot.port + ": " + TrMessage(VerifyDifferencesHeader()) + "\n";
         for (const ImageDifference& d : differences)
             details += slot.port + ": " + TrMessage(DifferenceLine(d)) + "\n";
-        log += RadioLogLine(slot) + "\n";
+        logLines += RadioLogLine(slot) + "\n";
     }
     // The results stay when the live table is gone: on stdout unless the table showed them there.
     if (!live || ::isatty(STDOUT_FILENO) == 0)
         std::fputs(summary.c_str(), stdout);
     std::fputs(details.c_str(), stderr);
     const bool printed = FinishOutput();
-    if (!options.logPath.empty() && !AppendToFile(options.logPath, log, error)) {
+    if (log && !log->Append(logLines, error)) {
         return Fail(error);
     }
     return allOk && printed ? kExitOk : kExitFailed;

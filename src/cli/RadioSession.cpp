@@ -30,6 +30,14 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
     if (!options.logPath.empty() && !CheckFileSavable(options.logPath, logError))
         return Fail(logError);
     const bool lineProgress = options.trace || !::isatty(STDERR_FILENO);
+    // The record of the write is checked before the radio is touched.
+    std::shared_ptr<RecordFile> auditLog;
+    if (write) {
+        Message error;
+        auditLog = OpenAuditLog(error);
+        if (!auditLog)
+            return Fail(error, kExitUsage);
+    }
     ConsoleHost host(options.assumeYes, lineProgress);
     JobOptions job;
     job.direction = direction;
@@ -56,7 +64,7 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
             return options.confirm && host.AskWriteChanges();
         };
         job.ani = options.ani;
-        job.auditLog = AuditLogPath();
+        job.auditFile = auditLog;
         job.source = "cli";
         job.acceptedFindings = options.acceptedFindings;
     }

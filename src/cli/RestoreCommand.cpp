@@ -6,6 +6,7 @@
 #include "frontend/Translations.h"
 #include "model/Backups.h"
 #include "model/SinFile.h"
+#include "model/UserDataFolder.h"
 
 namespace mr::cli {
 
@@ -20,10 +21,29 @@ int RunRestoreCommand(const Args& args)
         return UsageError(TrUtf8("Cli", "restore needs exactly one BACKUP (a file, or a name that 'backups' lists)"));
     if (std::string portProblem; !CheckPortArgs(parsed, portProblem))
         return UsageError(portProblem);
-    // A bare name means a file of the backup folder.
-    std::filesystem::path backup = parsed.positional[0];
-    if (!backup.has_parent_path() && !std::filesystem::exists(backup))
-        backup = BackupFolder() / backup;
+    // A path (holding a slash) is a file; a bare name is a backup of the backup folder. A bare
+    // name that is a file here as well is refused: which one was meant cannot be told.
+    const std::string given = parsed.positional[0];
+    std::filesystem::path backup = given;
+    if (given.find('/') == std::string::npos) {
+        const std::filesystem::path folder = BackupFolder();
+        if (folder.empty())
+            return Fail(NoUserDataFolderMessage(), kExitUsage);
+        backup = folder / given;
+        std::error_code ec;
+        const bool listed = std::filesystem::exists(std::filesystem::symlink_status(backup, ec));
+        const bool here = std::filesystem::exists(std::filesystem::symlink_status(given, ec));
+        if (listed && here)
+            return UsageError(Filled(TrUtf8("Cli",
+                                            "%1 is both a backup (%2) and a file in this folder: give ./%1 "
+                                            "for the file"),
+                                     given, backup.string()));
+        if (!listed)
+            return UsageError(Filled(TrUtf8("Cli",
+                                            "there is no backup %1 ('mr415dk-cli backups' lists them; a "
+                                            "file in this folder is ./%1)"),
+                                     given));
+    }
     RadioImage image = NewDocumentImage();
     if (!LoadImageToSend(backup, parsed.flags.count("--force") != 0, image))
         return kExitFailed;

@@ -22,7 +22,13 @@ void CHaldenView::OnRestoreBackup()
     if (IsLinkBusy())
         return;
     const QString folder = QString::fromStdString(mr::BackupFolder().string());
-    CRestoreBackupDlg choose(mr::ListBackups(mr::BackupFolder()), folder, window());
+    mr::Message listError;
+    const std::vector<mr::BackupEntry> backups = mr::ListBackups(mr::BackupFolder(), listError);
+    if (!listError.empty()) {
+        mr::Alert(window(), mr::DisplayMessage(listError));
+        return;
+    }
+    CRestoreBackupDlg choose(backups, folder, window());
     if (mr::ExecModal(choose) != QDialog::Accepted)
         return;
     const std::optional<mr::BackupEntry> backup = choose.Chosen();

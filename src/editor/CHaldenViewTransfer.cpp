@@ -195,6 +195,9 @@ long CHaldenView::OnTransfer(long, long)
         return 0;  // the window went away under the transfer
 
     ProgressDialog()->DestroyWindow();  // the job has closed the port
+    // The audit log could not be opened: the job stopped before the radio was touched.
+    if (!result.portOpened && !result.auditError.empty())
+        mr::Alert(window(), mr::DisplayMessage(result.auditError));
     if (result.backupFailed && result.outcome == mr::JobOutcome::kFailed)
         mr::Alert(window(), mr::DisplayWord("Link", mr::kTextBackupFailed), mr::DisplayMessage(result.backupError));
     if (!result.differences.empty())

@@ -55,13 +55,11 @@ JobOutcome FromLink(LinkOutcome outcome)
     return JobOutcome::kFailed;
 }
 
-void Audit(const JobOptions& options, const SystemClock::time_point start, JobResult& result)
+// The write's record as it stands; the outcome's parts are filled in at its end.
+AuditRecord MakeRecord(const JobOptions& options, const SystemClock::time_point start, const JobResult& result)
 {
-    if (options.auditLog.empty())
-        return;
     AuditRecord record;
     record.start = IsoUtcText(start);
-    record.end = IsoUtcText(start + result.duration);
     record.source = options.source;
     record.port = options.port;
     record.device = result.device;
@@ -75,6 +73,32 @@ void Audit(const JobOptions& options, const SystemClock::time_point start, JobRe
         Sha256Hex(std::string_view(reinterpret_cast<const char*>(result.image.data()), result.image.size()));
     record.backup = result.backupFile.string();
     record.preview = options.preview;
+    return record;
+}
+
+// Before the first block: the write and the ANI planned, so a write that never ends (the
+// program killed) still leaves its trace. False, with the reason in the result, when it
+// could not be recorded: then nothing is written.
+bool AuditStarted(const JobOptions& options, RecordFile* log, const SystemClock::time_point start, JobResult& result)
+{
+    if (log == nullptr)
+        return true;
+    AuditRecord record = MakeRecord(options, start, result);
+    record.outcome = kAuditStarted;
+    record.ani = options.ani.value_or("");
+    if (AppendAuditRecord(*log, record, result.auditError))
+        return true;
+    result.outcome = JobOutcome::kFailed;
+    result.message = result.auditError;
+    return false;
+}
+
+void Audit(const JobOptions& options, RecordFile* log, const SystemClock::time_point start, JobResult& result)
+{
+    if (log == nullptr)
+        return;
+    AuditRecord record = MakeRecord(options, start, result);
+    record.end = IsoUtcText(start + result.duration);
     record.outcome = AuditOutcomeName(result.outcome);
     // A radio the write did not reach (or left midway) holds no ANI of this write; its number
     // goes back to whoever hands them out.
@@ -84,12 +108,13 @@ void Audit(const JobOptions& options, const SystemClock::time_point start, JobRe
     record.differences = result.differences;
     record.acceptedFindings = options.acceptedFindings;
     record.durationMs = result.duration.count();
-    AppendAuditRecord(options.auditLog, record, result.auditError);
+    AppendAuditRecord(*log, record, result.auditError);
     result.record = std::move(record);
 }
 
 // The write's part after the port is open; result.image already holds the unit's image.
-void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobResult& result)
+void Write(const JobOptions& options, TellingHost& host, SerialLine& line, RecordFile* log,
+           const SystemClock::time_point start, JobResult& result)
 {
     if (options.backup || options.preview) {
         RadioImage before = NewDocumentImage();
@@ -112,6 +137,8 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
                 result.message = FailureWith(kTextBackupFailed, "%1 (%2)", result.backupError);
                 return;
             }
+            if (options.pruneBackups)
+                PruneBackups(options.backupFolder);
         }
         if (options.preview) {
             result.changes = WriteChanges(before, result.image);
@@ -126,6 +153,8 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, JobRe
         }
         host.BeginStage(TransferStage::kWrite);
     }
+    if (!AuditStarted(options, log, start, result))
+        return;
     RadioImage sent = result.image;
     TransferReport report = RunTransfer(line, host, TransferDirection::kWrite, sent, options.commandWord,
                                         TransferOptions{.verify = options.verify});
@@ -170,6 +199,17 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     if (write && options.ani)
         StoreAni(result.image, *options.ani);
 
+    // The log is opened before the port: one that cannot be written stops the job before the
+    // radio is touched.
+    std::shared_ptr<RecordFile> log = write ? options.auditFile : nullptr;
+    if (write && !log && !options.auditLog.empty()) {
+        log = RecordFile::Open(options.auditLog, result.auditError);
+        if (!log) {
+            result.message = result.auditError;
+            return result;
+        }
+    }
+
     TellingHost telling(host);
     RadioPort port(options.opener);
     if (options.trace)
@@ -179,7 +219,7 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     if (!result.portOpened) {
         result.message = FailureWith(kTextOpenFailed, "%1 (%2)", port.Error());
     } else if (write) {
-        Write(options, telling, port.Line(), result);
+        Write(options, telling, port.Line(), log.get(), start, result);
     } else {
         RadioImage read = NewDocumentImage();
         result.outcome =
@@ -194,7 +234,7 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
     result.duration =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - steadyStart);
     if (write)
-        Audit(options, start, result);
+        Audit(options, log.get(), start, result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,14 +44,22 @@ struct JobOptions {
     bool verify = true;   // read back and compared after the write
     bool backup = false;  // the radio first read into backupFolder; without the copy nothing is written
     std::filesystem::path backupFolder;
+    // The folder's oldest backups removed after the copy is saved; a batch of radios prunes
+    // once, after the last of them, instead.
+    bool pruneBackups = true;
     // The radio first read and compared with the image: an equal radio is not written; else
     // confirm is asked with the changes (no confirm: nothing is written, the changes are
     // only listed).
     bool preview = false;
     ConfirmWrite confirm;
     std::optional<std::string> ani;  // this unit's ANI over the image's own
-    std::filesystem::path auditLog;  // one record appended per write; empty: none
-    std::string source;              // who wrote, for the record: "window", "cli", "station"
+    // The audit log a write is recorded in (a "started" record before the first block, the
+    // outcome's after); empty: none. Opened by the job before the port, and a log that cannot
+    // be written stops the job before any radio is touched; auditFile, when given, is the log
+    // the front end opened already (a batch's radios share one).
+    std::filesystem::path auditLog;
+    std::shared_ptr<RecordFile> auditFile;
+    std::string source;  // who wrote, for the record: "window", "cli", "station"
     // The check's errors the user chose to write over (ErrorKeys), for the record.
     std::vector<std::string> acceptedFindings;
 };
@@ -80,7 +89,7 @@ struct JobResult {
     bool backupFailed = false;
     Message backupError;
     std::chrono::milliseconds duration{0};
-    Message auditError;                 // the record could not be appended
+    Message auditError;                 // the record could not be appended (or the log opened)
     std::optional<AuditRecord> record;  // the write's audit record, when one was kept
 };
 

@@ -103,21 +103,27 @@ Message BandName(int bandIndex)
 
 fs::path ChannelPlansFolder()
 {
-    return UserDataFolder() / "plans";
+    return UserDataPath("plans");
 }
 
-std::vector<ChannelPlan> ListChannelPlans(const fs::path& folder)
+std::vector<ChannelPlan> ListChannelPlans(const fs::path& folder, Message* error)
 {
     std::vector<ChannelPlan> plans;
     for (const ShippedPlan& plan : kShippedPlans)
         plans.push_back({plan.name, true, {}});
     std::vector<ChannelPlan> own;
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    fs::directory_iterator it(folder, ec);
+    if (ec == std::errc::no_such_file_or_directory || folder.empty())
+        ec.clear();
+    for (fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
         const fs::path& path = it->path();
-        if (path.extension() == kPlanExtension && it->is_regular_file(ec))
+        std::error_code entryError;  // an entry that went away meanwhile is only left out
+        if (path.extension() == kPlanExtension && it->is_regular_file(entryError))
             own.push_back({path.stem().string(), false, path});
     }
+    if (ec && error != nullptr)
+        *error = OpenFailureMessage(folder, SystemReason(ec.value()));
     std::sort(own.begin(), own.end(), [](const ChannelPlan& a, const ChannelPlan& b) { return a.name < b.name; });
     plans.insert(plans.end(), own.begin(), own.end());
     return plans;
@@ -208,6 +214,10 @@ bool SaveChannelPlan(const fs::path& folder, const std::string& name, const Chan
     }
     if (FindShipped(name)) {
         error = PlanText(MR_TR_NOOP("Plans", "\"%1\" is the name of a plan that comes with the program"), {name});
+        return false;
+    }
+    if (folder.empty()) {
+        error = NoUserDataFolderMessage();
         return false;
     }
     std::error_code ec;

@@ -22,8 +22,10 @@ struct ChannelPlan {
 std::filesystem::path ChannelPlansFolder();
 
 // The shipped plans, then the user's "*.csv" files of folder in name order. A user file
-// named like a shipped plan is listed after it and cannot be picked by that name.
-std::vector<ChannelPlan> ListChannelPlans(const std::filesystem::path& folder);
+// named like a shipped plan is listed after it and cannot be picked by that name. A missing
+// folder holds no plans; one that cannot be listed (a file, a link loop, no permission)
+// sets *error when given.
+std::vector<ChannelPlan> ListChannelPlans(const std::filesystem::path& folder, Message* error = nullptr);
 
 // The first plan of plans named name (exactly), or nullptr.
 const ChannelPlan* FindChannelPlan(const std::vector<ChannelPlan>& plans, std::string_view name);

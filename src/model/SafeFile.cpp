@@ -279,6 +279,21 @@ bool AppendToFile(const std::filesystem::path& requested, std::string_view bytes
     return true;
 }
 
+int CreateNewFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
+    if (fd.Get() < 0)
+        return errno;
+    int err = 0;
+    if (!WriteAll(fd.Get(), bytes.data(), bytes.size()) || ::fsync(fd.Get()) != 0)
+        err = errno;
+    if (const int closed = fd.Close(); err == 0)
+        err = closed;
+    if (err != 0)
+        ::unlink(path.c_str());
+    return err;
+}
+
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
     struct stat sa {};

@@ -37,6 +37,10 @@ bool SaveFileSafely(const std::filesystem::path& path, std::string_view bytes, M
 // written to) and a file that may not be written.
 bool AppendToFile(const std::filesystem::path& path, std::string_view bytes, Message& error);
 
+// Creates path with bytes, never replacing anything: fails with EEXIST when the name is taken
+// (a link included). A file cut short by an error is removed. 0, or the error number.
+int CreateNewFile(const std::filesystem::path& path, std::string_view bytes);
+
 // Whether a and b name the same file once links are followed: the same device and inode,
 // or for two device nodes the same device number. False when either does not exist.
 bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);

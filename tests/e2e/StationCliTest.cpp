@@ -36,8 +36,12 @@ TEST(CliAudit, ListsTheRecordsSinceATimeAsTextJsonOrCsv)
     const std::map<std::string, std::string> env = {{"XDG_DATA_HOME", (dir / "data").string()}};
     const fs::path log = dir / "data" / "mr415dk" / "audit.jsonl";
     Message error;
-    ASSERT_TRUE(AppendAuditRecord(log, RecordAt("2026-12-16T23:59:59.999Z", "COM1"), error)) << error;
-    ASSERT_TRUE(AppendAuditRecord(log, RecordAt("2026-12-17T06:30:00.000Z", "COM2"), error)) << error;
+    {
+        const std::unique_ptr<RecordFile> file = RecordFile::Open(log, error);
+        ASSERT_TRUE(file) << error;
+        ASSERT_TRUE(AppendAuditRecord(*file, RecordAt("2026-12-16T23:59:59.999Z", "COM1"), error)) << error;
+        ASSERT_TRUE(AppendAuditRecord(*file, RecordAt("2026-12-17T06:30:00.000Z", "COM2"), error)) << error;
+    }
     {
         std::ofstream(log, std::ios::app) << "not json\n";
     }

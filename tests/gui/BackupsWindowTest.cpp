@@ -148,7 +148,8 @@ private slots:
 
         // Newest first, each with its port and size.
         QCOMPARE(listed.size(), 3);
-        const std::vector<BackupEntry> oldestFirst = ListBackups(BackupFolder());
+        Message listError;
+        const std::vector<BackupEntry> oldestFirst = ListBackups(BackupFolder(), listError);
         for (int row = 0; row < 3; ++row) {
             const BackupEntry& b = oldestFirst[static_cast<std::size_t>(2 - row)];
             QVERIFY2(listed[row].startsWith(QString::fromStdString(b.time + "\t" + b.port + "\t1024 ")),

@@ -242,12 +242,16 @@ private slots:
         good.Stop();
         failing.Stop();
 
-        // The CSV holds exactly the records the log got for these three writes.
+        // The CSV holds exactly the records the log got for these three writes, their messages
+        // read back whole and shown in the interface language.
         const AuditLog log = ReadAuditLog(AuditLogPath());
         QVERIFY(log.records.size() >= 3);
+        const MessageWords words = [](const char* context, const std::string& text) {
+            return TrUtf8(context, text.c_str());
+        };
         std::multiset<std::string> logged;
         for (auto r = log.records.end() - 3; r != log.records.end(); ++r)
-            logged.insert(CsvLine(AuditCsvFields(*r)));
+            logged.insert(CsvLine(AuditCsvFields(*r, words)));
         const QString csv = m_dir.filePath(QStringLiteral("records.csv"));
         QString message;
         QVERIFY2(station.ExportRecords(csv, message), qPrintable(message));

@@ -503,7 +503,8 @@ private slots:
             TransferAnswers answers;
             StartTransfer(true);
             sim.Stop();
-            const std::vector<BackupEntry> backups = ListBackups(BackupFolder());
+            Message listError;
+            const std::vector<BackupEntry> backups = ListBackups(BackupFolder(), listError);
             if (readable) {
                 QCOMPARE(answers.m_texts, QStringList());
                 QCOMPARE(sim.Counter(QStringLiteral("writeBlocks")), 123);
@@ -562,7 +563,8 @@ private slots:
         StartTransfer(true);
         const RadioImage radio = sim.Stop();
         m_view->SetBackupBeforeWrite(false);
-        const std::size_t backups = ListBackups(BackupFolder()).size();
+        Message listError;
+        const std::size_t backups = ListBackups(BackupFolder(), listError).size();
         qunsetenv("XDG_DATA_HOME");
 
         QCOMPARE(offered, QStringLiteral("1234"));
