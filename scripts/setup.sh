@@ -22,6 +22,7 @@ PACKAGES=(
   libyaml-cpp-dev
   xvfb xauth x11-apps
   emscripten chromium nodejs
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 # The page's browser tests take puppeteer-core and axe-core from npm; a Node.js that brings its
 # own npm needs no Debian npm (which would conflict with it).

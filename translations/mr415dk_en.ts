@@ -19,6 +19,10 @@
         <source>确定</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>程序图标</source>
+        <translation>Program icon</translation>
+    </message>
 </context>
 <context>
     <name>CBackupWordDlg</name>
@@ -554,6 +558,11 @@ What the radio holds now is replaced; the write is read back and checked. The do
 What the plan does not give takes a new channel&apos;s value:
 </translation>
     </message>
+    <message>
+        <source>空</source>
+        <comment>no tone</comment>
+        <translation>off</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -744,6 +753,11 @@ What the plan does not give takes a new channel&apos;s value:
         <source>%1 %2，%3：%4</source>
         <translation>%1 %2, %3: %4</translation>
     </message>
+    <message>
+        <source>空</source>
+        <comment>an empty cell</comment>
+        <translation>empty</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -796,16 +810,8 @@ What the plan does not give takes a new channel&apos;s value:
         <translation>Save As</translation>
     </message>
     <message>
-        <source>导入 CSV...</source>
-        <translation>Import CSV...</translation>
-    </message>
-    <message>
         <source>从 CHIRP CSV 文件导入信道到信道表</source>
         <translation>Import channels from a CHIRP CSV file into the channel table</translation>
-    </message>
-    <message>
-        <source>导出 CSV...</source>
-        <translation>Export CSV...</translation>
     </message>
     <message>
         <source>将信道表导出为 CHIRP CSV 文件</source>
@@ -844,10 +850,6 @@ What the plan does not give takes a new channel&apos;s value:
         <translation>Print Setup</translation>
     </message>
     <message>
-        <source>导出 PDF...</source>
-        <translation>Export PDF...</translation>
-    </message>
-    <message>
         <source>将整机设置报告保存为 PDF 文件</source>
         <translation>Save the radio settings report as a PDF file</translation>
     </message>
@@ -878,10 +880,6 @@ What the plan does not give takes a new channel&apos;s value:
     <message>
         <source>退出</source>
         <translation>Exit</translation>
-    </message>
-    <message>
-        <source>编辑(D)</source>
-        <translation>E&amp;dit</translation>
     </message>
     <message>
         <source>编辑信道数据 </source>
@@ -918,18 +916,6 @@ What the plan does not give takes a new channel&apos;s value:
     <message>
         <source>写频</source>
         <translation>Write to radio</translation>
-    </message>
-    <message>
-        <source>高功率调试</source>
-        <translation>High power tuning</translation>
-    </message>
-    <message>
-        <source>低功率调试</source>
-        <translation>Low power tuning</translation>
-    </message>
-    <message>
-        <source>端口设置</source>
-        <translation>Port</translation>
     </message>
     <message>
         <source>选择串口1</source>
@@ -1036,10 +1022,6 @@ The backup folder&apos;s path (select it to copy):
 %1</translation>
     </message>
     <message>
-        <source>打开备份文件夹...</source>
-        <translation>Open backup folder...</translation>
-    </message>
-    <message>
         <source>打开保存写频前备份的文件夹</source>
         <translation>Open the folder that holds the backups made before writing</translation>
     </message>
@@ -1048,16 +1030,8 @@ The backup folder&apos;s path (select it to copy):
         <translation>Radio settings and channel table</translation>
     </message>
     <message>
-        <source>批量写频...</source>
-        <translation>Program several radios...</translation>
-    </message>
-    <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
         <translation>Write the same data to several radios, each with its own ANI</translation>
-    </message>
-    <message>
-        <source>写频前预览</source>
-        <translation>Preview before writing</translation>
     </message>
     <message>
         <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
@@ -1108,24 +1082,8 @@ The backup folder&apos;s path (select it to copy):
         <translation>&amp;Print...</translation>
     </message>
     <message>
-        <source>编辑信道</source>
-        <translation>Edit channels</translation>
-    </message>
-    <message>
-        <source>侧键功能</source>
-        <translation>Side keys</translation>
-    </message>
-    <message>
-        <source>可选功能</source>
-        <translation>Optional functions</translation>
-    </message>
-    <message>
         <source>&amp;DTMF </source>
         <translation>&amp;DTMF </translation>
-    </message>
-    <message>
-        <source>&amp;读频(&amp;U)</source>
-        <translation>Read from radio (&amp;U)</translation>
     </message>
     <message>
         <source>COM1(&amp;P)</source>
@@ -1152,16 +1110,8 @@ The backup folder&apos;s path (select it to copy):
         <translation>Select all 16 channels</translation>
     </message>
     <message>
-        <source>上移信道</source>
-        <translation>Move channels up</translation>
-    </message>
-    <message>
         <source>将选中的信道上移一位</source>
         <translation>Move the selected channels up one place</translation>
-    </message>
-    <message>
-        <source>下移信道</source>
-        <translation>Move channels down</translation>
     </message>
     <message>
         <source>将选中的信道下移一位</source>
@@ -1176,48 +1126,24 @@ The backup folder&apos;s path (select it to copy):
         <translation>Insert an empty channel at the current row; the channels after it move down</translation>
     </message>
     <message>
-        <source>删除信道</source>
-        <translation>Delete channels</translation>
-    </message>
-    <message>
         <source>删除选中的信道，其后的信道上移</source>
         <translation>Delete the selected channels; the channels after them move up</translation>
-    </message>
-    <message>
-        <source>清除信道</source>
-        <translation>Clear channels</translation>
     </message>
     <message>
         <source>清空选中的信道</source>
         <translation>Empty the selected channels</translation>
     </message>
     <message>
-        <source>按接收频率排序</source>
-        <translation>Sort by receive frequency</translation>
-    </message>
-    <message>
         <source>按接收频率从低到高排列信道，空信道排在最后</source>
         <translation>Order the channels by receive frequency, lowest first, empty channels last</translation>
-    </message>
-    <message>
-        <source>新建自频道方案</source>
-        <translation>New from channel plan</translation>
     </message>
     <message>
         <source>以一个频道方案的信道和所需频段建立新文档</source>
         <translation>Start a new document with the channels of a channel plan and the band it needs</translation>
     </message>
     <message>
-        <source>应用频道方案...</source>
-        <translation>Apply channel plan...</translation>
-    </message>
-    <message>
         <source>用一个频道方案的信道替换信道表中的信道</source>
         <translation>Replace the table&apos;s channels with those of a channel plan</translation>
-    </message>
-    <message>
-        <source>另存为频道方案...</source>
-        <translation>Save as channel plan...</translation>
     </message>
     <message>
         <source>将信道表保存为自己的频道方案</source>
@@ -1248,16 +1174,8 @@ The backup folder&apos;s path (select it to copy):
         <translation>Paste the clipboard&apos;s channels from the current row on, or one value into the current cell</translation>
     </message>
     <message>
-        <source>从备份恢复...</source>
-        <translation>Restore from backup...</translation>
-    </message>
-    <message>
         <source>选择一个备份，写回对讲机并校验</source>
         <translation>Choose a backup, write it back into the radio and check it</translation>
-    </message>
-    <message>
-        <source>与对讲机比较...</source>
-        <translation>Compare with radio...</translation>
     </message>
     <message>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
@@ -1303,6 +1221,110 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>%1（有未保存的修改）</source>
         <translation>%1 (unsaved changes)</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>Status bar</translation>
+    </message>
+    <message>
+        <source>新建自频道方案(&amp;L)</source>
+        <translation>New from channel p&amp;lan</translation>
+    </message>
+    <message>
+        <source>导入 CSV(&amp;I)...</source>
+        <translation>&amp;Import CSV...</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)...</source>
+        <translation>&amp;Export CSV...</translation>
+    </message>
+    <message>
+        <source>应用频道方案(&amp;Y)...</source>
+        <translation>Appl&amp;y channel plan...</translation>
+    </message>
+    <message>
+        <source>另存为频道方案(&amp;H)...</source>
+        <translation>Save as c&amp;hannel plan...</translation>
+    </message>
+    <message>
+        <source>导出 PDF(&amp;D)...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>上移信道(&amp;M)</source>
+        <translation>&amp;Move channels up</translation>
+    </message>
+    <message>
+        <source>下移信道(&amp;W)</source>
+        <translation>Move channels do&amp;wn</translation>
+    </message>
+    <message>
+        <source>删除信道(&amp;L)</source>
+        <translation>De&amp;lete channels</translation>
+    </message>
+    <message>
+        <source>清除信道(&amp;E)</source>
+        <translation>Cl&amp;ear channels</translation>
+    </message>
+    <message>
+        <source>按接收频率排序(&amp;S)</source>
+        <translation>&amp;Sort by receive frequency</translation>
+    </message>
+    <message>
+        <source>编辑信道(&amp;H)</source>
+        <translation>Edit c&amp;hannels</translation>
+    </message>
+    <message>
+        <source>侧键功能(&amp;K)</source>
+        <translation>Side &amp;keys</translation>
+    </message>
+    <message>
+        <source>可选功能(&amp;O)</source>
+        <translation>&amp;Optional functions</translation>
+    </message>
+    <message>
+        <source>读频(&amp;U)</source>
+        <translation>&amp;Read from radio</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>&amp;Write to radio</translation>
+    </message>
+    <message>
+        <source>写频前预览(&amp;P)</source>
+        <translation>&amp;Preview before writing</translation>
+    </message>
+    <message>
+        <source>打开备份文件夹(&amp;F)...</source>
+        <translation>Open backup &amp;folder...</translation>
+    </message>
+    <message>
+        <source>从备份恢复(&amp;T)...</source>
+        <translation>Res&amp;tore from backup...</translation>
+    </message>
+    <message>
+        <source>与对讲机比较(&amp;C)...</source>
+        <translation>&amp;Compare with radio...</translation>
+    </message>
+    <message>
+        <source>批量写频(&amp;S)...</source>
+        <translation>Program &amp;several radios...</translation>
+    </message>
+    <message>
+        <source>高功率调试(&amp;H)</source>
+        <translation>&amp;High power tuning</translation>
+    </message>
+    <message>
+        <source>低功率调试(&amp;L)</source>
+        <translation>&amp;Low power tuning</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;D)</source>
+        <translation>E&amp;dit</translation>
+    </message>
+    <message>
+        <source>端口设置(&amp;P)</source>
+        <translation>P&amp;ort</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1485,10 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>传输进度</source>
+        <translation>Transfer progress</translation>
     </message>
 </context>
 <context>
@@ -1711,6 +1737,18 @@ The backup folder&apos;s path (select it to copy):
     <message>
         <source>未连接</source>
         <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>%1 进度</source>
+        <translation>%1 progress</translation>
+    </message>
+    <message>
+        <source>%1：%2，%3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>确定</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>程序图标</source>
+        <translation>程序图标</translation>
+    </message>
 </context>
 <context>
     <name>CBackupWordDlg</name>
@@ -549,6 +553,11 @@ Cannot print on &quot;%1&quot;.</translation>
 方案未给出的项取新信道的值：
 </translation>
     </message>
+    <message>
+        <source>空</source>
+        <comment>no tone</comment>
+        <translation>空</translation>
+    </message>
 </context>
 <context>
     <name>CHelpWindow</name>
@@ -739,6 +748,11 @@ Cannot print on &quot;%1&quot;.</translation>
         <source>%1 %2，%3：%4</source>
         <translation>%1 %2，%3：%4</translation>
     </message>
+    <message>
+        <source>空</source>
+        <comment>an empty cell</comment>
+        <translation>空</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -791,16 +805,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>另存为</translation>
     </message>
     <message>
-        <source>导入 CSV...</source>
-        <translation>导入 CSV...</translation>
-    </message>
-    <message>
         <source>从 CHIRP CSV 文件导入信道到信道表</source>
         <translation>从 CHIRP CSV 文件导入信道到信道表</translation>
-    </message>
-    <message>
-        <source>导出 CSV...</source>
-        <translation>导出 CSV...</translation>
     </message>
     <message>
         <source>将信道表导出为 CHIRP CSV 文件</source>
@@ -839,10 +845,6 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>打印设置</translation>
     </message>
     <message>
-        <source>导出 PDF...</source>
-        <translation>导出 PDF...</translation>
-    </message>
-    <message>
         <source>将整机设置报告保存为 PDF 文件</source>
         <translation>将整机设置报告保存为 PDF 文件</translation>
     </message>
@@ -873,10 +875,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>退出</source>
         <translation>退出</translation>
-    </message>
-    <message>
-        <source>编辑(D)</source>
-        <translation>编辑(D)</translation>
     </message>
     <message>
         <source>编辑信道数据 </source>
@@ -913,18 +911,6 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>写频</source>
         <translation>写频</translation>
-    </message>
-    <message>
-        <source>高功率调试</source>
-        <translation>高功率调试</translation>
-    </message>
-    <message>
-        <source>低功率调试</source>
-        <translation>低功率调试</translation>
-    </message>
-    <message>
-        <source>端口设置</source>
-        <translation>端口设置</translation>
     </message>
     <message>
         <source>选择串口1</source>
@@ -1031,10 +1017,6 @@ Cannot print on &quot;%1&quot;.</translation>
 %1</translation>
     </message>
     <message>
-        <source>打开备份文件夹...</source>
-        <translation>打开备份文件夹...</translation>
-    </message>
-    <message>
         <source>打开保存写频前备份的文件夹</source>
         <translation>打开保存写频前备份的文件夹</translation>
     </message>
@@ -1043,16 +1025,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>整机设置与信道表</translation>
     </message>
     <message>
-        <source>批量写频...</source>
-        <translation>批量写频...</translation>
-    </message>
-    <message>
         <source>把同一配置写入多台对讲机，每台可有自己的 ANI</source>
         <translation>把同一配置写入多台对讲机，每台可有自己的 ANI</translation>
-    </message>
-    <message>
-        <source>写频前预览</source>
-        <translation>写频前预览</translation>
     </message>
     <message>
         <source>写频前先读取对讲机，列出将改变的内容，确认后才写入</source>
@@ -1103,24 +1077,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>打印(&amp;P)...</translation>
     </message>
     <message>
-        <source>编辑信道</source>
-        <translation>编辑信道</translation>
-    </message>
-    <message>
-        <source>侧键功能</source>
-        <translation>侧键功能</translation>
-    </message>
-    <message>
-        <source>可选功能</source>
-        <translation>可选功能</translation>
-    </message>
-    <message>
         <source>&amp;DTMF </source>
         <translation>&amp;DTMF </translation>
-    </message>
-    <message>
-        <source>&amp;读频(&amp;U)</source>
-        <translation>&amp;读频(&amp;U)</translation>
     </message>
     <message>
         <source>COM1(&amp;P)</source>
@@ -1147,16 +1105,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>选中全部 16 个信道</translation>
     </message>
     <message>
-        <source>上移信道</source>
-        <translation>上移信道</translation>
-    </message>
-    <message>
         <source>将选中的信道上移一位</source>
         <translation>将选中的信道上移一位</translation>
-    </message>
-    <message>
-        <source>下移信道</source>
-        <translation>下移信道</translation>
     </message>
     <message>
         <source>将选中的信道下移一位</source>
@@ -1171,48 +1121,24 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>在当前行插入一个空信道，其后的信道下移</translation>
     </message>
     <message>
-        <source>删除信道</source>
-        <translation>删除信道</translation>
-    </message>
-    <message>
         <source>删除选中的信道，其后的信道上移</source>
         <translation>删除选中的信道，其后的信道上移</translation>
-    </message>
-    <message>
-        <source>清除信道</source>
-        <translation>清除信道</translation>
     </message>
     <message>
         <source>清空选中的信道</source>
         <translation>清空选中的信道</translation>
     </message>
     <message>
-        <source>按接收频率排序</source>
-        <translation>按接收频率排序</translation>
-    </message>
-    <message>
         <source>按接收频率从低到高排列信道，空信道排在最后</source>
         <translation>按接收频率从低到高排列信道，空信道排在最后</translation>
-    </message>
-    <message>
-        <source>新建自频道方案</source>
-        <translation>新建自频道方案</translation>
     </message>
     <message>
         <source>以一个频道方案的信道和所需频段建立新文档</source>
         <translation>以一个频道方案的信道和所需频段建立新文档</translation>
     </message>
     <message>
-        <source>应用频道方案...</source>
-        <translation>应用频道方案...</translation>
-    </message>
-    <message>
         <source>用一个频道方案的信道替换信道表中的信道</source>
         <translation>用一个频道方案的信道替换信道表中的信道</translation>
-    </message>
-    <message>
-        <source>另存为频道方案...</source>
-        <translation>另存为频道方案...</translation>
     </message>
     <message>
         <source>将信道表保存为自己的频道方案</source>
@@ -1243,16 +1169,8 @@ Cannot print on &quot;%1&quot;.</translation>
         <translation>从当前行起粘贴剪贴板中的信道，或将一个值粘贴到当前格</translation>
     </message>
     <message>
-        <source>从备份恢复...</source>
-        <translation>从备份恢复...</translation>
-    </message>
-    <message>
         <source>选择一个备份，写回对讲机并校验</source>
         <translation>选择一个备份，写回对讲机并校验</translation>
-    </message>
-    <message>
-        <source>与对讲机比较...</source>
-        <translation>与对讲机比较...</translation>
     </message>
     <message>
         <source>读取对讲机，列出它与文档的不同之处，不写入任何数据</source>
@@ -1298,6 +1216,110 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>%1（有未保存的修改）</source>
         <translation>%1（有未保存的修改）</translation>
+    </message>
+    <message>
+        <source>状态栏</source>
+        <translation>状态栏</translation>
+    </message>
+    <message>
+        <source>新建自频道方案(&amp;L)</source>
+        <translation>新建自频道方案(&amp;L)</translation>
+    </message>
+    <message>
+        <source>导入 CSV(&amp;I)...</source>
+        <translation>导入 CSV(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>导出 CSV(&amp;E)...</source>
+        <translation>导出 CSV(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>应用频道方案(&amp;Y)...</source>
+        <translation>应用频道方案(&amp;Y)...</translation>
+    </message>
+    <message>
+        <source>另存为频道方案(&amp;H)...</source>
+        <translation>另存为频道方案(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>导出 PDF(&amp;D)...</source>
+        <translation>导出 PDF(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>上移信道(&amp;M)</source>
+        <translation>上移信道(&amp;M)</translation>
+    </message>
+    <message>
+        <source>下移信道(&amp;W)</source>
+        <translation>下移信道(&amp;W)</translation>
+    </message>
+    <message>
+        <source>删除信道(&amp;L)</source>
+        <translation>删除信道(&amp;L)</translation>
+    </message>
+    <message>
+        <source>清除信道(&amp;E)</source>
+        <translation>清除信道(&amp;E)</translation>
+    </message>
+    <message>
+        <source>按接收频率排序(&amp;S)</source>
+        <translation>按接收频率排序(&amp;S)</translation>
+    </message>
+    <message>
+        <source>编辑信道(&amp;H)</source>
+        <translation>编辑信道(&amp;H)</translation>
+    </message>
+    <message>
+        <source>侧键功能(&amp;K)</source>
+        <translation>侧键功能(&amp;K)</translation>
+    </message>
+    <message>
+        <source>可选功能(&amp;O)</source>
+        <translation>可选功能(&amp;O)</translation>
+    </message>
+    <message>
+        <source>读频(&amp;U)</source>
+        <translation>读频(&amp;U)</translation>
+    </message>
+    <message>
+        <source>写频(&amp;W)</source>
+        <translation>写频(&amp;W)</translation>
+    </message>
+    <message>
+        <source>写频前预览(&amp;P)</source>
+        <translation>写频前预览(&amp;P)</translation>
+    </message>
+    <message>
+        <source>打开备份文件夹(&amp;F)...</source>
+        <translation>打开备份文件夹(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>从备份恢复(&amp;T)...</source>
+        <translation>从备份恢复(&amp;T)...</translation>
+    </message>
+    <message>
+        <source>与对讲机比较(&amp;C)...</source>
+        <translation>与对讲机比较(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>批量写频(&amp;S)...</source>
+        <translation>批量写频(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>高功率调试(&amp;H)</source>
+        <translation>高功率调试(&amp;H)</translation>
+    </message>
+    <message>
+        <source>低功率调试(&amp;L)</source>
+        <translation>低功率调试(&amp;L)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;D)</source>
+        <translation>编辑(&amp;D)</translation>
+    </message>
+    <message>
+        <source>端口设置(&amp;P)</source>
+        <translation>端口设置(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1480,10 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>传输进度</source>
+        <translation>传输进度</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1732,18 @@ Cannot print on &quot;%1&quot;.</translation>
     <message>
         <source>未连接</source>
         <translation>未连接</translation>
+    </message>
+    <message>
+        <source>%1 进度</source>
+        <translation>%1 进度</translation>
+    </message>
+    <message>
+        <source>%1：%2，%3</source>
+        <translation>%1：%2，%3</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(mr::AppPixmap(32));
     picture->setGeometry(QRect(du.X(13), du.Y(19), 32, 32));
+    picture->setAccessibleName(tr("程序图标"));
 
     auto* name = new QLabel(tr("Korvan写频软件"), this);
     name->setTextFormat(Qt::PlainText);

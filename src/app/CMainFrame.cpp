@@ -25,6 +25,7 @@
 #include "app/CommandIds.h"
 #include "app/Icons.h"
 #include "app/LockKeys.h"
+#include "desktop/AccessibleNames.h"
 #include "desktop/MessageBoxes.h"
 #include "dialogs/CDtmfDlg.h"
 #include "dialogs/COptionalFunctionsDlg.h"
@@ -38,6 +39,7 @@ using namespace mr;
 namespace {
 constexpr const char* kCaption = QT_TRANSLATE_NOOP("CMainFrame", "MR-415DK 中文写频软件");
 constexpr const char* kIdleText = QT_TRANSLATE_NOOP("CMainFrame", "For Help，Please Press F1");
+constexpr const char* kStatusBarName = QT_TRANSLATE_NOOP("CMainFrame", "状态栏");
 constexpr int kRequestedWidth = 800;
 constexpr int kRequestedHeight = 1100;
 constexpr int kIndicatorPollMs = 250;
@@ -57,6 +59,8 @@ CMainFrame::CMainFrame(CHaldenApp* app, CHaldenDoc* document) : m_pApp(app)
     m_pFormArea->setObjectName(QStringLiteral("formArea"));
     m_pFormArea->setAccessibleName(tr("整机设置与信道表"));
     m_pFormArea->setWidgetResizable(true);
+    // The form's fields are the Tab stops; the area scrolls to the one that takes the focus.
+    m_pFormArea->setFocusPolicy(Qt::NoFocus);
     m_pFormArea->setWidget(m_pView);
     setCentralWidget(m_pFormArea);
     connect(m_pView, &CHaldenView::StatusHint, this, &CMainFrame::SetMessageText);
@@ -125,6 +129,13 @@ void CMainFrame::CreateStatusBar()
     m_pDocumentPane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_pDocumentPane->setMaximumWidth(kDocumentPaneWidth);
     bar->addPermanentWidget(m_pDocumentPane);
+    // What the window reports there (a transfer done, a file saved) reaches a screen reader
+    // as it is shown; a menu item's hint is read with the item already.
+    bar->setAccessibleName(tr(kStatusBarName));
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (!IsCommandHint(text))
+            mr::Announce(statusBar(), text);
+    });
     static const char* const names[3] = {"CAP", "NUM", "SCRL"};
     for (int i = 0; i < 3; ++i) {
         auto* pane = new QLabel(bar);
@@ -166,7 +177,11 @@ void CMainFrame::SetResultText(const QString& text)
     m_strResult = text;
     m_pResultPane->setText(m_pResultPane->fontMetrics().elidedText(text, Qt::ElideRight, kResultPaneWidth));
     m_pResultPane->setToolTip(text);
-    m_pResultPane->setAccessibleDescription(text);
+    // A result reaches a screen reader as it comes, whatever has the focus.
+    if (text.isEmpty())
+        m_pResultPane->setAccessibleDescription(text);
+    else
+        mr::Announce(m_pResultPane, text);
 }
 
 QString CMainFrame::DocumentPaneText() const
@@ -192,6 +207,16 @@ QString CMainFrame::MessageText() const
 {
     const QString message = statusBar()->currentMessage();
     return message.isEmpty() ? m_pIdleText->text() : message;
+}
+
+bool CMainFrame::IsCommandHint(const QString& text) const
+{
+    if (text.isEmpty() || text == m_pIdleText->text())
+        return true;
+    for (const QAction* action : findChildren<QAction*>())
+        if (action->statusTip() == text)
+            return true;
+    return false;
 }
 
 void CMainFrame::SetMessageText(const QString& text)
@@ -296,6 +321,7 @@ void CMainFrame::changeEvent(QEvent* event)
     // A result told in the language before would stand among the new words.
     SetResultText(QString());
     UpdateDocumentPane();
+    statusBar()->setAccessibleName(tr(kStatusBarName));
     RetranslateCommands();
 }
 

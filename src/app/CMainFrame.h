@@ -78,6 +78,8 @@ public:
     // Text of the status bar's message pane as the user sees it now.
     QString MessageText() const;
     void SetMessageText(const QString& text);
+    // A command's status-bar hint (or the idle text): shown, never announced.
+    bool IsCommandHint(const QString& text) const;
     // Texts of the key indicator panes (empty while the key is off).
     QStringList IndicatorTexts() const;
     // The result pane: how the last transfer, plan or dump ended (full text).

@@ -10,13 +10,13 @@
 void CMainFrame::AddLanguageMenu(QMenu* parent)
 {
     // Both words in every language, so that anyone can find the way back.
-    QMenu* menu = parent->addMenu(QStringLiteral("语言 / Language"));
+    QMenu* menu = parent->addMenu(QStringLiteral("语言 / &Language"));
     menu->setObjectName(QStringLiteral("languageMenu"));
     auto* group = new QActionGroup(menu);
     const struct {
         mr::Language language;
         const char* name;  // each language in its own words
-    } choices[] = {{mr::Language::kChinese, "简体中文"}, {mr::Language::kEnglish, "English"}};
+    } choices[] = {{mr::Language::kChinese, "简体中文(&Z)"}, {mr::Language::kEnglish, "&English"}};
     for (const auto& choice : choices) {
         QAction* item = menu->addAction(QString::fromUtf8(choice.name));
         item->setCheckable(true);

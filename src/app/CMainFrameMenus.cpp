@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
@@ -39,6 +40,13 @@ bool HasKey(QKeyCombination key)
 {
     // A command without a key has the default combination, an unknown key.
     return key.key() != Qt::Key_unknown && key.key() != 0;
+}
+
+// An item's text as a tip: "导入 CSV(&I)..." reads "导入 CSV...", "&Import CSV..." "Import CSV...".
+QString WithoutMnemonic(QString text)
+{
+    static const QRegularExpression kBracketed(QStringLiteral("\\(&[^&]\\)"));
+    return text.remove(kBracketed).remove(QLatin1Char('&'));
 }
 
 QString KeyText(QKeyCombination key)
@@ -194,7 +202,7 @@ void CMainFrame::RetranslateCommands()
             action->setText(ItemText(def));
         action->setStatusTip(def.prompt ? tr(def.prompt) : QString());
         const QString tip = def.tip ? tr(def.tip) : (def.text ? tr(def.text) : QString());
-        action->setToolTip(def.tip ? tip : QString(tip).remove(QLatin1Char('&')));
+        action->setToolTip(def.tip ? tip : WithoutMnemonic(tip));
     }
     for (auto menu = m_menus.cbegin(); menu != m_menus.cend(); ++menu)
         menu.value()->setTitle(tr(MenuTitle(menu.key())));

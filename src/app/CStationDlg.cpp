@@ -126,6 +126,8 @@ CStationDlg::CStationDlg(Setup setup, QWidget* parent)
     m_pTileGrid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     m_pTilesArea = new QScrollArea(this);
     m_pTilesArea->setWidgetResizable(true);
+    // Tab goes into the tiles, and the area scrolls to the button that takes the focus.
+    m_pTilesArea->setFocusPolicy(Qt::NoFocus);
     m_pTilesArea->setWidget(tilesHost);
 
     auto* buttons = new QHBoxLayout;
@@ -251,6 +253,21 @@ void CStationDlg::AddNewPorts()
         m_tiles[name] = state;
         m_order.push_back(name);
     }
+    OrderTabs();
+}
+
+void CStationDlg::OrderTabs()
+{
+    // Tab goes through the window as it reads, top to bottom: the master image, the settings,
+    // the tiles row by row, then the buttons at the bottom.
+    QList<QWidget*> chain = {m_pFromDocument, m_pFromFile, m_pFile,   m_pBrowse,          m_pAniOn,  m_pAniStart,
+                             m_pAniStep,      m_pBackup,   m_pVerify, m_pContinueVersion, m_pBuiltIn};
+    for (const std::string& name : m_order)
+        chain << m_tiles.at(name).tile->StartButton() << m_tiles.at(name).tile->CancelButton();
+    chain << QList<QWidget*>{m_pAutomatic,   m_pWriteAll,  m_pCancelAll, m_pExportRecords,
+                             m_pPrintReport, m_pExportPdf, m_pClose};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void CStationDlg::BrowseMaster()

@@ -98,6 +98,7 @@ private:
     void RetranslateUi();
     void StartTile(TileState& tile);
     void AddNewPorts();
+    void OrderTabs();
     // The master image as the source says; false (after a message) when there is none.
     bool TakeMaster(mr::RadioImage& master);
     // The ANI numbers, set up anew from the fields when no radio is being written.

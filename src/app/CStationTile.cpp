@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <utility>
 
+#include "desktop/AccessibleNames.h"
 #include "frontend/MessageText.h"
 #include "link/StationRules.h"
 #include "link/TransferHost.h"
@@ -62,12 +64,14 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
     connect(m_pCancel, &QPushButton::clicked, this, &CStationTile::CancelClicked);
     RetranslateUi();
     Show(mr::RadioSlot{}, false);
+    m_bResultTold = false;
 }
 
 void CStationTile::RetranslateUi()
 {
     m_pStart->setText(tr("写入"));
     m_pCancel->setText(tr("取消"));
+    m_pProgress->setAccessibleName(tr("%1 进度").arg(title()));
 }
 
 void CStationTile::changeEvent(QEvent* event)
@@ -89,6 +93,15 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
     m_pReason->setText(failed ? mr::DisplayMessage(slot.message) : QString());
     m_pStart->setEnabled(!slot.running && present);
     m_pCancel->setEnabled(slot.running);
+    // A radio's result is told as it comes, whichever window has the focus.
+    const bool finished = !slot.running && (slot.state == mr::RadioState::kDone || failed);
+    if (finished && !std::exchange(m_bResultTold, true)) {
+        const QString result = failed ? tr("%1：%2，%3").arg(title(), m_pState->text(), m_pReason->text())
+                                      : tr("%1：%2").arg(title(), m_pState->text());
+        mr::Announce(this, result);
+    } else if (!finished) {
+        m_bResultTold = false;
+    }
 }
 
 QString CStationTile::StateText() const

@@ -35,6 +35,7 @@ private:
     void RetranslateUi();
 
     QString m_strPath;
+    bool m_bResultTold = false;  // the radio's last result has been announced
     QLabel* m_pDevice;
     QLabel* m_pState;
     QLabel* m_pAni;

@@ -93,6 +93,7 @@ void CProgressDlg::Retranslate()
     m_btnStart->setText(tr("开始"));
     m_btnCancel->setText(tr("取消"));
     m_staticDone->setText(mr::DisplayWord("Link", mr::kTextProgressLabel));
+    m_wndProgress->setAccessibleName(tr("传输进度"));
     // The running transfer's title and status line, in the new language.
     if (m_title.context)
         setWindowTitle(Shown(m_title));

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "desktop/AccessibleNames.h"
 #include "frontend/DisplayWord.h"
 
 namespace mr {
@@ -85,7 +86,7 @@ QLabel* DialogPlacer::Label(const QString& text, QRect rect, QWidget* buddy)
     if (buddy) {
         // A screen reader names the list by its label (without the label's closing colon).
         label->setBuddy(buddy);
-        buddy->setAccessibleName(AccessibleLabel(text));
+        SetAccessibleName(buddy, AccessibleLabel(text));
     }
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -11,6 +11,7 @@
 #include <QRegularExpressionValidator>
 #include <QValidator>
 
+#include "desktop/AccessibleNames.h"
 #include "desktop/DialogUnits.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/TemplateFont.h"
@@ -141,6 +142,13 @@ void CHaldenView::CreateControls()
     connect(m_grid, &CMSFlexGrid::LeaveCell, this, &CHaldenView::OnLeaveCell);
     connect(m_grid, &CMSFlexGrid::RowSelectionChanged, this, &CHaldenView::ChannelSelectionChanged);
     connect(m_grid, &CMSFlexGrid::RowsDragged, this, &CHaldenView::MoveChannelsTo);
+    // A screen reader says "off" for a tone cell without one, rather than nothing.
+    static constexpr struct {
+        const char* text;
+        const char* comment;
+    } kNoTone = QT_TRANSLATE_NOOP3("CHaldenView", "空", "no tone");
+    for (int col : {mr::kColRxTone, mr::kColTxTone})
+        m_grid->SetEmptyWord(col, {"CHaldenView", kNoTone.text, kNoTone.comment});
     // A value picked in a list column goes to every selected channel.
     m_grid->SetColumnsForSelection(
         {mr::kColRxTone, mr::kColTxTone, mr::kColBusyLock, mr::kColPower, mr::kColWidth, mr::kColScanAdd});
@@ -169,7 +177,7 @@ void CHaldenView::PlaceHeaderLabels()
         QLabel* label = m_headerLabels[i];
         label->setText(tr(s.text));
         // Each field is named by its label for the keyboard and screen readers.
-        label->buddy()->setAccessibleName(label->text());
+        mr::SetAccessibleName(label->buddy(), label->text());
         QRect rect = du.Rect(s.x, s.y, s.w, s.h);
         // A label never clips its text, whatever the font's or the language's widths; a longer
         // one grows to the left, away from its field.

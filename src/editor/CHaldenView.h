@@ -323,6 +323,8 @@ private:
     void CopyChannels(const std::vector<int>& channels);
     // One value into the current cell, checked as the cell's editor checks it.
     void PasteIntoCell(const std::string& value);
+    // Del with no channel selected: empties the current cell as one step of the history.
+    void ClearCurrentCell();
     // ---- end of copying and pasting ----
 
     // ---- history (CHaldenViewHistory.cpp) ----

@@ -8,6 +8,7 @@
 #include "editor/CHaldenDoc.h"
 #include "editor/CHaldenView.h"
 #include "editor/CMSFlexGrid.h"
+#include "model/CellRules.h"
 #include "model/ChannelOrder.h"
 #include "model/ImageLayout.h"
 
@@ -139,8 +140,12 @@ void CHaldenView::OnDeleteChannels()
 void CHaldenView::OnClearChannels()
 {
     const std::vector<int> channels = SelectedChannels();
-    if (channels.empty() || IsCellEditorOpen())
+    if (IsCellEditorOpen() || IsLinkBusy())
         return;
+    if (channels.empty()) {
+        ClearCurrentCell();
+        return;
+    }
     RearrangeChannels(CountedStep(QT_TR_N_NOOP("清除 %n 个信道"), channels.size()), [&](mr::RadioImage& image) {
         mr::ClearChannels(image, channels);
         return true;
@@ -155,4 +160,27 @@ void CHaldenView::OnSortChannels()
                               return true;
                           }))
         SelectChannels({});
+}
+
+void CHaldenView::ClearCurrentCell()
+{
+    // The cell is emptied as an emptied editor leaving it would be: a frequency takes its
+    // signalling along (and the flags, once the channel holds nothing), a tone of a channel
+    // with a frequency becomes OFF. A flag of such a channel is one of two words and has no
+    // empty value.
+    const long r = m_grid->GetRow();
+    const long c = m_grid->GetCol();
+    if (r < 1 || c < mr::kColRxFreq || c > mr::kColScanAdd)
+        return;
+    mr::ChannelRow row = RowTexts(r);
+    if (row[static_cast<std::size_t>(c)].empty())
+        return;
+    if (c == mr::kColRxFreq || c == mr::kColTxFreq)
+        mr::CommitFrequency(row, static_cast<int>(c), std::string(), BandIndex(), mr::CommitPath::kLeave);
+    else if (c == mr::kColRxTone || c == mr::kColTxTone)
+        row[static_cast<std::size_t>(c)] = mr::ToneCommitValue(row, std::string());
+    else if (row[mr::kColRxFreq].empty() && row[mr::kColTxFreq].empty())
+        mr::CommitFlag(row, static_cast<int>(c), std::string(), mr::CommitPath::kLeave);
+    if (row != RowTexts(r))
+        RecordCellStep(r, c, row);
 }

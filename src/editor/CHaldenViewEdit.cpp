@@ -280,6 +280,23 @@ bool CHaldenView::PreTranslateMessage(QObject* target, QEvent* event)
             if (widget && (widget == editor || editor->isAncestorOf(widget)))
                 return true;
     }
+    // Shift+Space and Ctrl+Space choose rows (no cell holds a space): from an open editor
+    // they end the editing as leaving the cell would, then go to the table.
+    if (key->key() == Qt::Key_Space && m_bEditorsCreated &&
+        ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier ||
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier)) {
+        auto* widget = qobject_cast<QWidget*>(target);
+        for (QWidget* editor : CellEditors())
+            if (widget && !editor->isHidden() && (widget == editor || editor->isAncestorOf(widget))) {
+                CommitCellEditor();
+                if (!IsCellEditorOpen()) {
+                    m_grid->setFocus(Qt::OtherFocusReason);
+                    QKeyEvent forwarded(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+                    QCoreApplication::sendEvent(m_grid, &forwarded);
+                }
+                return true;
+            }
+    }
     // Esc in an open editor leaves the cell as it was and closes the editor.
     if (key->key() == Qt::Key_Escape && m_bEditorsCreated) {
         auto* widget = qobject_cast<QWidget*>(target);

@@ -91,8 +91,9 @@ mr::JobOptions CHaldenView::JobOptionsFor(mr::TransferDirection direction)
     options.direction = direction;
     options.port = m_strPort.toStdString();
     options.opener = m_lineOpener;
-    options.openPort = [this, write](mr::RadioPort& port) {
-        return mr::WindowPort::Open(port, window(), m_strPort, write ? QStringLiteral("write") : QStringLiteral("read"),
+    // The port chosen when the transfer starts: a port picked meanwhile is for the next one.
+    options.openPort = [this, write, name = m_strPort](mr::RadioPort& port) {
+        return mr::WindowPort::Open(port, window(), name, write ? QStringLiteral("write") : QStringLiteral("read"),
                                     mr::kTextOpenFailed);
     };
     // Every write the window makes is recorded.

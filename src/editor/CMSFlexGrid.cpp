@@ -1,6 +1,7 @@
 #include "editor/CMSFlexGrid.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,6 +63,7 @@ CMSFlexGrid::CMSFlexGrid(int rows, int cols, QWidget* parent) : QTableWidget(par
     m_bMoving = true;
     setCurrentCell(m_nRow, m_nCol);
     m_bMoving = false;
+    ForgetFocusedCell();
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { OnCurrentCellChanged(row, col); });
 }
@@ -107,6 +109,7 @@ void CMSFlexGrid::MoveTo(long row, long col)
     m_bMoving = true;
     setCurrentCell(static_cast<int>(row), static_cast<int>(col));
     m_bMoving = false;
+    ForgetFocusedCell();
     emit EnterCell();
 }
 
@@ -186,14 +189,82 @@ void CMSFlexGrid::ShowCell(QTableWidgetItem* cell)
     cell->setText(shown);
     const int row = cell->row();
     const int col = cell->column();
-    if (row < FixedRows() || col < FixedCols())
+    if (row < FixedRows() || col < FixedCols()) {
+        ShowHeader(cell);
         return;
+    }
     const QTableWidgetItem* header = item(0, col);
     const QTableWidgetItem* channel = item(row, 0);
+    // An empty cell is said to be empty (a tone column: off), not left unsaid.
+    QString said = shown;
+    if (said.isEmpty()) {
+        const auto word = m_emptyWords.find(col);
+        said = word == m_emptyWords.end()
+                   ? tr("空", "an empty cell")
+                   : QCoreApplication::translate(word->second.context, word->second.text, word->second.disambiguation);
+    }
     cell->setData(Qt::AccessibleTextRole,
                   tr("%1 %2，%3：%4")
                       .arg(item(0, 0) ? item(0, 0)->text() : QString(), channel ? channel->text() : QString(),
-                           header ? header->text() : QString(), shown));
+                           header ? header->text() : QString(), said));
+}
+
+void CMSFlexGrid::ShowHeader(QTableWidgetItem* cell)
+{
+    // The fixed row and column are the table's headers for a screen reader too: the view's own
+    // (hidden) headers carry their texts, not the section numbers.
+    const int row = cell->row();
+    const int col = cell->column();
+    auto label = [this](QTableWidgetItem* existing, const QString& text, auto set, int section) {
+        if (existing)
+            existing->setText(text);
+        else
+            (this->*set)(section, new QTableWidgetItem(text));
+    };
+    if (row == 0)
+        label(horizontalHeaderItem(col), cell->text(), &QTableWidget::setHorizontalHeaderItem, col);
+    if (col == 0)
+        label(verticalHeaderItem(row), cell->text(), &QTableWidget::setVerticalHeaderItem, row);
+}
+
+void CMSFlexGrid::SetEmptyWord(long col, const EmptyWord& word)
+{
+    m_emptyWords[col] = word;
+    ShowCellsNamedBy(0, col);
+}
+
+void CMSFlexGrid::focusInEvent(QFocusEvent* event)
+{
+    RestoreFocusedCell();
+    QTableWidget::focusInEvent(event);
+}
+
+void CMSFlexGrid::RestoreFocusedCell()
+{
+    // The current cell is the table's focus again (see ForgetFocusedCell); keys move from it.
+    if (currentIndex().isValid())
+        return;
+    m_bMoving = true;
+    selectionModel()->setCurrentIndex(model()->index(static_cast<int>(m_nRow), static_cast<int>(m_nCol)),
+                                      QItemSelectionModel::NoUpdate);
+    m_bMoving = false;
+}
+
+void CMSFlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableWidget::focusOutEvent(event);
+    ForgetFocusedCell();
+}
+
+void CMSFlexGrid::ForgetFocusedCell()
+{
+    // A screen reader takes the view's current cell for the focused one: while the focus is
+    // elsewhere there is none. Row and Col keep the cell, and the selection stays.
+    if (hasFocus())
+        return;
+    m_bMoving = true;
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_bMoving = false;
 }
 
 void CMSFlexGrid::ShowAllCells()
@@ -285,6 +356,7 @@ QSize CMSFlexGrid::ContentSize() const
 
 void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    RestoreFocusedCell();
     // Esc lets go of rows being dragged: nothing moves.
     if (m_bDragging && event->key() == Qt::Key_Escape) {
         m_bDragging = false;
@@ -292,6 +364,29 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event)
         m_nDropBefore = -1;
         viewport()->unsetCursor();
         viewport()->update();
+        event->accept();
+        return;
+    }
+    // Whole rows from the keyboard, as in a spreadsheet: Shift+Space selects the current row,
+    // Ctrl+Space adds it to the selection or takes it out again, and Shift+Up/Down extend the
+    // selection while rows are selected. None of them types into the cell.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Space && (modifiers == Qt::ShiftModifier || modifiers == Qt::ControlModifier)) {
+        if (modifiers == Qt::ShiftModifier) {
+            m_nAnchorRow = static_cast<int>(m_nRow);
+            SelectRows({static_cast<int>(m_nRow)});
+        } else {
+            PressRowHeader(static_cast<int>(m_nRow), Qt::ControlModifier);
+        }
+        event->accept();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && modifiers == Qt::ShiftModifier &&
+        !m_selectedRows.empty()) {
+        const int step = event->key() == Qt::Key_Up ? -1 : 1;
+        const int row = std::clamp(static_cast<int>(m_nRow) + step, FixedRows(), rowCount() - 1);
+        PressRowHeader(row, Qt::ShiftModifier);
+        scrollToItem(item(row, static_cast<int>(m_nCol)));
         event->accept();
         return;
     }

@@ -17,6 +17,7 @@
 // click on another cell ends the row selection. Selected rows can be dragged by their
 // headers to another place; the grid only reports where they were dropped.
 #include <QTableWidget>
+#include <map>
 #include <vector>
 
 class CMSFlexGrid : public QTableWidget {
@@ -57,6 +58,14 @@ public:
     // left has been told (LeaveCell still sees the selection).
     void SetColumnsForSelection(std::vector<int> columns) { m_selectionColumns = std::move(columns); }
 
+    // What a screen reader says for an empty cell of col (by default "空", empty).
+    struct EmptyWord {
+        const char* context;
+        const char* text;
+        const char* disambiguation = nullptr;
+    };
+    void SetEmptyWord(long col, const EmptyWord& word);
+
     int FixedRows() const { return 1; }
     int FixedCols() const { return 1; }
     // Width and height the whole table needs without scroll bars, in pixels.
@@ -83,6 +92,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ApplyDefaultSizes();
@@ -95,6 +106,9 @@ private:
     int ToPixelsY(long twips) const;
     QRect CurrentCellRect() const;
     void ShowCell(QTableWidgetItem* cell);
+    void ShowHeader(QTableWidgetItem* cell);
+    void ForgetFocusedCell();
+    void RestoreFocusedCell();
     void ShowAllCells();
     // A press on a row's header cell: selects, extends or starts a drag.
     void PressRowHeader(int row, Qt::KeyboardModifiers modifiers);
@@ -111,6 +125,7 @@ private:
     std::vector<Qt::Alignment> m_colAlignments;
     std::vector<int> m_selectedRows;
     std::vector<int> m_selectionColumns;
+    std::map<long, EmptyWord> m_emptyWords;
     int m_nAnchorRow = 0;  // the row Shift+click extends from
     QPoint m_dragStart;    // where a press on a selected row's header was
     bool m_bDragPossible = false;

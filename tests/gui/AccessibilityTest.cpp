@@ -9,11 +9,16 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +43,7 @@
 #include "frontend/Translations.h"
 #include "link/RadioPort.h"
 #include "model/Backups.h"
+#include "model/FormTexts.h"
 #include "model/ImageLayout.h"
 
 using namespace mr;
@@ -80,7 +86,15 @@ QStringList Problems(QWidget* top)
             const auto* tool = qobject_cast<QToolButton*>(button);
             const bool shortcut = !button->shortcut().isEmpty() ||
                                   (tool && tool->defaultAction() && !tool->defaultAction()->shortcut().isEmpty());
-            if (!(button->focusPolicy() & Qt::TabFocus) && !shortcut)
+            // An exclusive group of radio buttons is one Tab stop (its checked or focused
+            // button); the arrow keys move between its buttons.
+            bool inGroup = false;
+            if (qobject_cast<QRadioButton*>(button) && button->autoExclusive())
+                for (const QRadioButton* other :
+                     button->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+                    inGroup =
+                        inGroup || (other != button && other->autoExclusive() && (other->focusPolicy() & Qt::TabFocus));
+            if (!(button->focusPolicy() & Qt::TabFocus) && !shortcut && !inGroup)
                 problems << QStringLiteral("not reachable: ") + Describe(w) + QLatin1Char(' ') + button->text() +
                                 (tool && tool->defaultAction() ? tool->defaultAction()->text() : QString());
         }
@@ -155,6 +169,9 @@ private slots:
     // The main window: its form, its table, and every toolbar command in a menu or on a key.
     void mainWindow()
     {
+        // The form scrolls to the field that takes the focus; its scroll area is no Tab stop.
+        for (const QAbstractScrollArea* area : m_frame->findChildren<QScrollArea*>())
+            QVERIFY2(!(area->focusPolicy() & Qt::TabFocus), qPrintable(Describe(area)));
         const QStringList problems = Problems(m_frame);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
         QSet<QAction*> inMenus;
@@ -194,6 +211,109 @@ private slots:
         QVERIFY2(name.contains(grid->item(0, 6)->text()), qPrintable(name));
         QVERIFY2(name.contains(grid->item(3, 0)->text()), qPrintable(name));
         QVERIFY2(name.contains(grid->item(3, 6)->text()), qPrintable(name));
+    }
+
+    // Every menu and every item can be chosen with Alt and a letter: each has a mnemonic that a
+    // keyboard can type, none twice in the same menu.
+    void everyMenuItemHasAMnemonic()
+    {
+        QStringList problems;
+        auto check = [&](const QList<QAction*>& actions, const QString& where) {
+            QHash<int, QString> taken;
+            for (const QAction* action : actions) {
+                // The greyed title of an empty recent-file list stands for no command.
+                if (action->isSeparator() || !action->isVisible() || !action->isEnabled())
+                    continue;
+                const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+                const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+                const int key = mnemonic.isEmpty() ? 0 : (mnemonic[0].key() & ~Qt::KeyboardModifierMask);
+                if (!((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9)))
+                    problems << QStringLiteral("%1: no mnemonic in \"%2\"").arg(where, text);
+                else if (taken.contains(key))
+                    problems << QStringLiteral("%1: \"%2\" and \"%3\" share one").arg(where, taken[key], text);
+                else
+                    taken.insert(key, text);
+            }
+        };
+        check(m_frame->menuBar()->actions(), QStringLiteral("menu bar"));
+        std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+            emit menu->aboutToShow();  // the items some menus fill as they open
+            check(menu->actions(), menu->title());
+            for (QAction* action : menu->actions())
+                if (action->menu())
+                    walk(action->menu());
+        };
+        for (QAction* action : m_frame->menuBar()->actions())
+            walk(action->menu());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+        // Alt and the letter shown in "编辑(D)" open that menu.
+        QMenu* edit = m_frame->menuBar()->actions().at(1)->menu();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QTest::keyClick(m_frame, Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        edit->close();
+    }
+
+    // The channel table as a screen reader reads it: its headers are the columns' titles and
+    // the channels' numbers, an empty tone is said to be off, and the current cell is the
+    // focused one only while the table has the focus.
+    void tableReadsAsATable()
+    {
+        CMSFlexGrid* grid = m_view->findChild<CMSFlexGrid*>();
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(table && table->tableInterface());
+        QAccessibleTableInterface* cells = table->tableInterface();
+        for (int c = 1; c < grid->columnCount(); ++c)
+            QCOMPARE(cells->columnDescription(c), grid->item(0, c)->text());
+        QCOMPARE(cells->rowDescription(1), grid->item(1, 0)->text());
+        QCOMPARE(cells->rowDescription(16), QStringLiteral("16"));
+        QStringList headers;
+        for (int i = 0; i < table->childCount(); ++i)
+            if (QAccessibleInterface* child = table->child(i); child && child->role() == QAccessible::ColumnHeader)
+                headers << child->text(QAccessible::Name);
+        QVERIFY2(headers.contains(grid->item(0, mr::kColRxTone)->text()), qPrintable(headers.join(QLatin1Char(','))));
+
+        // A new document's channel 1 has no tone.
+        const QString tone = cells->cellAt(1, mr::kColRxTone)->text(QAccessible::Name);
+        QVERIFY2(tone.endsWith(English() ? QStringLiteral("off") : QStringLiteral("空")), qPrintable(tone));
+        const QString frequency = cells->cellAt(1, mr::kColRxFreq)->text(QAccessible::Name);
+        QVERIFY2(frequency.endsWith(English() ? QStringLiteral("empty") : QStringLiteral("空")), qPrintable(frequency));
+
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        grid->SetRow(2);
+        grid->SetCol(3);
+        QVERIFY(cells->cellAt(2, 3)->state().focused);
+        m_view->findChild<QLineEdit*>(QStringLiteral("editAni"))->setFocus();
+        QTRY_VERIFY(!grid->hasFocus());
+        QVERIFY(!cells->cellAt(2, 3)->state().focused);
+        grid->SetRow(4);  // moved by the program while the focus is elsewhere
+        QVERIFY(!cells->cellAt(4, 3)->state().focused);
+        grid->setFocus();
+        QTRY_VERIFY(grid->hasFocus());
+        QVERIFY(cells->cellAt(4, 3)->state().focused);
+        QCOMPARE(grid->GetRow(), 4L);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->GetRow(), 5L);
+    }
+
+    // What the window reports in its status bar reaches a screen reader as it is shown; a
+    // menu item's hint, read with the item, does not come a second time.
+    void statusMessagesAreAnnounced()
+    {
+        // Offscreen there is no accessibility bus to send the event to: what it carries, the
+        // status bar's description, is checked.
+        QStatusBar* bar = m_frame->statusBar();
+        QAccessibleInterface* status = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(!status->text(QAccessible::Name).isEmpty());
+        bar->showMessage(QStringLiteral("done 1"));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("done 1"));
+        bar->showMessage(m_frame->Command(kCmdFileOpen)->statusTip());
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("done 1"));
+        bar->showMessage(QStringLiteral("done 2"));
+        QCOMPARE(status->text(QAccessible::Description), QStringLiteral("done 2"));
     }
 
     // The settings dialogs, the print preview and the online tuning dialog, as the commands
@@ -343,6 +463,36 @@ private slots:
         QStringList problems = Problems(station);
         if (English())
             problems << ChineseTexts(station);
+
+        // Tab goes through the window as it reads, top to bottom: the master image, the
+        // settings, each radio's tile, then the buttons at the bottom; the tiles' scroll area
+        // is no stop of its own.
+        QList<QWidget*> stops;
+        QWidget* first = station->FileSourceButton();
+        QWidget* w = first;
+        do {
+            if (w->isVisibleTo(station) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                stops << w;
+            w = w->nextInFocusChain();
+        } while (w != first && stops.size() < 100);
+        // The cycle read from the window's first stop, top left.
+        auto place = [station](const QWidget* stop) {
+            const QPoint at = stop->mapTo(station, stop->rect().center());
+            return std::pair(at.y() / 8, at.x());
+        };
+        const auto topLeft =
+            std::min_element(stops.begin(), stops.end(), [&](QWidget* a, QWidget* b) { return place(a) < place(b); });
+        std::rotate(stops.begin(), topLeft, stops.end());
+        QStringList order;
+        int lastY = 0;
+        for (QWidget* stop : stops) {
+            const int y = stop->mapTo(station, stop->rect().center()).y();
+            order << Describe(stop) + QStringLiteral(" at y %1").arg(y);
+            QVERIFY2(!qobject_cast<QAbstractScrollArea*>(stop), qPrintable(order.join(QLatin1Char('\n'))));
+            QVERIFY2(y >= lastY - 4, qPrintable(order.join(QLatin1Char('\n'))));
+            lastY = y;
+        }
+        QVERIFY2(order.size() > 12, qPrintable(order.join(QLatin1Char('\n'))));
         station->close();
         qunsetenv("MR415DK_COM1");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));

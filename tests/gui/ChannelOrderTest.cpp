@@ -259,6 +259,86 @@ private slots:
         QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 0);
     }
 
+    // Whole rows from the keyboard: Shift+Space selects the current one, Shift+Up/Down extend
+    // the selection, Ctrl+Space adds or takes out a row; none of them types into the cell.
+    void selectingRowsFromTheKeyboard()
+    {
+        CMSFlexGrid* grid = m_view->Grid();
+        ClickGridCell(grid, 3, 2);
+        PressKey(Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(m_view->SelectedChannels(), std::vector<int>{3});
+        PressKey(Qt::Key_Down, Qt::ShiftModifier);
+        PressKey(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(m_view->SelectedChannels(), (std::vector<int>{3, 4, 5}));
+        QCOMPARE(grid->GetRow(), 5L);
+        PressKey(Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(m_view->SelectedChannels(), (std::vector<int>{3, 4}));
+        PressKey(Qt::Key_Space, Qt::ControlModifier);  // row 4 out again
+        QCOMPARE(m_view->SelectedChannels(), std::vector<int>{3});
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(m_view->SelectedChannels(), (std::vector<int>{3, 6}));
+        QVERIFY(!m_view->IsCellEditorOpen());
+        QCOMPARE(m_modals->m_texts, QStringList());
+        // The rows so chosen are the ones the channel commands take: Del clears them.
+        const QString channel4 = grid->GetTextMatrix(4, 1);
+        PressKey(Qt::Key_Delete);
+        QCOMPARE(grid->GetTextMatrix(3, 1), QString());
+        QCOMPARE(grid->GetTextMatrix(4, 1), channel4);
+        QVERIFY(!channel4.isEmpty());
+        QCOMPARE(m_app->GetDocument()->UndoStack()->count(), 1);
+    }
+
+    // Del with no channel selected empties the current cell as an emptied editor would, as
+    // one step; a list cell of a channel in use has no empty value and stays.
+    void deleteKeyOnOneCell()
+    {
+        CMSFlexGrid* grid = m_view->Grid();
+        QUndoStack* history = m_app->GetDocument()->UndoStack();
+        auto goTo = [grid](int row, int col) {
+            grid->SetRow(row);
+            grid->SetCol(col);
+            grid->setFocus();
+        };
+        goTo(1, 3);
+        TypeText("D023N");
+        PressKey(Qt::Key_Return);
+        PressKey(Qt::Key_Escape);  // the next cell's editor, opened by Enter
+        QCOMPARE(grid->GetTextMatrix(1, 3), QString("D023N"));
+        const int before = history->count();
+        const QString busyLock = grid->GetTextMatrix(1, 5);
+        QVERIFY(!busyLock.isEmpty());
+
+        goTo(1, 3);
+        PressKey(Qt::Key_Delete);
+        QCOMPARE(grid->GetTextMatrix(1, 3), QString("OFF"));
+        QCOMPARE(history->count(), before + 1);
+
+        goTo(1, 5);  // busy lock: "是" or "否", never nothing
+        PressKey(Qt::Key_Delete);
+        QCOMPARE(grid->GetTextMatrix(1, 5), busyLock);
+        QCOMPARE(history->count(), before + 1);
+
+        // A receive frequency takes its tone along.
+        const QString transmit = grid->GetTextMatrix(2, 2);
+        goTo(2, 1);
+        PressKey(Qt::Key_Delete);
+        QCOMPARE(grid->GetTextMatrix(2, 1), QString());
+        QCOMPARE(grid->GetTextMatrix(2, 2), transmit);
+        QCOMPARE(history->count(), before + 2);
+        goTo(3, 2);  // an empty channel: nothing to clear, no step
+        PressKey(Qt::Key_Delete);
+        QCOMPARE(history->count(), before + 2);
+        QVERIFY(m_view->SelectedChannels().empty());
+        QCOMPARE(m_modals->m_texts, QStringList());
+
+        history->undo();
+        QVERIFY(!grid->GetTextMatrix(2, 1).isEmpty());
+        history->undo();
+        QCOMPARE(grid->GetTextMatrix(1, 3), QString("D023N"));
+    }
+
     // Del in an open cell editor deletes text there, never the selected channels.
     void deleteKeyInACellEditor()
     {

@@ -110,13 +110,13 @@ private slots:
         QStringList titles;
         for (const QAction* menu : m_frame->menuBar()->actions())
             titles << menu->text();
-        QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(D)", "编程(&E)", "端口设置", "查看(&V)", "帮助(&H)"}));
+        QCOMPARE(titles, (QStringList{"文件(&F)", "编辑(&D)", "编程(&E)", "端口设置(&P)", "查看(&V)", "帮助(&H)"}));
         const auto menus = m_frame->menuBar()->actions();
         QCOMPARE(MenuTexts(menus[0]->menu()),
-                 (QStringList{"新建(&N)\tCtrl+N", "新建自频道方案", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S",
-                              "另存为(&A)...", "-", "导入 CSV...", "导出 CSV...", "应用频道方案...",
-                              "另存为频道方案...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...",
-                              "导出 PDF...", "-", "最近文件", "-", "退出(&X)"}));
+                 (QStringList{"新建(&N)\tCtrl+N", "新建自频道方案(&L)", "打开(&O)...\tCtrl+O", "保存(&S)\tCtrl+S",
+                              "另存为(&A)...", "-", "导入 CSV(&I)...", "导出 CSV(&E)...", "应用频道方案(&Y)...",
+                              "另存为频道方案(&H)...", "-", "打印(&P)...\tCtrl+P", "打印预览(&V)", "打印设置(&R)...",
+                              "导出 PDF(&D)...", "-", "最近文件", "-", "退出(&X)"}));
         QCOMPARE(MenuTexts(menus[1]->menu()), (QStringList{"撤销(&U)\tCtrl+Z",
                                                            "重做(&R)\tCtrl+Y",
                                                            "-",
@@ -125,22 +125,22 @@ private slots:
                                                            "粘贴(&P)\tCtrl+V",
                                                            "-",
                                                            "全选信道(&A)\tCtrl+A",
-                                                           "上移信道\tAlt+Up",
-                                                           "下移信道\tAlt+Down",
+                                                           "上移信道(&M)\tAlt+Up",
+                                                           "下移信道(&W)\tAlt+Down",
                                                            "插入信道(&I)\tIns",
-                                                           "删除信道\tCtrl+Del",
-                                                           "清除信道\tDel",
-                                                           "按接收频率排序",
+                                                           "删除信道(&L)\tCtrl+Del",
+                                                           "清除信道(&E)\tDel",
+                                                           "按接收频率排序(&S)",
                                                            "-",
-                                                           "编辑信道\tCtrl+G",
-                                                           "侧键功能\tCtrl+K",
+                                                           "编辑信道(&H)\tCtrl+G",
+                                                           "侧键功能(&K)\tCtrl+K",
                                                            "-",
-                                                           "可选功能\tCtrl+Shift+O",
+                                                           "可选功能(&O)\tCtrl+Shift+O",
                                                            "&DTMF \tCtrl+Shift+D"}));
         QCOMPARE(MenuTexts(menus[2]->menu()),
-                 (QStringList{"&读频(&U)\tCtrl+R", "-", "写频\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
-                              "写频前预览", "打开备份文件夹...", "从备份恢复...", "与对讲机比较...", "批量写频...", "-",
-                              "高功率调试", "低功率调试"}));
+                 (QStringList{"读频(&U)\tCtrl+R", "-", "写频(&W)\tCtrl+W", "写频后校验(&V)", "写频前备份(&B)",
+                              "写频前预览(&P)", "打开备份文件夹(&F)...", "从备份恢复(&T)...", "与对讲机比较(&C)...",
+                              "批量写频(&S)...", "-", "高功率调试(&H)", "低功率调试(&L)"}));
         // Each port item names its device (or 未连接) between its label and its key.
         emit menus[3]->menu()->aboutToShow();
         const QStringList ports = MenuTexts(menus[3]->menu());
@@ -153,7 +153,7 @@ private slots:
             QCOMPARE(ports[i].count('\t'), keys[i].isEmpty() ? 0 : 1);
             QVERIFY2(ports[i].size() > labels[i].size() + keys[i].size() + 2, qPrintable(ports[i]));
         }
-        QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)", "-", "语言 / Language"}));
+        QCOMPARE(MenuTexts(menus[4]->menu()), (QStringList{"工具栏(&T)", "状态栏(&S)", "-", "语言 / &Language"}));
         QCOMPARE(MenuTexts(menus[5]->menu()), (QStringList{"帮助主题(&H)", "-", "关于 本软件(&A)..."}));
         QVERIFY(!m_frame->Command(kCmdRecentFile1)->isVisible());
         // No menu item carries a key of its own: keys come from the accelerator table only.
@@ -295,7 +295,8 @@ private slots:
         // Nothing ran: no dialog, no file question, the port unchanged.
         QCOMPARE(m_modals->m_titles, QStringList());
         QCOMPARE(m_files->m_nAsked, 0);
-        QCOMPARE(m_view->Port(), QString("COM1"));
+        // Ports stay live: the choice names the port of the next transfer.
+        QCOMPARE(m_view->Port(), QString("COM4"));
         QVERIFY(m_view->TableTexts() == table);
         QVERIFY(m_view->SelectedChannels().empty());
         QVERIFY(!m_app->GetDocument()->IsModified());

@@ -109,6 +109,11 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(tiles[0]->StateText(), QStringLiteral("完成"), kJobMs);
         QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->StateText(), QStringLiteral("失败"), kJobMs);
         QCOMPARE(CanonicalText(station.Board().Slot(1).message), std::string(" 接收出错中断，请重试"));
+        // Each result is told to a screen reader as it comes: the port, the state, the reason.
+        QCOMPARE(tiles[0]->accessibleDescription(), QStringLiteral("%1：完成").arg(tiles[0]->title()));
+        QVERIFY2(tiles[1]->accessibleDescription().startsWith(tiles[1]->title() + QStringLiteral("：失败，")) &&
+                     tiles[1]->accessibleDescription().contains(QStringLiteral("接收出错中断")),
+                 qPrintable(tiles[1]->accessibleDescription()));
         // The failed radio's number went back to the sequence: its tile no longer names it.
         QCOMPARE(tiles[0]->AniText(), QStringLiteral("ANI 0099"));
         QCOMPARE(tiles[1]->AniText(), QString());

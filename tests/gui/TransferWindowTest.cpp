@@ -38,10 +38,11 @@ namespace {
 
 constexpr int kTransferMs = 60000;
 constexpr int kLinkCommands[] = {kCmdRead,           kCmdWrite,     kCmdOnlineTuning,     kCmdHighPowerTuning,
-                                 kCmdLowPowerTuning, kCmdPortCom1,  kCmdPortCom2,         kCmdPortCom3,
-                                 kCmdPortCom4,       kCmdFileNew,   kCmdFileOpen,         kCmdFileSave,
+                                 kCmdLowPowerTuning, kCmdFileNew,   kCmdFileOpen,         kCmdFileSave,
                                  kCmdFileSaveAs,     kCmdFilePrint, kCmdFilePrintPreview, kCmdFilePrintSetup,
                                  kCmdFileExportPdf,  kCmdExportCsv, kCmdImportCsv,        kCmdAppAbout};
+// They only name the port of the next transfer.
+constexpr int kPortCommands[] = {kCmdPortCom1, kCmdPortCom2, kCmdPortCom3, kCmdPortCom4};
 
 QString Utf8(const char* text)
 {
@@ -94,6 +95,8 @@ private slots:
         QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
         for (int id : kLinkCommands)
             QVERIFY2(!m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
+        for (int id : kPortCommands)
+            QVERIFY2(m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
         QTest::keyClick(m_view, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(m_dialog->windowTitle(), Utf8(kTextReadTitle));
         // Accelerators of greyed commands do nothing either: no tuning box, no file dialog,
@@ -125,10 +128,11 @@ private slots:
         QCOMPARE(answers.m_titles, QStringList());
     }
 
-    // The port cannot be changed under a running transfer: Ctrl+D during the read of COM1
-    // does nothing; chosen afterwards, COM2 serves the next transfer. The window gets its
-    // lines through the opener handed to it, not through the environment.
-    void portChoiceWaitsForTheRunningTransfer()
+    // The port items stay live during a transfer: Ctrl+D during the read of COM1 chooses
+    // COM2 at once, the read carries on with COM1 to its end, and COM2 serves the next
+    // transfer. The window gets its lines through the opener handed to it, not through the
+    // environment.
+    void portChoiceAppliesToTheNextTransfer()
     {
         TransferSim sim;
         QVERIFY2(sim.Start(NewDocumentImage()), qPrintable(sim.Error()));
@@ -148,7 +152,7 @@ private slots:
                 return;
             tried = true;
             QTest::keyClick(m_view, Qt::Key_D, Qt::ControlModifier);
-            QTest::mouseClick(m_dialog->m_btnCancel, Qt::LeftButton);
+            QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
         });
         chooser.start(5);
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
@@ -158,12 +162,11 @@ private slots:
 
         QVERIFY(tried);
         QCOMPARE(answers.m_texts, QStringList());
-        QCOMPARE(m_view->Port(), QStringLiteral("COM1"));
-        sim.Stop();
-        QVERIFY(sim.Counter(QStringLiteral("readBlocks")) >= 3);
-
-        QTest::keyClick(m_view, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(m_view->Port(), QStringLiteral("COM2"));
+        QCOMPARE(opened, QStringList{QStringLiteral("COM1")});
+        sim.Stop();
+        QCOMPARE(sim.Counter(QStringLiteral("readBlocks")), 128);  // the whole read, on COM1
+
         QTest::keyClick(m_view, Qt::Key_R, Qt::ControlModifier);
         QTest::mouseClick(m_dialog->m_btnStart, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!m_dialog->HasWindow(), kTransferMs);
