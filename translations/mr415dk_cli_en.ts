@@ -1335,7 +1335,7 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <translation>Value in the radio</translation>
     </message>
     <message>
-        <source>请选择正确的软件版本。 取消%1</source>
+        <source>在版本确认处选择了取消%1</source>
         <translation>Stopped at the version question (answered Cancel)%1</translation>
     </message>
 </context>

@@ -1326,8 +1326,8 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <translation>对讲机中的值</translation>
     </message>
     <message>
-        <source>请选择正确的软件版本。 取消%1</source>
-        <translation>请选择正确的软件版本。 取消%1</translation>
+        <source>在版本确认处选择了取消%1</source>
+        <translation>在版本确认处选择了取消%1</translation>
     </message>
 </context>
 <context>

@@ -52,13 +52,16 @@ CStationTile::CStationTile(const QString& port, const QString& path, const QStri
     grid->addWidget(m_pStart, 4, 0);
     grid->addWidget(m_pCancel, 4, 1);
     m_pDevice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_pReason->setWordWrap(true);
+    // A tile keeps its width whatever it says, so that the buttons stay under the pointer:
+    // a long text is cut short, whole in its tip.
+    for (QLabel* label : {m_pDevice, m_pReason})
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_pReason->setStyleSheet(QStringLiteral("color: #b00000"));
     m_pProgress->setRange(0, mr::kProgressRange);
     QFont bold = m_pState->font();
     bold.setBold(true);
     m_pState->setFont(bold);
-    setMinimumWidth(240);
+    setFixedWidth(kTileWidth);
     setToolTip(byId.isEmpty() ? path : path + QLatin1Char('\n') + byId);
     connect(m_pStart, &QPushButton::clicked, this, &CStationTile::StartClicked);
     connect(m_pCancel, &QPushButton::clicked, this, &CStationTile::CancelClicked);
@@ -84,13 +87,13 @@ void CStationTile::changeEvent(QEvent* event)
 void CStationTile::Show(const mr::RadioSlot& slot, bool present)
 {
     const QString device = QString::fromStdString(slot.device);
-    m_pDevice->setText(present ? (device.isEmpty() ? m_strPath : device) : tr("未连接"));
+    ShowElided(m_pDevice, present ? (device.isEmpty() ? m_strPath : device) : tr("未连接"));
     m_pState->setText(StateWord(slot.state));
     const std::string ani = mr::HeldAni(slot);
     m_pAni->setText(ani.empty() ? QString() : QStringLiteral("ANI %1").arg(QString::fromStdString(ani)));
     m_pProgress->setValue(slot.progress);
     const bool failed = slot.state == mr::RadioState::kFailed;
-    m_pReason->setText(failed ? mr::DisplayMessage(slot.message) : QString());
+    ShowElided(m_pReason, failed ? mr::DisplayMessage(slot.message) : QString());
     m_pStart->setEnabled(!slot.running && present);
     m_pCancel->setEnabled(slot.running);
     // A radio's result is told as it comes, whichever window has the focus.
@@ -102,6 +105,19 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
     } else if (!finished) {
         m_bResultTold = false;
     }
+}
+
+void CStationTile::ShowElided(QLabel* label, const QString& text)
+{
+    // The room inside the frame and the layout's margins.
+    const int room = kTileWidth - 40;
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, room));
+    label->setToolTip(text);
+}
+
+QString CStationTile::ReasonText() const
+{
+    return m_pReason->toolTip();
 }
 
 QString CStationTile::StateText() const

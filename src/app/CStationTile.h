@@ -22,6 +22,10 @@ public:
     QPushButton* CancelButton() const { return m_pCancel; }
     QString StateText() const;
     QString AniText() const;
+    // Why the radio failed, whole (the tile may show it cut short).
+    QString ReasonText() const;
+    // Every tile is this wide, whatever it shows.
+    static constexpr int kTileWidth = 260;
 
 signals:
     void StartClicked();
@@ -33,6 +37,8 @@ protected:
 
 private:
     void RetranslateUi();
+    // text in label, cut short to the tile's width, whole as its tip.
+    static void ShowElided(QLabel* label, const QString& text);
 
     QString m_strPath;
     bool m_bResultTold = false;  // the radio's last result has been announced

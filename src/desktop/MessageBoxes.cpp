@@ -1,11 +1,14 @@
 #include "desktop/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QRegularExpression>
 #include <QSpacerItem>
+
+#include "frontend/AppSettings.h"
 
 namespace mr {
 
@@ -75,16 +78,41 @@ void SetFileNameHook(FileNameHook hook)
     TheFileNameHook() = std::move(hook);
 }
 
-QString AskOpenFileName(QWidget* parent, const FileKind& kind)
+QString LastFileFolder()
 {
-    if (TheFileNameHook())
-        return TheFileNameHook()(false, QString());
-    return QFileDialog::getOpenFileName(parent, QCoreApplication::translate("FileKind", kind.openTitle), QString(),
-                                        QString::fromUtf8(kind.filter));
+    const QString folder = OpenAppSettings()->value(QLatin1String(kSettingLastFolder)).toString();
+    // A folder since removed (or never set): the dialog starts where it always did.
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind& kind)
+namespace {
+
+// The folder of a file the user chose, for the next dialog.
+void RememberFileFolder(const QString& path)
 {
+    if (!path.isEmpty())
+        OpenAppSettings()->setValue(QLatin1String(kSettingLastFolder), QFileInfo(path).absolutePath());
+}
+
+}  // namespace
+
+QString AskOpenFileName(QWidget* parent, const FileKind& kind)
+{
+    const QString folder = LastFileFolder();
+    const QString path = TheFileNameHook() ? TheFileNameHook()(false, folder)
+                                           : QFileDialog::getOpenFileName(
+                                                 parent, QCoreApplication::translate("FileKind", kind.openTitle),
+                                                 folder, QString::fromUtf8(kind.filter));
+    RememberFileFolder(path);
+    return path;
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& proposedName, const FileKind& kind)
+{
+    // A bare name is proposed in the folder last used; a path keeps its own folder.
+    QString proposed = proposedName;
+    if (const QString folder = LastFileFolder(); !folder.isEmpty() && !proposed.contains(QLatin1Char('/')))
+        proposed = QDir(folder).filePath(proposed);
     QString path;
     if (TheFileNameHook()) {
         path = TheFileNameHook()(true, proposed);
@@ -106,6 +134,7 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind
     // A name typed without the extension gets it, as the filter promises.
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QString::fromUtf8(kind.extension);
+    RememberFileFolder(path);
     return path;
 }
 

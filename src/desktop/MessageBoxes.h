@@ -50,9 +50,13 @@ inline constexpr FileKind kCsvFiles = {QT_TRANSLATE_NOOP("FileKind", "导入 CSV
 inline constexpr FileKind kPdfFiles = {QT_TRANSLATE_NOOP("FileKind", "打开"), QT_TRANSLATE_NOOP("FileKind", "导出 PDF"),
                                        "PDF (*.pdf)", ".pdf"};
 
-// File questions. A hook gets (save, proposed path) and returns the chosen path or an
-// empty text for Cancel.
+// File questions. They start in the folder of the file last chosen in any of them (remembered
+// across runs): an open there, a save proposing a bare name there. A hook gets (save, the
+// proposed path, or for an open the folder) and returns the chosen path or an empty text for
+// Cancel.
 using FileNameHook = std::function<QString(bool save, const QString& proposed)>;
+// The folder the file questions start in; empty for none remembered (or gone since).
+QString LastFileFolder();
 void SetFileNameHook(FileNameHook hook);
 QString AskOpenFileName(QWidget* parent, const FileKind& kind = kSinFiles);
 QString AskSaveFileName(QWidget* parent, const QString& proposed, const FileKind& kind = kSinFiles);

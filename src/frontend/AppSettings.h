@@ -33,6 +33,8 @@ inline constexpr const char* kSettingTransmitRules = "Programming/TransmitRules"
 std::vector<std::string> RememberedRuleSets();
 void RememberRuleSets(const std::vector<std::string>& names);
 
+// The folder of the file last chosen in a file question of the window.
+inline constexpr const char* kSettingLastFolder = "Files/LastFolder";
 // The interface language the window was last set to: "zh" or "en".
 inline constexpr const char* kSettingLanguage = "Interface/Language";
 

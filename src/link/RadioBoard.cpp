@@ -21,10 +21,9 @@ public:
     bool CancelRequested() override { return m_cancel.load() || (m_answers.alsoCancel && m_answers.alsoCancel()); }
     bool AskVersion() override
     {
-        // The question as it would have been asked, with the answer it got (in the program's
-        // own words: the question, then the button) and how to have it answered otherwise.
+        // Where the write stopped and the answer it got, and how to have it answered otherwise.
         if (!m_answers.continueVersion)
-            Note(Message::Of("Link", MR_TR_NOOP("Link", "请选择正确的软件版本。 取消%1"), {m_answers.versionHint}));
+            Note(Message::Of("Link", MR_TR_NOOP("Link", "在版本确认处选择了取消%1"), {m_answers.versionHint}));
         return m_answers.continueVersion;
     }
     void ShowMessage(const std::string& text) override { Note(LinkMessage(text)); }

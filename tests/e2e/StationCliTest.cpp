@@ -195,7 +195,7 @@ TEST(CliBatch, TheVersionQuestionsNoteInTheChosenLanguage)
     Radio radio({"--answer", "06"});
     Radio other({"--answer", "06"});
     ASSERT_FALSE(radio.Device().empty() || other.Device().empty());
-    const std::string canonical = std::string(kTextVersionQuestion) + " " + kTextVersionCancel + " (--yes)";
+    const std::string canonical = "在版本确认处选择了取消 (--yes)";
     const struct {
         const char* language;
         std::string note;

@@ -195,6 +195,31 @@ private slots:
         QFile::remove(notes);
     }
 
+    // The file questions start in the folder of the file last chosen, in this run and the next;
+    // a folder since removed is forgotten.
+    void fileQuestionsStartInTheFolderLastUsed()
+    {
+        const QString folder = QDir(m_files.path()).filePath("radios");
+        QVERIFY(QDir().mkpath(folder));
+        QTemporaryDir other;
+        const QString path = WriteSinFile(other, "elsewhere.sin", ImageWithChannel1(0x14));
+        QVERIFY(QFile::copy(path, QDir(folder).filePath("r.sin")));
+        m_names->m_answers << QDir(folder).filePath("r.sin");
+        m_app->GetMainWnd()->ExecuteCommand(kCmdFileOpen);
+        QCOMPARE(Doc()->GetTitle(), QString("r.sin"));
+        m_app->OnFileNew();
+        QVERIFY(!m_app->OnFileSaveAs());  // cancelled
+        m_app.reset();
+        m_app = StartApp();
+        m_app->GetMainWnd()->ExecuteCommand(kCmdFileOpen);  // cancelled
+        QCOMPARE(m_names->m_openFolders, (QStringList{QString(), folder}));
+        QCOMPARE(m_names->m_proposals, QStringList{QDir(folder).filePath("Write Data.sin")});
+
+        QVERIFY(QDir(folder).removeRecursively());
+        m_app->GetMainWnd()->ExecuteCommand(kCmdFileOpen);
+        QCOMPARE(m_names->m_openFolders.last(), QString());
+    }
+
     void saveAsCancelledOrFailedKeepsThePath()
     {
         const QString path = WriteSinFile(m_files, "keep.sin", ImageWithChannel1(0x14));

@@ -37,8 +37,7 @@ FileNameRecorder::FileNameRecorder()
 {
     mr::SetFileNameHook([this](bool save, const QString& proposed) {
         ++m_nAsked;
-        if (save)
-            m_proposals << proposed;
+        (save ? m_proposals : m_openFolders) << proposed;
         return m_answers.isEmpty() ? QString() : m_answers.takeFirst();
     });
 }

@@ -29,7 +29,8 @@ public:
     FileNameRecorder();
     ~FileNameRecorder();
     QStringList m_answers;
-    QStringList m_proposals;  // proposed names of the save questions asked
+    QStringList m_proposals;    // proposed names of the save questions asked
+    QStringList m_openFolders;  // the folders the open questions started in
     int m_nAsked = 0;
 };
 

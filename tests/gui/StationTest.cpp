@@ -309,8 +309,9 @@ private slots:
         CStationTile* writing = station.TileFor(QStringLiteral("COM1"));
         CStationTile* refused = station.TileFor(QStringLiteral("COM2"));
         QTRY_COMPARE_WITH_TIMEOUT(refused->StateText(), QStringLiteral("失败"), kJobMs);
-        const QString chineseReason =
-            QString::fromUtf8(kTextVersionQuestion) + QLatin1Char(' ') + QString::fromUtf8(kTextVersionCancel);
+        // Where it stopped and the answer it got, not the question as if it were an instruction.
+        const QString chineseReason = QStringLiteral("在版本确认处选择了取消");
+        QCOMPARE(refused->ReasonText(), chineseReason);
         QVERIFY(VisibleTexts(&station).join(QLatin1Char('\n')).contains(chineseReason));
         QTRY_COMPARE_WITH_TIMEOUT(writing->StateText(), QStringLiteral("正在写"), kJobMs);
 
