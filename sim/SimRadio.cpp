@@ -293,7 +293,9 @@ void SimRadio::DropPartialFrame()
 
 void SimRadio::Log(FrameKind kind, std::vector<std::uint8_t> bytes)
 {
-    m_vecFrames.push_back(Frame{kind, std::move(bytes)});
+    if (m_deqFrames.size() == kKeptFrames)
+        m_deqFrames.pop_front();
+    m_deqFrames.push_back(Frame{kind, std::move(bytes)});
 }
 
 void SimRadio::StartSession(std::vector<std::uint8_t>& out)

@@ -27,6 +27,7 @@
 // drops it, as a real radio's receive time-out would.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -96,6 +97,9 @@ struct Frame {
     std::vector<std::uint8_t> bytes;
 };
 
+// About six whole writes with their backup and check, in frames.
+inline constexpr std::size_t kKeptFrames = 4096;
+
 struct SimCounters {
     int programModeRequests = 0;
     int idents = 0;
@@ -146,7 +150,9 @@ public:
     RadioImage& Memory() { return m_image; }
     const RadioImage& Memory() const { return m_image; }
 
-    const std::vector<Frame>& Frames() const { return m_vecFrames; }
+    // The most recent frames, oldest first: at most kKeptFrames, so that a radio left running
+    // for hours does not grow (the counters keep the totals).
+    const std::deque<Frame>& Frames() const { return m_deqFrames; }
     const SimCounters& Counters() const { return m_counters; }
     const SimOptions& Options() const { return m_options; }
 
@@ -195,7 +201,7 @@ private:
 
     SimOptions m_options;
     RadioImage m_image;
-    std::vector<Frame> m_vecFrames;
+    std::deque<Frame> m_deqFrames;
     SimCounters m_counters;
     State m_state = State::Idle;
     bool m_bHungUp = false;

@@ -92,7 +92,8 @@ void SimServer::ReadAvailable()
         }
         const std::int64_t nowNs = MonotonicNowNs();
         for (ssize_t i = 0; i < n; ++i) {
-            m_queIn.push_back(TimedByte{buffer[i], m_pacer.Arrive(nowNs)});
+            const std::int64_t arrivedNs = m_pacer.Arrive(nowNs);
+            m_queIn.push_back(TimedByte{buffer[i], arrivedNs, arrivedNs});
         }
     }
 }
@@ -112,27 +113,36 @@ void SimServer::TakeArrived(std::int64_t nowNs)
         }
         const std::int64_t readyNs =
             in.atNs + static_cast<std::int64_t>(m_radio.AnswerDelayMs()) * (kNsPerSecond / 1000);
+        // A UART sends an answer without gaps, but this loop may be scheduled late between two
+        // of its bytes: the answer is handed over whole, at the moment its last byte arrives
+        // on the line, so that a late loop delays an answer and never splits it.
+        const std::size_t first = m_queOut.size();
+        std::int64_t lastNs = readyNs;
         for (std::uint8_t byte : answer) {
-            m_queOut.push_back(TimedByte{byte, m_pacer.Depart(readyNs)});
+            lastNs = m_pacer.Depart(readyNs);
+            m_queOut.push_back(TimedByte{byte, lastNs, lastNs});
+        }
+        for (std::size_t i = first; i < m_queOut.size(); ++i) {
+            m_queOut[i].atNs = lastNs;
         }
     }
 }
 
 void SimServer::SendDue(std::int64_t nowNs)
 {
-    std::uint8_t buffer[256];
-    std::size_t count = 0;
-    while (!m_queOut.empty() && m_queOut.front().atNs <= nowNs && count < sizeof buffer) {
-        buffer[count++] = m_queOut.front().byte;
-        Trace("out", m_queOut.front().byte, m_queOut.front().atNs);
+    // Everything due goes in one write, so the host gets each answer in one piece.
+    std::vector<std::uint8_t> due;
+    while (!m_queOut.empty() && m_queOut.front().atNs <= nowNs) {
+        due.push_back(m_queOut.front().byte);
+        Trace("out", m_queOut.front().byte, m_queOut.front().lineNs);
         m_queOut.pop_front();
     }
-    if (count == 0) {
+    if (due.empty()) {
         return;
     }
     // A host that is not listening loses what the radio says, as on a real line: when the
     // pseudo-terminal's buffer is full the bytes are dropped rather than waited for.
-    const ssize_t written = write(m_nMasterFd, buffer, count);
+    const ssize_t written = write(m_nMasterFd, due.data(), due.size());
     (void)written;
 }
 

@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "sim/LinePacer.h"
 #include "sim/SimRadio.h"
@@ -38,7 +39,8 @@ public:
 private:
     struct TimedByte {
         std::uint8_t byte;
-        std::int64_t atNs;
+        std::int64_t atNs;    // when the loop takes it in, or hands it to the host
+        std::int64_t lineNs;  // when it crossed the line, for the trace
     };
 
     void ReadAvailable();

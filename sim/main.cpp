@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/MessageText.h"
+#include "frontend/StandardStreams.h"
 #include "frontend/Translations.h"
 #include "model/SinFile.h"
 #include "sim/DeviceLink.h"
@@ -30,6 +31,8 @@ void OnStopSignal(int)
 int main(int argc, char** argv)
 {
     using namespace mr::sim;
+    // Before anything is opened: a closed 0, 1 or 2 must not become the serial port.
+    mr::OpenClosedStandardStreams();
     SimCommandLine line;
     std::string error;
     std::vector<std::string> words(argv + 1, argv + argc);

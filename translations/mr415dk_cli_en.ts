@@ -791,6 +791,14 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</source>
         <translation>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</translation>
     </message>
+    <message>
+        <source>previewed</source>
+        <translation>previewed</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>not checked</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1337,6 +1345,18 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
     <message>
         <source>在版本确认处选择了取消%1</source>
         <translation>Stopped at the version question (answered Cancel)%1</translation>
+    </message>
+    <message>
+        <source> 接收出错中断，请重试 写频已中断，对讲机内的数据不完整，请重新写频。</source>
+        <translation> Receive error, transfer stopped. Please try again. Writing was interrupted and the radio&apos;s data is incomplete. Please write the radio again.</translation>
+    </message>
+    <message>
+        <source>已写入，未校验</source>
+        <translation>written; not checked</translation>
+    </message>
+    <message>
+        <source>校验已取消</source>
+        <translation>the check was cancelled</translation>
     </message>
 </context>
 <context>

@@ -782,6 +782,14 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>there is no backup %1 (&apos;mr415dk-cli backups&apos; lists them; a file in this folder is ./%1)</source>
         <translation>没有备份 %1（&apos;mr415dk-cli backups&apos; 列出备份；当前文件夹中的文件请写 ./%1）</translation>
     </message>
+    <message>
+        <source>previewed</source>
+        <translation>已预览</translation>
+    </message>
+    <message>
+        <source>not checked</source>
+        <translation>未校验</translation>
+    </message>
 </context>
 <context>
     <name>Compare</name>
@@ -1328,6 +1336,18 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
     <message>
         <source>在版本确认处选择了取消%1</source>
         <translation>在版本确认处选择了取消%1</translation>
+    </message>
+    <message>
+        <source> 接收出错中断，请重试 写频已中断，对讲机内的数据不完整，请重新写频。</source>
+        <translation> 接收出错中断，请重试 写频已中断，对讲机内的数据不完整，请重新写频。</translation>
+    </message>
+    <message>
+        <source>已写入，未校验</source>
+        <translation>已写入，未校验</translation>
+    </message>
+    <message>
+        <source>校验已取消</source>
+        <translation>校验已取消</translation>
     </message>
 </context>
 <context>

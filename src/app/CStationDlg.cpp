@@ -383,11 +383,13 @@ void CStationDlg::Refresh()
         const bool present = std::filesystem::exists(tile.path, ec);
         if (tile.awaitingResult && !slot.running && slot.result) {
             tile.awaitingResult = false;
+            m_counts.Count(slot.result->outcome);
             if (slot.result->record) {
                 m_records.push_back(*slot.result->record);
                 mr::AddToBatches(m_batches, tile.master, *slot.result->record);
             }
-            if (slot.result->outcome != mr::JobOutcome::kOk && slot.result->outcome != mr::JobOutcome::kUnchanged)
+            // A number the radio may hold is spent, even when its write failed.
+            if (!slot.result->aniSpent)
                 m_aniPool.GiveBack(slot.ani);
         }
         const bool wasPresent = tile.present;
@@ -406,10 +408,9 @@ void CStationDlg::Refresh()
         }
         tile.tile->Show(m_board.Slot(tile.slot), present);
     }
-    const mr::StationCounts counts = mr::CountSlots(m_board.Snapshot());
     m_pCounters->setText(tr("已写入 %1    失败 %2    剩余 ANI %3")
-                             .arg(counts.written)
-                             .arg(counts.failed)
+                             .arg(m_counts.written)
+                             .arg(m_counts.failed)
                              .arg(m_aniPool.HasSequence() && m_bPoolReady ? QString::number(m_aniPool.Remaining())
                                                                           : QStringLiteral("-")));
     const bool running = m_board.AnyRunning();

@@ -116,6 +116,7 @@ private:
     std::vector<std::string> m_order;          // the ports in the order their tiles appear
     bool m_bAutomatic = false;
     std::vector<mr::AuditRecord> m_records;   // every write of this window, as it ended
+    mr::StationCounts m_counts;               // the same writes, counted
     std::vector<mr::StationBatch> m_batches;  // the same by master image
     std::unique_ptr<QPrinter> m_pOwnPrinter;
 

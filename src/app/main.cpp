@@ -3,6 +3,7 @@
 
 #include "app/CHaldenApp.h"
 #include "app/StartArguments.h"
+#include "frontend/StandardStreams.h"
 #include "frontend/Translations.h"
 
 namespace {
@@ -18,6 +19,8 @@ int Print(std::FILE* out, const QString& text)
 
 int main(int argc, char* argv[])
 {
+    // Before anything is opened: a closed 0, 1 or 2 must not become the serial port.
+    mr::OpenClosedStandardStreams();
     // Help and the version are answered at once, without a display.
     QStringList given;
     for (int i = 1; i < argc; ++i)

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +33,8 @@ bool IsProgressCount(const std::string& text)
 }
 
 constexpr int kBarWidth = 40;
+// Longer answers are read to their end but never taken for a yes or a no.
+constexpr std::size_t kLongestAnswer = 16;
 
 }  // namespace
 
@@ -46,8 +51,10 @@ void ConsoleHost::InstallInterruptHandler()
     sa.sa_handler = OnInterrupt;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = 0;  // no restart: a prompt waiting for input gives up on Ctrl+C
-    sigaction(SIGINT, &sa, nullptr);
-    sigaction(SIGTERM, &sa, nullptr);
+    // A closed terminal or a dropped ssh session (SIGHUP) stops a write as Ctrl+C does: between
+    // blocks, with the radio's state said and recorded, never midway by the signal.
+    for (const int number : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(number, &sa, nullptr);
 }
 
 void ConsoleHost::EndBarLine()
@@ -122,6 +129,38 @@ bool ConsoleHost::Interrupted()
     return g_bInterrupted != 0;
 }
 
+ConsoleHost::Answer ConsoleHost::ReadAnswer(std::string& reply)
+{
+    reply.clear();
+    bool tooLong = false;
+    for (;;) {
+        errno = 0;
+        const int c = std::fgetc(stdin);
+        if (c == EOF) {
+            const bool interrupted = Interrupted() || (std::ferror(stdin) && errno == EINTR);
+            std::clearerr(stdin);
+            // A line cut short by the end of input is no answer.
+            return interrupted ? Answer::kInterrupted : Answer::kEnd;
+        }
+        if (c == '\n')
+            break;
+        if (reply.size() < kLongestAnswer)
+            reply.push_back(static_cast<char>(c));
+        else
+            tooLong = true;
+    }
+    // The rest of an overlong line was never looked at: it answers nothing.
+    if (tooLong) {
+        reply.assign(1, '?');
+        return Answer::kLine;
+    }
+    reply.erase(0, std::min(reply.size(), reply.find_first_not_of(" \t\r")));
+    reply.erase(reply.find_last_not_of(" \t\r") + 1);
+    for (char& c : reply)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Answer::kLine;
+}
+
 bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, const char* no, bool& answer)
 {
     if (!::isatty(STDIN_FILENO))
@@ -130,15 +169,12 @@ bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, cons
     for (;;) {
         std::fprintf(stderr, "%s ", prompt.c_str());
         std::fflush(stderr);
-        char line[64];
-        if (std::fgets(line, sizeof line, stdin) == nullptr) {
-            std::clearerr(stdin);
+        std::string reply;
+        if (ReadAnswer(reply) != Answer::kLine) {
+            std::fputc('\n', stderr);
             answer = false;
             return true;
         }
-        std::string reply(line);
-        while (!reply.empty() && (reply.back() == '\n' || reply.back() == '\r' || reply.back() == ' '))
-            reply.pop_back();
         if (reply == yes || reply == no) {
             answer = reply == yes;
             return true;
@@ -148,11 +184,20 @@ bool ConsoleHost::AskOnTerminal(const std::string& prompt, const char* yes, cons
 
 bool ConsoleHost::AskWriteChanges()
 {
-    bool answer = false;
-    if (AskOnTerminal(TrUtf8("Cli", "write these changes into the radio? (y/n)"), "y", "n", answer))
-        return answer;
-    std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no terminal to ask on: nothing written").c_str());
-    return false;
+    if (!::isatty(STDIN_FILENO)) {
+        std::fprintf(stderr, "%s\n", TrUtf8("Cli", "no terminal to ask on: nothing written").c_str());
+        return false;
+    }
+    EndBarLine();
+    // One question, one whole line: only y or yes writes; anything else, the end of input
+    // or Ctrl+C (which also stops the job) is no.
+    std::fprintf(stderr, "%s ", TrUtf8("Cli", "write these changes into the radio? (y/n)").c_str());
+    std::fflush(stderr);
+    std::string reply;
+    const Answer answer = ReadAnswer(reply);
+    if (answer != Answer::kLine)
+        std::fputc('\n', stderr);
+    return answer == Answer::kLine && (reply == "y" || reply == "yes");
 }
 
 bool ConsoleHost::AskVersion()

@@ -28,15 +28,19 @@ public:
 
     // Ends the bar's line; prints 100 % after a completed transfer.
     void Finish(bool completed);
-    // Asks on the terminal whether the changes just listed are to be written; false without
-    // a terminal to ask on.
+    // Asks on the terminal whether the changes just listed are to be written: true only for a
+    // whole line "y" or "yes" (any case, blanks around it ignored); false for anything else,
+    // the end of input, Ctrl+C (Interrupted() then says so), and without a terminal.
     bool AskWriteChanges();
-    // Ctrl+C asks for cancel instead of killing the program mid-exchange.
+    // Ctrl+C, SIGTERM and SIGHUP ask for cancel instead of killing the program mid-exchange.
     static void InstallInterruptHandler();
-    // Whether Ctrl+C (or SIGTERM) has come since the handler was installed.
+    // Whether Ctrl+C (or SIGTERM, SIGHUP) has come since the handler was installed.
     static bool Interrupted();
 
 private:
+    enum class Answer { kLine, kEnd, kInterrupted };
+    // One whole line from stdin, without its end and surrounding blanks, in lower case.
+    static Answer ReadAnswer(std::string& reply);
     void EndBarLine();
     bool AskOnTerminal(const std::string& prompt, const char* yes, const char* no, bool& answer);
 

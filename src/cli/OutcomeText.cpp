@@ -19,6 +19,10 @@ std::string OutcomeText(const std::string& outcome)
         return TrUtf8("Cli", "declined");
     if (outcome == kAuditInterrupted)
         return TrUtf8("Cli", "interrupted");
+    if (outcome == kAuditPreviewed)
+        return TrUtf8("Cli", "previewed");
+    if (outcome == kAuditUnchecked)
+        return TrUtf8("Cli", "not checked");
     return outcome;
 }
 

@@ -58,7 +58,7 @@ JobOptions BatchJob(RadioBoard& board, std::size_t index, const BatchOptions& op
     return job;
 }
 
-// "ok", "failed" or "cancelled" once the radio's job ended; empty while it runs.
+// "ok", "failed", "cancelled" or "unchecked" once the radio's job ended; empty while it runs.
 std::string ResultWord(const RadioSlot& slot)
 {
     if (slot.running || !slot.result)
@@ -68,6 +68,8 @@ std::string ResultWord(const RadioSlot& slot)
             return kAuditOk;
         case JobOutcome::kCancelled:
             return kAuditCancelled;
+        case JobOutcome::kUnchecked:
+            return kAuditUnchecked;
         default:
             return kAuditFailed;
     }

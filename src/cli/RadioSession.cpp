@@ -56,13 +56,14 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         job.backupFolder = BackupFolder();
         job.preview = options.preview || options.confirm;
         // The changes are listed as diff lists two files: the radio's value, then the file's.
-        job.confirm = [&](const std::vector<ImageDifference>& changes) {
+        job.showChanges = [&](const std::vector<ImageDifference>& changes) {
             host.Finish(true);
             for (const ImageDifference& d : changes)
                 std::printf("%s\n", TrMessage(DifferenceLine(d)).c_str());
             std::fflush(stdout);
-            return options.confirm && host.AskWriteChanges();
         };
+        if (options.confirm)
+            job.confirm = [&](const std::vector<ImageDifference>&) { return host.AskWriteChanges(); };
         job.ani = options.ani;
         job.auditFile = auditLog;
         job.source = "cli";
@@ -111,9 +112,13 @@ int RunRadioSession(const SessionOptions& options, TransferDirection direction, 
         case JobOutcome::kUnchanged:
             std::fprintf(stderr, "%s\n", TrUtf8("Cli", "the radio already holds this image: nothing written").c_str());
             return logged ? kExitOk : kExitFailed;
+        case JobOutcome::kPreviewed:
+            return kExitFailed;
         case JobOutcome::kDeclined:
-            if (!previewOnly)
-                std::fprintf(stderr, "%s\n", TrUtf8("Cli", "nothing written").c_str());
+            std::fprintf(stderr, "%s\n", TrUtf8("Cli", "nothing written").c_str());
+            return kExitFailed;
+        case JobOutcome::kUnchecked:
+            std::fprintf(stderr, "%s\n", TrMessage(result.message).c_str());
             return kExitFailed;
         case JobOutcome::kCancelled:
             std::fprintf(stderr, "%s\n", TrUtf8("Cli", "cancelled").c_str());

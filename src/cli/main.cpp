@@ -11,6 +11,7 @@
 #include "cli/ConsoleHost.h"
 #include "cli/StandardOutput.h"
 #include "frontend/MessageText.h"
+#include "frontend/StandardStreams.h"
 #include "frontend/Translations.h"
 #include "model/Version.h"
 
@@ -115,6 +116,8 @@ int RunCommand(const std::string& command, const Args& args)
 int main(int argc, char** argv)
 {
     using namespace mr::cli;
+    // Before anything is opened: a closed 0, 1 or 2 must not become the serial port.
+    mr::OpenClosedStandardStreams();
     // A vanished device must show up as a failed write, not kill the program.
     std::signal(SIGPIPE, SIG_IGN);
     // The protocol's 1 ms pauses come hundreds of times per transfer; the default 50 us timer

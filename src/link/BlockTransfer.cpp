@@ -42,12 +42,18 @@ bool CommandWordMatches(const RadioImage& image, const std::string& commandWord)
     return TrimRight(CommandWordFromImage(image)) == TrimRight(commandWord);
 }
 
-LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image)
+LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image, int* blocksSent)
 {
+    int sentCount = 0;
+    const auto sent = [&sentCount, blocksSent] {
+        if (blocksSent != nullptr)
+            *blocksSent = sentCount;
+    };
     std::array<std::uint8_t, kBlockHeaderSize> header = {kWriteCommand, 0x00, 0x00, kBlockLength};
     std::array<std::uint8_t, kBlockSize> data{};
     std::memcpy(data.data(), image.data(), kBlockSize);
     int position = 0;
+    sent();
     for (int k = 0; k < kWriteBlocks; ++k) {
         const std::size_t address = kBlockSize * static_cast<std::size_t>(k);
         line.Clear();
@@ -55,9 +61,12 @@ LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& 
         host.Sleep(kWriteHeaderPauseMs);
         line.Clear();
         line.Write(data);
+        ++sentCount;
+        sent();
         std::uint8_t answer = 0;
         if (line.Read(std::span<std::uint8_t>(&answer, 1)) != 1 || answer != kAck) {
-            host.ShowMessage(kTextWriteBlockError);
+            // The radio may hold some of the new blocks and the old rest, as after a cancel.
+            host.ShowMessage(kTextWriteBlockErrorIncomplete);
             return LinkOutcome::kFailed;
         }
         if (k + 1 < kWriteBlocks) {

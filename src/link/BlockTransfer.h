@@ -30,8 +30,9 @@ inline constexpr int kReadBlockPauseMs = 20;   // after each read block
 
 // Sends image bytes 0x000..0x3D7 (123 blocks). The rest of the image never leaves the
 // program. Errors are reported through the host, and so is a cancel between blocks, which
-// leaves the radio half written.
-LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image);
+// leaves the radio half written. blocksSent, when given, gets the number of blocks whose
+// bytes went onto the line, acknowledged or not.
+LinkOutcome WriteBlocks(SerialLine& line, TransferHost& host, const RadioImage& image, int* blocksSent = nullptr);
 
 // Fetches all 128 blocks into a staging copy and hands it over only when every block arrived
 // and the radio's command word matched the typed one (trailing white space ignored): after a

@@ -20,6 +20,10 @@ inline constexpr const char* kTextSendFailed = MR_TR_NOOP("Link", " 发送数据
 inline constexpr const char* kTextCommError =
     MR_TR_NOOP("Link", "通讯错误，请检查连接线是否接触良好或对讲机电源是否开启");
 inline constexpr const char* kTextWriteBlockError = MR_TR_NOOP("Link", " 接收出错中断，请重试");
+// A write that failed between its first and last block: the error, and what it left behind
+// (one line: batch tables and records show it on one).
+inline constexpr const char* kTextWriteBlockErrorIncomplete =
+    MR_TR_NOOP("Link", " 接收出错中断，请重试 写频已中断，对讲机内的数据不完整，请重新写频。");
 // A write cancelled between blocks.
 inline constexpr const char* kTextWriteIncomplete =
     MR_TR_NOOP("Link", "写频已中断，对讲机内的数据不完整，请重新写频。");
@@ -57,6 +61,11 @@ inline Message LinkMessage(const std::string& text)
 
 // The copy of the radio before a write could not be made: the write does not start.
 inline constexpr const char* kTextBackupFailed = MR_TR_NOOP("Link", "备份失败：没有写入任何数据");
+
+// Every block was written and acknowledged, but the check after it could not start, broke
+// off or was cancelled: what the radio holds is not known.
+inline constexpr const char* kTextWrittenNotChecked = MR_TR_NOOP("Link", "已写入，未校验");
+inline constexpr const char* kTextCheckCancelled = MR_TR_NOOP("Link", "校验已取消");
 
 // The radio does not hold what was written to it.
 inline constexpr const char* kTextVerifyFailed =

@@ -6,6 +6,7 @@
 #include "model/AuditLog.h"
 #include "model/Backups.h"
 #include "model/FormTexts.h"
+#include "model/ImageLayout.h"
 #include "model/Sha256.h"
 #include "model/TimeText.h"
 
@@ -100,9 +101,9 @@ void Audit(const JobOptions& options, RecordFile* log, const SystemClock::time_p
     AuditRecord record = MakeRecord(options, start, result);
     record.end = IsoUtcText(start + result.duration);
     record.outcome = AuditOutcomeName(result.outcome);
-    // A radio the write did not reach (or left midway) holds no ANI of this write; its number
-    // goes back to whoever hands them out.
-    if (RadioHoldsImage(record))
+    // Only a radio the write's ANI never reached leaves it out; a number the radio may hold
+    // must not go to a second radio.
+    if (result.aniSpent)
         record.ani = options.ani.value_or("");
     record.message = result.message;
     record.differences = result.differences;
@@ -146,8 +147,15 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, Recor
                 result.outcome = JobOutcome::kUnchanged;
                 return;
             }
-            if (!options.confirm || !options.confirm(result.changes)) {
-                result.outcome = JobOutcome::kDeclined;
+            if (options.showChanges)
+                options.showChanges(result.changes);
+            if (!options.confirm) {
+                result.outcome = JobOutcome::kPreviewed;
+                return;
+            }
+            if (!options.confirm(result.changes)) {
+                // Ctrl+C at the question stops the job; it is no answer.
+                result.outcome = host.CancelRequested() ? JobOutcome::kCancelled : JobOutcome::kDeclined;
                 return;
             }
         }
@@ -159,10 +167,17 @@ void Write(const JobOptions& options, TellingHost& host, SerialLine& line, Recor
     TransferReport report = RunTransfer(line, host, TransferDirection::kWrite, sent, options.commandWord,
                                         TransferOptions{.verify = options.verify});
     result.outcome = FromLink(report.outcome);
+    result.blocksSent = report.blocksSent;
     result.differences = std::move(report.differences);
     result.written = report.written;
     if (!result.differences.empty())
         result.message = LinkMessage(kTextVerifyFailed);
+    if (report.unchecked) {
+        result.outcome = JobOutcome::kUnchecked;
+        const Message why = report.outcome == LinkOutcome::kCancelled ? LinkMessage(kTextCheckCancelled) : host.Last();
+        result.message =
+            why.empty() ? LinkMessage(kTextWrittenNotChecked) : FailureWith(kTextWrittenNotChecked, "%1: %2", why);
+    }
 }
 
 }  // namespace
@@ -185,6 +200,10 @@ const char* AuditOutcomeName(JobOutcome outcome)
             return kAuditUnchanged;
         case JobOutcome::kDeclined:
             return kAuditDeclined;
+        case JobOutcome::kPreviewed:
+            return kAuditPreviewed;
+        case JobOutcome::kUnchecked:
+            return kAuditUnchecked;
     }
     return kAuditFailed;
 }
@@ -228,6 +247,11 @@ JobResult RunProgrammingJob(const JobOptions& options, TransferHost& host, const
             result.image = read;
     }
     port.Close();
+    // The ANI's block is the last place a write can stop short of giving the radio the number.
+    constexpr int kAniBlock = static_cast<int>(kAniCode / kBlockSize);
+    result.aniSpent = write && options.ani &&
+                      (result.outcome == JobOutcome::kOk || result.outcome == JobOutcome::kUnchanged ||
+                       result.blocksSent > kAniBlock);
     // Whatever ended the job as the user was last told it (a cut-short write warns too).
     if (result.message.empty() && result.outcome != JobOutcome::kOk)
         result.message = telling.Last();

@@ -26,6 +26,8 @@ namespace mr {
 // Shown before a write with the places the write changes (the radio's value as a, the
 // image's as b); true writes.
 using ConfirmWrite = std::function<bool(const std::vector<ImageDifference>& changes)>;
+// The same places, listed for the user before confirm is asked (or instead, without confirm).
+using ShowChanges = std::function<void(const std::vector<ImageDifference>& changes)>;
 
 struct JobOptions {
     TransferDirection direction = TransferDirection::kWrite;
@@ -48,9 +50,10 @@ struct JobOptions {
     // once, after the last of them, instead.
     bool pruneBackups = true;
     // The radio first read and compared with the image: an equal radio is not written; else
-    // confirm is asked with the changes (no confirm: nothing is written, the changes are
-    // only listed).
+    // the changes are shown and confirm is asked (no confirm: nothing is written, the changes
+    // are only shown). A no while the host has a cancel pending counts as a cancel.
     bool preview = false;
+    ShowChanges showChanges;
     ConfirmWrite confirm;
     std::optional<std::string> ani;  // this unit's ANI over the image's own
     // The audit log a write is recorded in (a "started" record before the first block, the
@@ -70,6 +73,8 @@ enum class JobOutcome {
     kCancelled,  // the user stopped it (or declined the version question)
     kUnchanged,  // preview: the radio already holds the image; nothing written
     kDeclined,   // preview: the changes were listed and not agreed to; nothing written
+    kPreviewed,  // preview alone: the changes were listed and nobody asked; nothing written
+    kUnchecked,  // every block written and acknowledged, but the check could not be made; message says why
 };
 
 struct JobResult {
@@ -91,6 +96,10 @@ struct JobResult {
     std::chrono::milliseconds duration{0};
     Message auditError;                 // the record could not be appended (or the log opened)
     std::optional<AuditRecord> record;  // the write's audit record, when one was kept
+    int blocksSent = 0;                 // write: the blocks that went onto the line
+    // The radio may hold this write's ANI (options.ani): its block went onto the line, or the
+    // radio held the image already. Such a number is spent, whatever the outcome.
+    bool aniSpent = false;
 };
 
 // Runs the job on the caller's thread; every wait goes through host. image: what to write

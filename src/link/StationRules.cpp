@@ -69,21 +69,17 @@ std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devic
 
 std::string HeldAni(const RadioSlot& slot)
 {
-    return slot.running || slot.state == RadioState::kDone ? slot.ani : std::string();
+    if (slot.running)
+        return slot.ani;
+    return slot.result && slot.result->aniSpent ? slot.ani : std::string();
 }
 
-StationCounts CountSlots(const std::vector<RadioSlot>& slots)
+void StationCounts::Count(JobOutcome outcome)
 {
-    StationCounts counts;
-    for (const RadioSlot& slot : slots) {
-        if (slot.running || !slot.result)
-            continue;
-        if (slot.state == RadioState::kDone)
-            ++counts.written;
-        else if (slot.state == RadioState::kFailed)
-            ++counts.failed;
-    }
-    return counts;
+    if (FinalState(outcome) == RadioState::kDone)
+        ++written;
+    else
+        ++failed;
 }
 
 }  // namespace mr

@@ -14,8 +14,8 @@
 namespace mr {
 
 // The ANI numbers of a station run. A number is handed to a radio when its write starts; it
-// comes back when that write does not succeed, and a number that came back is given out
-// again before any new one, so the written radios carry the sequence without gaps or twins.
+// comes back when that write stopped before the ANI's block (the radio cannot hold it), and a
+// number that came back is given out again before any new one, so no two radios carry one.
 class AniPool {
 public:
     // No sequence: every radio keeps the master's ANI (Take gives an empty text).
@@ -53,14 +53,16 @@ struct StationPort {
 std::vector<StationPort> StationPorts(const std::vector<SerialDeviceInfo>& devices, bool includeBuiltIn);
 
 // The ANI a tile names for its radio: the number being written while the job runs and the
-// one the radio holds once it finished; none after a failed or cancelled write, whose
-// number went back to the sequence for the next radio.
+// one the radio may hold once it finished (see JobResult::aniSpent); none after a write that
+// stopped before the ANI's block, whose number went back to the sequence for the next radio.
 std::string HeldAni(const RadioSlot& slot);
 
+// The writes a station run has finished, each counted once as it ends: a tile going back to
+// idle when its radio is unplugged takes nothing away.
 struct StationCounts {
     int written = 0;  // finished with the radio holding the image
-    int failed = 0;
+    int failed = 0;   // every other end
+    void Count(JobOutcome outcome);
 };
-StationCounts CountSlots(const std::vector<RadioSlot>& board);
 
 }  // namespace mr

@@ -11,14 +11,15 @@ TransferReport RunTransfer(SerialLine& line, TransferHost& host, TransferDirecti
     TransferReport report;
     report.outcome = RunHandshake(line, host);
     if (report.outcome == LinkOutcome::kCompleted) {
-        report.outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image)
+        report.outcome = direction == TransferDirection::kWrite ? WriteBlocks(line, host, image, &report.blocksSent)
                                                                 : ReadBlocks(line, host, image, commandWord);
+        report.written = direction == TransferDirection::kWrite && report.outcome == LinkOutcome::kCompleted;
     }
-    report.written = direction == TransferDirection::kWrite && report.outcome == LinkOutcome::kCompleted;
     if (report.written && options.verify) {
         VerifyResult verify = VerifyWrite(line, host, image);
         report.outcome = verify.outcome;
         report.differences = std::move(verify.differences);
+        report.unchecked = verify.outcome != LinkOutcome::kCompleted && report.differences.empty();
     }
     return report;
 }

@@ -22,8 +22,12 @@ struct TransferReport {
     // What the radio holds that differs from what was written, when the check found any
     // (outcome kFailed, no message shown yet).
     std::vector<ImageDifference> differences;
-    // A write: every block went in and was acknowledged, whatever became of the check after it.
+    // A write: how many blocks went onto the line, and whether every one was acknowledged.
+    int blocksSent = 0;
     bool written = false;
+    // A write whose check could not start, broke off or was cancelled (outcome kFailed or
+    // kCancelled, its reason shown): every block went in, but nobody knows what stuck.
+    bool unchecked = false;
 };
 
 // Runs the handshake and the block transfer on an open line and leaves it open on every way

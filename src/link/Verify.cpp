@@ -17,6 +17,9 @@ public:
     bool AskVersion() override { return true; }
 };
 
+// The settle pause is slept in steps so that a cancel is answered at once.
+constexpr int kSettleStepMs = 10;
+
 }  // namespace
 
 VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written)
@@ -24,6 +27,13 @@ VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage&
     ContinuingHost continuing(host);
     continuing.BeginStage(TransferStage::kVerify);
     VerifyResult result;
+    for (int waited = 0; waited < kVerifySettleMs; waited += kSettleStepMs) {
+        if (continuing.PumpStep()) {
+            result.outcome = LinkOutcome::kCancelled;
+            return result;
+        }
+        continuing.Sleep(kSettleStepMs);
+    }
     result.outcome = RunHandshake(line, continuing);
     if (result.outcome != LinkOutcome::kCompleted)
         return result;

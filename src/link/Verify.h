@@ -21,9 +21,18 @@ struct VerifyResult {
     std::vector<ImageDifference> differences;  // written (a) against read back (b)
 };
 
-// After a completed write, on the line still open: a new handshake (the version question is
-// answered as the user answered it for the write, "继续"), then 0x000..0x3D7 read back. The
-// progress shows it as its own stage. The line is left open; written is never changed.
+// How long the radio is left alone between the last written block and the check's handshake.
+// The radio stores each block as it acknowledges it, but it may still be committing the last
+// ones to its memory (a few milliseconds a page) or leaving programming mode when the check
+// begins; a handshake sent into that is lost and would end a good write with a communication
+// error. 300 ms is many times what storing a page takes and leaves room for a restart of the
+// radio's controller, at a small cost next to the seconds a write and its check take.
+inline constexpr int kVerifySettleMs = 300;
+
+// After a completed write, on the line still open: a pause of kVerifySettleMs (a cancel is
+// still answered), then a new handshake (the version question is answered as the user
+// answered it for the write, "继续"), then 0x000..0x3D7 read back. The progress shows it as
+// its own stage. The line is left open; written is never changed.
 VerifyResult VerifyWrite(SerialLine& line, TransferHost& host, const RadioImage& written);
 
 // The line above the DifferenceLine lines of the check's differences: it names the columns,

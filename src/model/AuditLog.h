@@ -26,6 +26,8 @@ inline constexpr const char* kAuditDeclined = "declined";    // the preview was 
 inline constexpr const char* kAuditStarted = "started";
 // Read back only: a started write whose outcome record never came.
 inline constexpr const char* kAuditInterrupted = "interrupted";
+inline constexpr const char* kAuditPreviewed = "previewed";  // the preview was shown and nothing asked
+inline constexpr const char* kAuditUnchecked = "unchecked";  // written, but the check after it could not be made
 
 struct AuditRecord {
     std::string start;  // IsoUtcText
@@ -37,9 +39,9 @@ struct AuditRecord {
     std::string usb;     // "vendor:product" of a USB adapter
     std::string serial;  // the adapter's serial number, when it tells one
     std::string sha256;  // of the 1024-byte image as written
-    // The ANI this radio was given and now holds; empty when the image's own went in, and
-    // when the write did not leave the radio holding the image (see RadioHoldsImage). A
-    // started record names the ANI planned.
+    // The ANI this radio was given and may now hold (its block went in, or the radio held the
+    // image already); empty when the image's own went in, and when the write stopped before
+    // the ANI's block. A started record names the ANI planned.
     std::string ani;
     std::string backup;  // the backup file read before the write; empty when none
     bool preview = false;

@@ -111,11 +111,11 @@ std::vector<BatchPage> LayOutBatchReport(const std::vector<StationBatch>& batche
             const int room = linesPerPage - static_cast<int>(page.size()) - (kTitleLines - 1);
             for (int n = 0; n < room && next < batch.records.size(); ++n) {
                 const AuditRecord& record = batch.records[next++];
-                // No ANI of its own: the radio was given the master's. A radio not written holds
-                // neither (whatever an older record says).
-                const std::string ani = !RadioHoldsImage(record) ? std::string()
-                                        : record.ani.empty()     ? masterAni
-                                                                 : record.ani;
+                // The ANI the record says the radio may hold; with none of its own, a written
+                // radio holds the master's and one not written neither.
+                const std::string ani = !record.ani.empty()       ? record.ani
+                                        : RadioHoldsImage(record) ? masterAni
+                                                                  : std::string();
                 page.push_back({BatchLineKind::kRow,
                                 {record.port, ani, BatchTimeText(record.start), text(OutcomeMessage(record))}});
             }

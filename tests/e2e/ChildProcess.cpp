@@ -63,11 +63,11 @@ std::string Slurp(const std::string& path)
 }
 
 pid_t Spawn(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env, int outFd,
-            const std::string& outFile, const std::string& errFile)
+            const std::string& outFile, const std::string& errFile, const std::string& inFile = "/dev/null")
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDWR | O_NOCTTY, 0);
     if (outFd >= 0)
         posix_spawn_file_actions_adddup2(&actions, outFd, 1);
     else
@@ -132,6 +132,8 @@ RunResult RunProgram(const std::vector<std::string>& argv, const std::map<std::s
 
 ChildProcess::~ChildProcess()
 {
+    if (m_nTerminal >= 0)
+        ::close(m_nTerminal);
     if (m_nPid > 0 && !m_bReaped) {
         ::kill(m_nPid, SIGKILL);
         WaitWithTimeout(m_nPid, 5000);
@@ -152,6 +154,39 @@ bool ChildProcess::Start(const std::vector<std::string>& argv, const std::map<st
     ::close(fds[1]);
     m_nOut = fds[0];
     return m_nPid > 0;
+}
+
+bool ChildProcess::StartOnTerminal(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env)
+{
+    m_nTerminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_nTerminal < 0 || ::grantpt(m_nTerminal) != 0 || ::unlockpt(m_nTerminal) != 0)
+        return false;
+    const std::string terminal = ::ptsname(m_nTerminal);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    m_strErrFile = TempFile("child-err");
+    m_nPid = Spawn(argv, env, fds[1], {}, m_strErrFile, terminal);
+    ::close(fds[1]);
+    m_nOut = fds[0];
+    return m_nPid > 0;
+}
+
+void ChildProcess::Type(const std::string& keys)
+{
+    if (m_nTerminal >= 0 && !keys.empty())
+        static_cast<void>(::write(m_nTerminal, keys.data(), keys.size()));
+}
+
+bool ChildProcess::WaitForStderr(const std::string& text, int timeoutMs) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (Stderr().find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 std::string ChildProcess::ReadLine(int timeoutMs)

@@ -33,6 +33,12 @@ public:
 
     // Starts argv with stdout on a pipe and stderr into a file; stdin from /dev/null.
     bool Start(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+    // The same with stdin on a pseudo-terminal of its own: a terminal to ask on, typed into
+    // with Type.
+    bool StartOnTerminal(const std::vector<std::string>& argv, const std::map<std::string, std::string>& env = {});
+    void Type(const std::string& keys);
+    // Waits until stderr shows text; false when it has not after timeoutMs.
+    bool WaitForStderr(const std::string& text, int timeoutMs) const;
     // The next stdout line (without its end), waiting at most timeoutMs; empty on time-out.
     std::string ReadLine(int timeoutMs);
     void Signal(int signal);
@@ -46,6 +52,7 @@ public:
 private:
     pid_t m_nPid = -1;
     int m_nOut = -1;
+    int m_nTerminal = -1;
     std::string m_strBuffered;
     std::string m_strErrFile;
     int m_nExit = -1;

@@ -158,7 +158,7 @@ TEST(CliTransfer, WriteIntoARadioThatHangsUp)
     const RunResult r = RunProgram({kCli, "write", "--port", radio.Device(), (dir / "w.sin").string()}, {}, 20000);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(Contains(r.err, Shown(kTextWriteBlockError))) << r.err;
+    EXPECT_TRUE(Contains(r.err, Shown(kTextWriteBlockErrorIncomplete))) << r.err;
 }
 
 TEST(CliTransfer, PortHeldByAnotherProcessFailsToOpen)

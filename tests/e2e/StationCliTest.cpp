@@ -111,7 +111,8 @@ TEST(CliPreview, ListsExactlyWhatDiffListsAndWritesNothing)
 
     const AuditLog log = ReadAuditLog(dir / "data" / "mr415dk" / "audit.jsonl");
     ASSERT_EQ(log.records.size(), 3u);
-    EXPECT_EQ(log.records[0].outcome, kAuditDeclined);
+    EXPECT_EQ(log.records[0].outcome, kAuditPreviewed);
+    EXPECT_EQ(log.records[1].outcome, kAuditDeclined);
     EXPECT_EQ(log.records[2].outcome, kAuditUnchanged);
     EXPECT_TRUE(log.records[0].preview);
 }

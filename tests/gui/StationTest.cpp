@@ -108,7 +108,7 @@ private slots:
         QVERIFY(!station.AniStartField()->isEnabled());  // the sequence is fixed while radios are written
         QTRY_COMPARE_WITH_TIMEOUT(tiles[0]->StateText(), QStringLiteral("完成"), kJobMs);
         QTRY_COMPARE_WITH_TIMEOUT(tiles[1]->StateText(), QStringLiteral("失败"), kJobMs);
-        QCOMPARE(CanonicalText(station.Board().Slot(1).message), std::string(" 接收出错中断，请重试"));
+        QCOMPARE(CanonicalText(station.Board().Slot(1).message), std::string(kTextWriteBlockErrorIncomplete));
         // Each result is told to a screen reader as it comes: the port, the state, the reason.
         QCOMPARE(tiles[0]->accessibleDescription(), QStringLiteral("%1：完成").arg(tiles[0]->title()));
         QVERIFY2(tiles[1]->accessibleDescription().startsWith(tiles[1]->title() + QStringLiteral("：失败，")) &&
@@ -148,6 +148,9 @@ private slots:
         // Unplugged, the finished tile is idle again under automatic.
         std::filesystem::remove(cable.toStdString());
         QTRY_COMPARE_WITH_TIMEOUT(tiles[2]->StateText(), QStringLiteral("空闲"), 5000);
+        // The station counts its writes, not the tiles on show.
+        QCOMPARE(station.Counters()->text().section(QStringLiteral("    "), 0, 1),
+                 QStringLiteral("已写入 2    失败 1"));
     }
 
     void ASequenceThatCannotStartStartsNoRadio()

@@ -393,7 +393,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("short answer") << "short:3" << false << Utf8(kTextShortAnswer);
         QTest::newRow("wrong read ack") << "wrong-ack:3" << false << Utf8(kTextReadAckError);
-        QTest::newRow("wrong write answer") << "wrong-ack:3" << true << Utf8(kTextWriteBlockError);
+        QTest::newRow("wrong write answer") << "wrong-ack:3" << true << Utf8(kTextWriteBlockErrorIncomplete);
         QTest::newRow("hang-up") << "hangup:3" << false << Utf8(kTextShortAnswer);
     }
     void radioFailsMidway()

@@ -147,6 +147,44 @@ TEST(ProgrammingJob, PreviewListsDiffsPlacesAndWritesOnlyWhenAgreed)
     }
 }
 
+TEST(ProgrammingJob, APreviewAloneARefusalAndACancelAtTheQuestionAreRecordedApart)
+{
+    struct Case {
+        const char* name;
+        bool ask;     // a confirm is given
+        bool cancel;  // the user stops the job while the question is up
+        JobOutcome outcome;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"preview alone", false, false, JobOutcome::kPreviewed, kAuditPreviewed},
+        {"refused", true, false, JobOutcome::kDeclined, kAuditDeclined},
+        {"cancelled at the question", true, true, JobOutcome::kCancelled, kAuditCancelled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobBench b;
+        b.options.preview = true;
+        bool cancelled = false;
+        b.host.cancelWhen = [&cancelled] { return cancelled; };
+        std::size_t shown = 0;
+        b.options.showChanges = [&shown](const std::vector<ImageDifference>& changes) { shown = changes.size(); };
+        if (c.ask) {
+            b.options.confirm = [&](const std::vector<ImageDifference>&) {
+                cancelled = c.cancel;
+                return false;
+            };
+        }
+        const JobResult r = b.Run();
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_NE(shown, 0u);
+        EXPECT_EQ(shown, r.changes.size());
+        EXPECT_EQ(b.Frames(FrameKind::WriteBlock), 0);
+        ASSERT_EQ(b.Records().size(), 1u);
+        EXPECT_EQ(b.Records()[0].outcome, c.record);
+    }
+}
+
 TEST(ProgrammingJob, PreviewOfARadioThatHoldsTheImageWritesNothing)
 {
     JobBench b;
@@ -170,42 +208,60 @@ TEST(ProgrammingJob, EveryWayAWriteFailsEndsWithItsMessageAndOneRecord)
         JobOutcome outcome;
         const char* message;  // part of the result's message
         int writeBlocks;      // reached the radio
+        const char* ani;      // the record's: the unit's number once its block went in
     };
+    constexpr int kAniBlock = static_cast<int>(kAniCode / kBlockSize);
     const Case cases[] = {
         {"port will not open", [](JobBench& b) { b.openError = "Device or resource busy"; }, JobOutcome::kFailed,
-         kTextOpenFailed, 0},
+         kTextOpenFailed, 0, ""},
         {"silent radio",
          [](JobBench& b) { b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.silent = true; })); },
-         JobOutcome::kFailed, kTextCommError, 0},
+         JobOutcome::kFailed, kTextCommError, 0, ""},
         {"block refused",
          [](JobBench& b) { b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.wrongAckAtBlock = 5; })); },
-         JobOutcome::kFailed, kTextWriteBlockError, 6},
+         JobOutcome::kFailed, kTextWriteBlockErrorIncomplete, 6, ""},
+        {"block refused just before the ANI's",
+         [](JobBench& b) {
+             b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.wrongAckAtBlock = kAniBlock - 1; }));
+         },
+         JobOutcome::kFailed, kTextWriteBlockErrorIncomplete, kAniBlock, ""},
+        {"block refused after the ANI's",
+         [](JobBench& b) {
+             b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.wrongAckAtBlock = kAniBlock + 2; }));
+         },
+         JobOutcome::kFailed, kTextWriteBlockErrorIncomplete, kAniBlock + 3, "0042"},
         {"radio stores a wrong byte",
          [](JobBench& b) { b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.wrongByteAt = 0x31; })); },
-         JobOutcome::kFailed, kTextVerifyFailed, kWriteBlocks},
+         JobOutcome::kFailed, kTextVerifyFailed, kWriteBlocks, "0042"},
+        {"check breaks off",
+         [](JobBench& b) { b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.shortAtBlock = 7; })); },
+         JobOutcome::kUnchecked, kTextShortAnswer, kWriteBlocks, "0042"},
+        {"check cancelled",
+         [](JobBench& b) { b.host.cancelWhen = [&b] { return b.radio.Counters().writeBlocks == kWriteBlocks; }; },
+         JobOutcome::kUnchecked, kTextCheckCancelled, kWriteBlocks, "0042"},
         {"version question declined",
          [](JobBench& b) {
              sim::SimOptions o;
              o.answer = 0x06;
              b.radio = sim::SimRadio(o);
          },
-         JobOutcome::kCancelled, "", 0},
+         JobOutcome::kCancelled, "", 0, ""},
         {"cancelled midway",
          [](JobBench& b) { b.host.cancelWhen = [&b] { return b.radio.Counters().writeBlocks == 20; }; },
-         JobOutcome::kCancelled, kTextWriteIncomplete, 20},
+         JobOutcome::kCancelled, kTextWriteIncomplete, 20, ""},
         {"backup read fails",
          [](JobBench& b) {
              b.radio = sim::SimRadio(WithFaults([](sim::SimFaults& f) { f.shortAtBlock = 3; }));
              b.options.backup = true;
          },
-         JobOutcome::kFailed, kTextBackupFailed, 0},
+         JobOutcome::kFailed, kTextBackupFailed, 0, ""},
         {"backup cannot be saved",
          [](JobBench& b) {
              b.options.backup = true;
              fs::create_directories(b.folder);
              std::ofstream(b.folder / "backups") << "a file where the folder should be";
          },
-         JobOutcome::kFailed, kTextBackupFailed, 0},
+         JobOutcome::kFailed, kTextBackupFailed, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,8 +277,13 @@ TEST(ProgrammingJob, EveryWayAWriteFailsEndsWithItsMessageAndOneRecord)
         EXPECT_EQ(records[0].outcome, AuditOutcomeName(c.outcome));
         EXPECT_EQ(CanonicalText(records[0].message), CanonicalText(r.message));
         EXPECT_EQ(records[0].differences.size(), r.differences.size());
-        // The radio does not hold the unit's number, so the record does not name it.
-        EXPECT_EQ(records[0].ani, "");
+        // A number the radio may hold is spent, and the record says so; one whose block never
+        // went in goes back.
+        EXPECT_EQ(records[0].ani, c.ani);
+        EXPECT_EQ(r.aniSpent, *c.ani != '\0');
+        if (c.outcome == JobOutcome::kUnchecked) {
+            EXPECT_NE(CanonicalText(r.message).find(kTextWrittenNotChecked), std::string::npos);
+        }
     }
 }
 

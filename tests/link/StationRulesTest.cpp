@@ -115,8 +115,10 @@ TEST(RadioBoard, RadiosRunSideBySideAndEachEndsOnItsOwn)
     bench.AddRadio("A");
     bench.AddRadio("B", WithFaults([](sim::SimFaults& f) { f.wrongAckAtBlock = 30; }));
     bench.AddRadio("C", WithFaults([](sim::SimFaults& f) { f.silent = true; }));
+    // D refuses a block after the one that holds the ANI: it may hold its number.
+    bench.AddRadio("D", WithFaults([](sim::SimFaults& f) { f.wrongAckAtBlock = 120; }));
     RadioBoard board;
-    for (const char* port : {"A", "B", "C"})
+    for (const char* port : {"A", "B", "C", "D"})
         board.Add(port);
     std::vector<std::size_t> finished;
     std::mutex finishedMutex;
@@ -125,7 +127,7 @@ TEST(RadioBoard, RadiosRunSideBySideAndEachEndsOnItsOwn)
         finished.push_back(index);
     });
     const RadioImage image = NewDocumentImage();
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         JobOptions options = bench.Options(board.Slot(i).port);
         options.ani = std::to_string(i + 1);
         ASSERT_TRUE(board.Start(i, options, image, true));
@@ -143,15 +145,23 @@ TEST(RadioBoard, RadiosRunSideBySideAndEachEndsOnItsOwn)
     EXPECT_EQ(slots[0].device, "/dev/A");
     EXPECT_EQ(bench.radios["A"]->Memory()[kAniCode], '1');
     EXPECT_EQ(slots[1].state, RadioState::kFailed);
-    EXPECT_EQ(CanonicalText(slots[1].message), kTextWriteBlockError);
+    EXPECT_EQ(CanonicalText(slots[1].message), kTextWriteBlockErrorIncomplete);
     EXPECT_EQ(slots[2].state, RadioState::kFailed);
     ASSERT_TRUE(slots[2].result.has_value());
     EXPECT_EQ(slots[2].result->outcome, JobOutcome::kCancelled);
     EXPECT_EQ(bench.radios["C"]->Counters().writeBlocks, 0);
-    EXPECT_EQ(finished.size(), 3u);
-    const StationCounts counts = CountSlots(slots);
+    EXPECT_EQ(slots[3].state, RadioState::kFailed);
+    EXPECT_EQ(bench.radios["D"]->Memory()[kAniCode], '4');
+    // The number a radio may hold is named, and spent; the one that never went in is not.
+    EXPECT_EQ(HeldAni(slots[0]), "1");
+    EXPECT_EQ(HeldAni(slots[1]), "");
+    EXPECT_EQ(HeldAni(slots[3]), "4");
+    EXPECT_EQ(finished.size(), 4u);
+    StationCounts counts;
+    for (const RadioSlot& slot : slots)
+        counts.Count(slot.result->outcome);
     EXPECT_EQ(counts.written, 1);
-    EXPECT_EQ(counts.failed, 2);
+    EXPECT_EQ(counts.failed, 3);
 
     board.Reset(1);
     EXPECT_EQ(board.Slot(1).state, RadioState::kIdle);

@@ -362,10 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReadWrongAck", false, [](sim::SimFaults& f) { f.wrongAckAtBlock = 40; }, "1234", kTextReadAckError,
                     41},
         FailureCase{"ReadHangUp", false, [](sim::SimFaults& f) { f.hangUpAtBlock = 60; }, "1234", kTextShortAnswer, 61},
-        FailureCase{"WriteWrongAck", true, [](sim::SimFaults& f) { f.wrongAckAtBlock = 9; }, "", kTextWriteBlockError,
-                    10},
-        FailureCase{"WriteHangUp", true, [](sim::SimFaults& f) { f.hangUpAtBlock = 100; }, "", kTextWriteBlockError,
-                    101, true}),
+        FailureCase{"WriteWrongAck", true, [](sim::SimFaults& f) { f.wrongAckAtBlock = 9; }, "",
+                    kTextWriteBlockErrorIncomplete, 10},
+        FailureCase{"WriteHangUp", true, [](sim::SimFaults& f) { f.hangUpAtBlock = 100; }, "",
+                    kTextWriteBlockErrorIncomplete, 101, true}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(BlockTransfer, CancelAfterBlock50KeepsTheImage)

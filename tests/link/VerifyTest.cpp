@@ -73,6 +73,7 @@ TEST(Verify, RadioStoringAWrongByteFailsTheWriteInTheTablesTerms)
     const RadioImage sent = image;
     const TransferReport report = b.Write(image);
     EXPECT_EQ(report.outcome, LinkOutcome::kFailed);
+    EXPECT_FALSE(report.unchecked);  // checked, and found wrong
     ASSERT_EQ(report.differences.size(), 1u);
     EXPECT_EQ(CanonicalText(DifferenceLine(report.differences[0])), "2\t接收频率(MHz)\t146.52000\t146.52100");
     EXPECT_EQ(image, sent);                // the check never changes the document
@@ -102,6 +103,39 @@ TEST(Verify, FailingReadBackFailsTheWriteWithTheReadsMessage)
     EXPECT_TRUE(report.differences.empty());
     EXPECT_EQ(b.host.messages, std::vector<std::string>{kTextShortAnswer});
     EXPECT_EQ(b.radio.Counters().writeBlocks, kWriteBlocks);
+    // Every block went in: a check that broke off is no failed write.
+    EXPECT_TRUE(report.written);
+    EXPECT_TRUE(report.unchecked);
+    EXPECT_EQ(report.blocksSent, kWriteBlocks);
+}
+
+TEST(Verify, TheRadioIsLeftToSettleBeforeTheChecksHandshakeAndMayBeCancelledMeanwhile)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled while settling" : "settled");
+        VerifyBench b;
+        long long lastBlockMs = -1;
+        long long checkRequestMs = -1;
+        b.host.cancelWhen = [&] {
+            if (lastBlockMs < 0 && b.radio.Counters().writeBlocks == kWriteBlocks)
+                lastBlockMs = b.clock.NowMs();
+            if (checkRequestMs < 0 && b.radio.Counters().programModeRequests == 2)
+                checkRequestMs = b.clock.NowMs();
+            return cancel && lastBlockMs >= 0 && b.clock.NowMs() - lastBlockMs >= kVerifySettleMs / 2;
+        };
+        RadioImage image = WithChannelTwo();
+        const TransferReport report = b.Write(image);
+        ASSERT_GE(lastBlockMs, 0);
+        if (cancel) {
+            EXPECT_EQ(report.outcome, LinkOutcome::kCancelled);
+            EXPECT_TRUE(report.unchecked);
+            EXPECT_EQ(b.radio.Counters().programModeRequests, 1);  // no check was started
+        } else {
+            EXPECT_EQ(report.outcome, LinkOutcome::kCompleted);
+            ASSERT_GE(checkRequestMs, 0);
+            EXPECT_GE(checkRequestMs - lastBlockMs, kVerifySettleMs);
+        }
+    }
 }
 
 // Whoever writes without saying otherwise gets the check: one entry, checking by default.

@@ -43,7 +43,8 @@ TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
     AddToBatches(batches, second, Written("COM3", "0009"));
     AddToBatches(batches, first, Written("COM2", "", kAuditFailed, "通讯错误"));
     AddToBatches(batches, first, Written("COM4", "", kAuditUnchanged));
-    AddToBatches(batches, first, Written("COM5", "0008", kAuditCancelled));  // as older records kept it
+    // Cancelled after the ANI's block went in: the radio may hold the number.
+    AddToBatches(batches, first, Written("COM5", "0008", kAuditCancelled));
     ASSERT_EQ(batches.size(), 2u);
     ASSERT_EQ(batches[0].records.size(), 4u);
 
@@ -61,14 +62,14 @@ TEST(BatchReport, OnePagePerMasterWithItsChecksumSettingsAndRadios)
         EXPECT_EQ(settingLines[i].cells, (std::vector<std::string>{settings[i][0], settings[i][1]}));
     EXPECT_NE(LinesOf({pages[1]}, BatchLineKind::kSettings), settingLines);
 
-    // A radio written without an ANI of its own holds the master's; a radio not written holds
-    // none of this batch, whatever number it was offered; a failure says why.
+    // A radio written without an ANI of its own holds the master's; one not written holds none
+    // of this batch unless its record names the number it may hold; a failure says why.
     const std::vector<BatchLine> rows = LinesOf({pages[0]}, BatchLineKind::kRow);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].cells, (std::vector<std::string>{"COM1", "0007", "2026-12-17 09:30:15 UTC", "完成"}));
     EXPECT_EQ(rows[1].cells, (std::vector<std::string>{"COM2", "", "2026-12-17 09:30:15 UTC", "失败: 通讯错误"}));
     EXPECT_EQ(rows[2].cells.at(1), "0100");
-    EXPECT_EQ(rows[3].cells.at(1), "");
+    EXPECT_EQ(rows[3].cells.at(1), "0008");
     EXPECT_EQ(LinesOf({pages[1]}, BatchLineKind::kRow).at(0).cells.at(0), "COM3");
     EXPECT_TRUE(LayOutBatchReport({}, 60).empty());
 }

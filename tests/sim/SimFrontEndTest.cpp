@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
@@ -339,6 +340,33 @@ TEST(SimFrontEnd, PacedAnswersNeverBeatTheLineAndTraceShowsEveryByte)
     EXPECT_EQ(out, 1 + 8 + 1 + 12);
     EXPECT_NE(text.find(" in  52\n"), std::string::npos) << text;
     EXPECT_NE(text.find(" out 16\n"), std::string::npos) << text;
+}
+
+// A UART sends an answer without gaps: however late the radio's loop runs, the host finds
+// each answer whole once any of it is there, never a first byte with the rest to follow.
+TEST(SimFrontEnd, PacedAnswersArriveWhole)
+{
+    TempDir dir;
+    SimProcess sim({"--pace"}, dir.Path() / "stderr.txt");
+    const std::string device = sim.DevicePath();
+    ASSERT_FALSE(device.empty());
+    const int fd = OpenRaw(device);
+    ASSERT_GE(fd, 0);
+    Handshake(fd);
+    for (int k = 0; k < 16; ++k) {
+        SCOPED_TRACE(k);
+        Send(fd, {'R', 0x00, static_cast<std::uint8_t>(8 * k), 0x08});
+        pollfd pfd{fd, POLLIN, 0};
+        ASSERT_EQ(poll(&pfd, 1, kGenerousMs), 1);
+        int waiting = 0;
+        ASSERT_EQ(ioctl(fd, FIONREAD, &waiting), 0);
+        EXPECT_EQ(waiting, 12);
+        EXPECT_EQ(Receive(fd, 12).size(), 12u);
+        Send(fd, {0x06});
+        EXPECT_EQ(Receive(fd, 1), Bytes{0x06});
+    }
+    close(fd);
+    EXPECT_EQ(sim.Terminate(), 0);
 }
 
 TEST(SimFrontEnd, BadUsageExitsTwoAndAMissingFileOne)
