@@ -85,7 +85,7 @@ const SweepCase kCases[] = {
     {"backups", {"backups"}, 0},
     {"backups with an argument", {"backups", "x"}, 2},
     // After the preview above: its record's outcome.
-    {"audit", {"audit"}, 0, std::nullopt, "\t已拒绝\t"},
+    {"audit", {"audit"}, 0, std::nullopt, "\t已预览\t"},
     {"audit csv", {"audit", "--csv"}, 0, std::nullopt, nullptr, false, true},
     {"audit json", {"audit", "--json"}, 0, std::nullopt, nullptr, false, true},
     {"audit since nonsense", {"audit", "--since", "yesterday"}, 2},
