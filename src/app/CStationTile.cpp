@@ -98,13 +98,16 @@ void CStationTile::Show(const mr::RadioSlot& slot, bool present)
     m_pCancel->setEnabled(slot.running);
     // A radio's result is told as it comes, whichever window has the focus.
     const bool finished = !slot.running && (slot.state == mr::RadioState::kDone || failed);
-    if (finished && !std::exchange(m_bResultTold, true)) {
-        const QString result = failed ? tr("%1：%2，%3").arg(title(), m_pState->text(), m_pReason->text())
-                                      : tr("%1：%2").arg(title(), m_pState->text());
-        mr::Announce(this, result);
-    } else if (!finished) {
+    if (!finished) {
         m_bResultTold = false;
+        return;
     }
+    const QString result = failed ? tr("%1：%2，%3").arg(title(), m_pState->text(), m_pReason->text())
+                                  : tr("%1：%2").arg(title(), m_pState->text());
+    if (!std::exchange(m_bResultTold, true))
+        mr::Announce(this, result);
+    else if (accessibleDescription() != result)
+        setAccessibleDescription(result);  // the result told before, now in the language shown
 }
 
 void CStationTile::ShowElided(QLabel* label, const QString& text)
