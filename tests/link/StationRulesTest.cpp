@@ -180,7 +180,8 @@ TEST(RadioBoard, AVersionQuestionNotAnsweredInAdvanceEndsThatRadioOnly)
     board.JoinAll();
     const RadioSlot slot = board.Slot(0);
     EXPECT_EQ(slot.state, RadioState::kFailed);
-    EXPECT_EQ(CanonicalText(slot.message), std::string(kTextVersionQuestion) + " " + kTextVersionCancel);
+    // Where the write stopped and the answer it got, not the question as if it were an instruction.
+    EXPECT_EQ(CanonicalText(slot.message), "在版本确认处选择了取消");
 }
 
 }  // namespace
