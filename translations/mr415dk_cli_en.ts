@@ -1389,6 +1389,14 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: not in the plan; every channel gets on</source>
+        <translation>%1: not in the plan; every channel gets on</translation>
+    </message>
+    <message>
+        <source>%1: not in the plan; every channel gets off</source>
+        <translation>%1: not in the plan; every channel gets off</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>

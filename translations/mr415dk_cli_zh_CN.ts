@@ -1380,6 +1380,14 @@ ANI, outcome, the image&apos;s SHA-256 (first 12 digits) and the message; --sinc
         <source>%1: %2</source>
         <translation>%1：%2</translation>
     </message>
+    <message>
+        <source>%1: not in the plan; every channel gets on</source>
+        <translation>%1：方案中没有此项；每个信道为开</translation>
+    </message>
+    <message>
+        <source>%1: not in the plan; every channel gets off</source>
+        <translation>%1：方案中没有此项；每个信道为关</translation>
+    </message>
 </context>
 <context>
     <name>Ports</name>

@@ -184,6 +184,12 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
 
 Message ChannelPlanNote(const ChirpNote& note)
 {
+    // A plan is read as a CHIRP list, but its user never sees that list: a column such lists
+    // cannot hold is told as missing from the plan.
+    if (note.text.pattern == "not in CHIRP files; a new channel gets on")
+        return PlanText(MR_TR_NOOP("Plans", "%1: not in the plan; every channel gets on"), {note.column});
+    if (note.text.pattern == "not in CHIRP files; a new channel gets off")
+        return PlanText(MR_TR_NOOP("Plans", "%1: not in the plan; every channel gets off"), {note.column});
     return PlanText(MR_TR_NOOP("Plans", "%1: %2"), {note.column, note.text});
 }
 

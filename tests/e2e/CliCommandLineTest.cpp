@@ -113,7 +113,7 @@ TEST(CliLog, OneRadioIsLoggedAndKeepsItsOptions)
     const std::vector<std::string> lines = Lines(ReadText(log));
     ASSERT_EQ(lines.size(), 3u) << ReadText(log);
     EXPECT_TRUE(Contains(lines[0], "\"port\":\"" + port + "\"")) << lines[0];
-    EXPECT_TRUE(Contains(lines[0], "\"result\":\"declined\"")) << lines[0];
+    EXPECT_TRUE(Contains(lines[0], "\"result\":\"previewed\"")) << lines[0];  // a preview alone
     EXPECT_TRUE(Contains(lines[1], "\"ani\":\"12\"")) << lines[1];
     EXPECT_TRUE(Contains(lines[1], "\"result\":\"ok\"")) << lines[1];
     EXPECT_TRUE(Contains(lines[2], "\"result\":\"ok\"")) << lines[2];

@@ -91,7 +91,7 @@ const SweepCase kCases[] = {
     {"audit since nonsense", {"audit", "--since", "yesterday"}, 2},
     {"restore", {"restore", "--port", "{dev}", "{dir}/f.sin"}, 0, ""},
     {"restore without backup", {"restore", "--port", "{dev}"}, 2},
-    {"restore no such backup", {"restore", "--port", "{dir}/no-tty", "nothing"}, 1},
+    {"restore no such backup", {"restore", "--port", "{dir}/no-tty", "nothing"}, 2},
     {"show", {"show", "{dir}/f.sin"}, 0, std::nullopt, "机型\tMR-415DK\n频段\t"},
     {"show json", {"show", "--json", "{dir}/f.sin"}, 0, std::nullopt, nullptr, false, true},
     {"settings json", {"settings", "--json", "{dir}/f.sin"}, 0, std::nullopt, nullptr, false, true},

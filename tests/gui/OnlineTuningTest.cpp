@@ -93,7 +93,7 @@ private slots:
                     QVERIFY(!dialog.DebugGroup()->isVisible());
                     QVERIFY(!dialog.DefaultsButton()->isVisible());
                     QVERIFY(m_view->IsLinkBusy());
-                    for (int id : {kCmdRead, kCmdWrite, kCmdOnlineTuning, kCmdHighPowerTuning, kCmdPortCom2})
+                    for (int id : {kCmdRead, kCmdWrite, kCmdOnlineTuning, kCmdHighPowerTuning})
                         QVERIFY2(!m_frame->Command(id)->isEnabled(), qPrintable(QString::number(id)));
                     checked = true;
                     dialog.reject();

@@ -110,8 +110,10 @@ TEST(ChannelPlans, APlanLeavesNothingOfTheOldChannels)
     for (const std::vector<ChirpNote>* notes : {&applied.assumed, &applied.ignored})
         for (const ChirpNote& note : *notes) {
             const std::string shown = CanonicalText(ChannelPlanNote(note));
+            // Names the column, and neither a line nor the CHIRP list the plan is read as.
             EXPECT_EQ(shown.find("line"), std::string::npos) << shown;
-            EXPECT_EQ(shown, CanonicalText(note.column) + ": " + CanonicalText(note.text));
+            EXPECT_EQ(shown.find("CHIRP"), std::string::npos) << shown;
+            EXPECT_EQ(shown.rfind(CanonicalText(note.column) + ": ", 0), 0u) << shown;
         }
 }
 
