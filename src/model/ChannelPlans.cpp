@@ -161,7 +161,7 @@ ChirpImport ApplyChannelPlan(std::string_view planText, const ChannelTable& tabl
 {
     // Read into empty channels: a column the plan does not give (busy lock, say) takes the new
     // channel's value instead of keeping the old channel's.
-    ChannelTable empty{};
+    ChannelTable empty;  // std::string cells: every one starts empty
     for (std::size_t slot = 0; slot < kChannelCount; ++slot)
         empty[slot][kColChannel] = table[slot][kColChannel];
     ChirpImport result = ImportChirpCsv(planText, empty, bandIndex, true);
